@@ -1,0 +1,12 @@
+#include "AecResourceOverride.h"
+
+#include "AecResourceManager.h"
+
+AecResourceOverride::AecResourceOverride(const char* moduleName)
+    : m_previous(AecResourceManager::instance().currentModuleName()) {
+    AecResourceManager::instance().setCurrentModuleName(moduleName);
+}
+
+AecResourceOverride::~AecResourceOverride() {
+    AecResourceManager::instance().setCurrentModuleName(m_previous);
+}

@@ -1,0 +1,58 @@
+#include "AcDbStub.h"
+
+#include "AcDbDatabase.h"
+#include "AcDbObject.h"
+
+const AcDbObjectId AcDbObjectId::kNull;
+
+AcDbIdTable& AcDbIdTable::instance() {
+    static AcDbIdTable* s_table = new AcDbIdTable();
+    return *s_table;
+}
+
+AcDbIdTable::AcDbIdTable() : m_stubs(1), m_databases(1, nullptr) {}
+
+AcDbStub* AcDbIdTable::stub(AcDbObjectId id) {
+    std::uint32_t v = id.asOldId();
+    if (v == 0 || v >= m_stubs.size()) return nullptr;
+    AcDbStub* s = &m_stubs[v];
+    return s->database ? s : nullptr;
+}
+
+AcDbObjectId AcDbIdTable::newStub(std::uint32_t database, std::uint64_t handle) {
+    AcDbStub s;
+    s.database = database;
+    s.handle = handle;
+    m_stubs.push_back(s);
+    return AcDbObjectId::fromValue(static_cast<std::uint32_t>(m_stubs.size() - 1));
+}
+
+std::uint32_t AcDbIdTable::registerDatabase(AcDbDatabase* db) {
+    m_databases.push_back(db);
+    return static_cast<std::uint32_t>(m_databases.size() - 1);
+}
+
+void AcDbIdTable::unregisterDatabase(std::uint32_t index) {
+    if (index < m_databases.size()) m_databases[index] = nullptr;
+}
+
+AcDbDatabase* AcDbIdTable::database(std::uint32_t index) const {
+    return index < m_databases.size() ? m_databases[index] : nullptr;
+}
+
+bool AcDbObjectId::isValid() const { return AcDbIdTable::instance().stub(*this) != nullptr; }
+
+bool AcDbObjectId::isErased() const {
+    AcDbStub* s = AcDbIdTable::instance().stub(*this);
+    return s && s->has(AcDbStub::kErased);
+}
+
+AcDbDatabase* AcDbObjectId::database() const {
+    AcDbStub* s = AcDbIdTable::instance().stub(*this);
+    return s ? AcDbIdTable::instance().database(s->database) : nullptr;
+}
+
+AcDbHandle AcDbObjectId::handle() const {
+    AcDbStub* s = AcDbIdTable::instance().stub(*this);
+    return s ? AcDbHandle(s->handle) : AcDbHandle();
+}

@@ -1,0 +1,9 @@
+#include "AcGiDrawable.h"
+
+#include "AcRxClass.h"
+
+ACRX_DEFINE_MEMBERS(AcGiDrawable, AcRxObject)
+
+unsigned AcGiDrawable::setAttributes(AcGiDrawableTraits*) { return kDrawableNone; }
+bool AcGiDrawable::worldDraw(AcGiWorldDraw*) { return true; }
+void AcGiDrawable::viewportDraw(AcGiViewportDraw*) {}

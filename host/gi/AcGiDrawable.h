@@ -1,0 +1,22 @@
+#pragma once
+#include "AcRxObject.h"
+#include "db/AcDbObjectId.h"
+
+class AcGiWorldDraw;
+class AcGiViewportDraw;
+class AcGiDrawableTraits;
+
+// Anything that can draw itself into a drawing stream.
+class AcGiDrawable : public AcRxObject {
+    ACRX_DECLARE_MEMBERS(AcGiDrawable)
+public:
+    enum SetAttributesFlags { kDrawableNone = 0, kDrawableIsAnEntity = 1 };
+
+    // The id of the database object behind the drawable; null for transient ones.
+    virtual AcDbObjectId id() const { return AcDbObjectId::kNull; }
+    virtual bool isPersistent() const { return !id().isNull(); }
+    virtual unsigned setAttributes(AcGiDrawableTraits* traits);
+    // Draws view-independent graphics; true when nothing view-dependent is left.
+    virtual bool worldDraw(AcGiWorldDraw* wd);
+    virtual void viewportDraw(AcGiViewportDraw* vd);
+};
