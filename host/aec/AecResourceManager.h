@@ -52,6 +52,7 @@ public:
 private:
     struct Data;
     AecResourceManager();
-    ~AecResourceManager();
-    Data* m_data;
+    AecResourceModule* resolve(const char* moduleName);
+
+    Data* m_data;  // never freed: modules stay open until the process ends
 };

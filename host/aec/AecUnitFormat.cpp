@@ -1,0 +1,251 @@
+#include "AecUnitFormat.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "AcGePoint2d.h"
+#include "AcGePoint3d.h"
+#include "AcGeVector2d.h"
+#include "AcGeVector3d.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxPrecision = 8;
+
+int clampPrecision(int precision, int fallback) {
+    if (precision < 0) return fallback;
+    return precision > kMaxPrecision ? kMaxPrecision : precision;
+}
+
+long long power10(int p) {
+    long long r = 1;
+    while (p-- > 0) r *= 10;
+    return r;
+}
+
+bool nonFinite(double value, AecRmCString& out) {
+    if (std::isnan(value)) out = "nan";
+    else if (std::isinf(value)) out = value < 0 ? "-inf" : "inf";
+    else return false;
+    return true;
+}
+
+// |value| * scale rounded half away from zero into a whole count, which the
+// forms below split exactly into feet, inches and fractions. False when the
+// count is too large for exact integer arithmetic.
+bool countOf(double value, double scale, long long& count) {
+    double x = std::fabs(value) * scale;
+    if (!(x < 9.0e15)) return false;
+    count = std::llround(x);
+    return true;
+}
+
+// A minus sign only for what does not round to zero: no "-0.0000".
+const char* sign(double value, long long count) { return (value < 0 && count != 0) ? "-" : ""; }
+
+AecRmCString decimalText(double value, int precision) {
+    AecRmCString out;
+    if (nonFinite(value, out)) return out;
+    long long scale = power10(precision), count = 0;
+    if (!countOf(value, static_cast<double>(scale), count)) {
+        out.Format("%.*f", precision, value);
+        return out;
+    }
+    if (precision == 0)
+        out.Format("%s%lld", sign(value, count), count);
+    else
+        out.Format("%s%lld.%0*lld", sign(value, count), count / scale, precision, count % scale);
+    return out;
+}
+
+AecRmCString scientificText(double value, int precision) {
+    AecRmCString out;
+    if (nonFinite(value, out)) return out;
+    out.Format("%.*E", precision, value == 0.0 ? 0.0 : value);
+    return out;
+}
+
+AecRmCString engineeringText(double inches, int precision) {
+    AecRmCString out;
+    if (nonFinite(inches, out)) return out;
+    long long scale = power10(precision), count = 0;
+    if (!countOf(inches, static_cast<double>(scale), count)) {
+        out = decimalText(inches, precision);
+        out += '"';
+        return out;
+    }
+    long long perFoot = 12 * scale;
+    long long rest = count % perFoot;
+    out.Format("%s%lld'-%lld", sign(inches, count), count / perFoot, rest / scale);
+    if (precision > 0) out.AppendFormat(".%0*lld", precision, rest % scale);
+    out += '"';
+    return out;
+}
+
+// "whole num/den", "num/den" or "whole"; the fraction in lowest terms.
+void appendFraction(AecRmCString& out, long long whole, long long numerator, long long denominator,
+                    bool wholeAlways) {
+    if (numerator == 0) {
+        out.AppendFormat("%lld", whole);
+        return;
+    }
+    long long g = std::gcd(numerator, denominator);
+    if (whole != 0 || wholeAlways)
+        out.AppendFormat("%lld %lld/%lld", whole, numerator / g, denominator / g);
+    else
+        out.AppendFormat("%lld/%lld", numerator / g, denominator / g);
+}
+
+AecRmCString architecturalText(double inches, int precision) {
+    AecRmCString out;
+    if (nonFinite(inches, out)) return out;
+    long long denominator = 1LL << precision, count = 0;
+    if (!countOf(inches, static_cast<double>(denominator), count)) {
+        out = decimalText(inches, 0);
+        out += '"';
+        return out;
+    }
+    long long perFoot = 12 * denominator;
+    long long rest = count % perFoot;
+    out.Format("%s%lld'-", sign(inches, count), count / perFoot);
+    appendFraction(out, rest / denominator, rest % denominator, denominator, true);
+    out += '"';
+    return out;
+}
+
+AecRmCString fractionalText(double value, int precision) {
+    AecRmCString out;
+    if (nonFinite(value, out)) return out;
+    long long denominator = 1LL << precision, count = 0;
+    if (!countOf(value, static_cast<double>(denominator), count)) return decimalText(value, 0);
+    out = sign(value, count);
+    appendFraction(out, count / denominator, count % denominator, denominator, false);
+    return out;
+}
+
+// Degrees, minutes and seconds of a whole count of the smallest unit the
+// precision shows: 0 degrees, 1-2 minutes, 3-4 seconds, 5-8 decimals of seconds.
+long long dmsUnitsPerDegree(int precision) {
+    if (precision == 0) return 1;
+    if (precision <= 2) return 60;
+    if (precision <= 4) return 3600;
+    return 3600 * power10(precision - 4);
+}
+
+void appendDms(AecRmCString& out, long long count, int precision) {
+    long long perDegree = dmsUnitsPerDegree(precision);
+    out.AppendFormat("%lldd", count / perDegree);
+    long long rest = count % perDegree;
+    if (precision == 0) return;
+    long long perMinute = perDegree / 60;
+    out.AppendFormat("%lld'", rest / perMinute);
+    if (precision <= 2) return;
+    rest %= perMinute;
+    long long perSecond = perMinute / 60;
+    out.AppendFormat("%lld", rest / perSecond);
+    if (precision > 4) out.AppendFormat(".%0*lld", precision - 4, rest % perSecond);
+    out += '"';
+}
+
+AecRmCString dmsText(double radians, int precision) {
+    AecRmCString out;
+    if (nonFinite(radians, out)) return out;
+    double degrees = radians * 180.0 / kPi;
+    long long count = 0;
+    if (!countOf(degrees, static_cast<double>(dmsUnitsPerDegree(precision)), count)) {
+        out = decimalText(degrees, 0);
+        out += 'd';
+        return out;
+    }
+    out = sign(degrees, count);
+    appendDms(out, count, precision);
+    return out;
+}
+
+// A bearing: the angle from north or south toward east or west; directions
+// that round onto an axis are the bare letter.
+AecRmCString surveyorText(double radians, int precision) {
+    AecRmCString out;
+    if (nonFinite(radians, out)) return out;
+    double a = std::fmod(radians * 180.0 / kPi, 360.0);
+    if (a < 0) a += 360.0;
+    char pole, side;
+    double bearing;
+    if (a <= 90) pole = 'N', side = 'E', bearing = 90 - a;
+    else if (a <= 180) pole = 'N', side = 'W', bearing = a - 90;
+    else if (a <= 270) pole = 'S', side = 'W', bearing = 270 - a;
+    else pole = 'S', side = 'E', bearing = a - 270;
+    long long perDegree = dmsUnitsPerDegree(precision);
+    long long count = std::llround(bearing * static_cast<double>(perDegree));
+    if (count == 0) {
+        out = AecRmCString(&pole, 1);
+    } else if (count == 90 * perDegree) {
+        out = AecRmCString(&side, 1);
+    } else {
+        out.Format("%c ", pole);
+        appendDms(out, count, precision);
+        out.AppendFormat(" %c", side);
+    }
+    return out;
+}
+
+}  // namespace
+
+AecRmCString AecUnitFormat::integer(int value) {
+    AecRmCString out;
+    out.Format("%d", value);
+    return out;
+}
+
+AecRmCString AecUnitFormat::distance(double value, Aec::LinearUnit unit, int precision) {
+    precision = clampPrecision(precision, 4);
+    switch (unit) {
+        case Aec::kLinearScientific: return scientificText(value, precision);
+        case Aec::kLinearEngineering: return engineeringText(value, precision);
+        case Aec::kLinearArchitectural: return architecturalText(value, precision);
+        case Aec::kLinearFractional: return fractionalText(value, precision);
+        default: return decimalText(value, precision);
+    }
+}
+
+AecRmCString AecUnitFormat::angle(double radians, Aec::AngularUnit unit, int precision) {
+    precision = clampPrecision(precision, 0);
+    AecRmCString out;
+    switch (unit) {
+        case Aec::kAngularDegMinSec: return dmsText(radians, precision);
+        case Aec::kAngularSurveyor: return surveyorText(radians, precision);
+        case Aec::kAngularGrads:
+            out = decimalText(radians * 200.0 / kPi, precision);
+            if (std::isfinite(radians)) out += 'g';
+            return out;
+        case Aec::kAngularRadians:
+            out = decimalText(radians, precision);
+            if (std::isfinite(radians)) out += 'r';
+            return out;
+        default: return decimalText(radians * 180.0 / kPi, precision);
+    }
+}
+
+AecRmCString AecUnitFormat::point(const AcGePoint2d& p, Aec::LinearUnit unit, int precision) {
+    AecRmCString out;
+    out.Format("(%s, %s)", distance(p.x, unit, precision).GetString(),
+               distance(p.y, unit, precision).GetString());
+    return out;
+}
+
+AecRmCString AecUnitFormat::point(const AcGePoint3d& p, Aec::LinearUnit unit, int precision) {
+    AecRmCString out;
+    out.Format("(%s, %s, %s)", distance(p.x, unit, precision).GetString(),
+               distance(p.y, unit, precision).GetString(),
+               distance(p.z, unit, precision).GetString());
+    return out;
+}
+
+AecRmCString AecUnitFormat::vector(const AcGeVector2d& v, Aec::LinearUnit unit, int precision) {
+    return point(AcGePoint2d(v.x, v.y), unit, precision);
+}
+
+AecRmCString AecUnitFormat::vector(const AcGeVector3d& v, Aec::LinearUnit unit, int precision) {
+    return point(AcGePoint3d(v.x, v.y, v.z), unit, precision);
+}
