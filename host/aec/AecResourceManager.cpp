@@ -106,7 +106,8 @@ AecResourceModule* AecResourceManager::resolve(const char* moduleName) {
         if (!problems.empty()) problems += "; ";
         AecRmCString path = findFile(r.directory.c_str(), file.c_str());
         if (path.IsEmpty()) {
-            problems += file + " is not in " + r.directory;
+            problems += file + (pass == 0 ? " (language " + language + ")" : std::string()) +
+                        " is not in " + r.directory;
             continue;
         }
         AecRmCString error;

@@ -234,7 +234,7 @@ bool AecSettingsFile::parse(const std::string& text, int& badLine, std::string& 
         }
         size_t eq = t.find('=');
         if (eq == std::string::npos) {
-            reason = "the line is no section, no key=value and no comment";
+            reason = "the line is not a [section], a key=value pair or a comment";
             return false;
         }
         std::string key = trimmed(t.substr(0, eq));
@@ -264,7 +264,7 @@ std::string AecSettingsFile::text() const {
     std::string out;
     for (const std::string& comment : m_preamble) out += comment + "\n";
     for (const Section& section : m_sections) {
-        if (!out.empty()) out += "\n";
+        if (&section != &m_sections.front()) out += "\n";
         out += "[" + section.name + "]\n";
         for (const Entry& entry : section.entries) {
             if (entry.comment) out += entry.key + "\n";
