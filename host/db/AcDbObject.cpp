@@ -119,7 +119,7 @@ static void notifyOpenedForModify(AcDbObject* object, AcDbStub* s) {
     object->database()->sendObjectOpenedForModify(object);
     forEachReactor(object, [&](AcDbObjectReactor* r, AcDbObject* p) {
         if (r) r->openedForModify(object);
-        else p->openedForModify(object);
+        else if (p) p->openedForModify(object);
     });
 }
 
@@ -160,14 +160,14 @@ Acad::ErrorStatus AcDbObject::close() {
             s->set(AcDbStub::kModified, false);
             forEachReactor(this, [&](AcDbObjectReactor* r, AcDbObject* p) {
                 if (r) r->modified(this);
-                else p->modified(this);
+                else if (p) p->modified(this);
             });
             db->sendObjectModified(this);
         }
         AcDbObjectId id = m_id;
         forEachReactor(this, [&](AcDbObjectReactor* r, AcDbObject* p) {
             if (r) r->objectClosed(id);
-            else p->objectClosed(id);
+            else if (p) p->objectClosed(id);
         });
         return Acad::eOk;
     }
@@ -193,7 +193,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
     database()->sendObjectErased(this, erasing);
     forEachReactor(this, [&](AcDbObjectReactor* r, AcDbObject* p) {
         if (r) r->erased(this, erasing);
-        else p->erased(this, erasing);
+        else if (p) p->erased(this, erasing);
     });
     return Acad::eOk;
 }
@@ -313,7 +313,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     }
     forEachReactor(this, [&](AcDbObjectReactor* r, AcDbObject* p) {
         if (r) r->modifiedXData(this);
-        else p->modifiedXData(this);
+        else if (p) p->modifiedXData(this);
     });
     return Acad::eOk;
 }
