@@ -134,8 +134,9 @@ bool writeAll(int fd, const std::string& data) {
 }  // namespace
 
 AecSettingsFile& AecSettingsFile::instance() {
-    static AecSettingsFile file;
-    return file;
+    // Never destroyed: modules may still save settings while the process ends.
+    static AecSettingsFile* file = new AecSettingsFile;
+    return *file;
 }
 
 void AecSettingsFile::setPath(const std::string& path) {
