@@ -1,0 +1,8 @@
+#include "DxfHeaderVariable.h"
+
+#include "DxfTokenWriter.h"
+
+void DxfHeaderVariable::write(DxfTokenWriter& out) const {
+    if (!name.empty()) out.headerVariable(name);
+    for (const DxfTag& t : values) out.writeTag(t);
+}

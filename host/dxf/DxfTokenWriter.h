@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "DxfTag.h"
+#include "DxfTextCodec.h"
+
+// Writes ASCII DXF group-code/value pairs: codes right-aligned to three
+// characters, reals in their shortest form that reads back to the same
+// value, handles in upper-case hexadecimal. Text is buffered; a writer opened
+// on a path streams into a temporary file beside the target, and only
+// commit() puts it in the target's place (after syncing it), so a failed or
+// abandoned write leaves the old file as it was.
+class DxfTokenWriter {
+public:
+    DxfTokenWriter();  // writes into memory only: see text()
+    ~DxfTokenWriter();  // an uncommitted temporary file is removed
+    DxfTokenWriter(const DxfTokenWriter&) = delete;
+    DxfTokenWriter& operator=(const DxfTokenWriter&) = delete;
+
+    // Creates the temporary file in the target's directory.
+    bool open(const std::string& path);
+    // Text values are written in this encoding (a code page before R2007);
+    // UTF-8 unless set.
+    void setCodec(const DxfTextCodec& codec) { m_codec = codec; }
+    const DxfTextCodec& codec() const { return m_codec; }
+    // "\r\n" after every line instead of "\n".
+    void setCrLf(bool crlf) { m_eol = crlf ? "\r\n" : "\n"; }
+
+    void writeString(int code, std::string_view utf8);
+    // Text that is already in the file's encoding.
+    void writeRawString(int code, std::string_view bytes);
+    void writeInt(int code, std::int64_t value);
+    void writeBool(int code, bool value) { writeInt(code, value ? 1 : 0); }
+    void writeDouble(int code, double value);
+    void writeHandle(int code, std::uint64_t handle);
+    // One pair per 127 bytes, each in hexadecimal.
+    void writeBinary(int code, const void* data, std::size_t size);
+    // code, code + 10 and, for the 3D form, code + 20.
+    void writePoint(int code, double x, double y);
+    void writePoint(int code, double x, double y, double z);
+    // A tag as the reader gives it: merged points, raw binary chunks and
+    // number texts included; text values are taken to be UTF-8.
+    void writeTag(const DxfTag& tag);
+
+    void beginSection(std::string_view name);   // 0 SECTION, 2 name
+    void endSection();                          // 0 ENDSEC
+    void headerVariable(std::string_view name); // 9 $NAME
+    void endOfFile();                           // 0 EOF
+
+    // Memory writer: everything written; file writer: what is not yet flushed.
+    std::string_view text() const { return m_buffer; }
+    std::uint64_t bytesWritten() const { return m_flushed + m_buffer.size(); }
+
+    bool failed() const { return !m_error.empty(); }
+    const std::string& error() const { return m_error; }
+    // Writes out the rest, syncs, and renames the temporary file over the
+    // target. False (target untouched, temporary file gone) on any failure.
+    bool commit();
+    // Drops the temporary file; the target stays as it was.
+    void abandon();
+
+private:
+    void code(int code);
+    void line(std::string_view text);
+    void maybeFlush();
+    bool flush();
+    void setError(const std::string& what);
+
+    std::string m_buffer;
+    std::string m_scratch;
+    DxfTextCodec m_codec;
+    std::string m_target;
+    std::string m_temporary;
+    std::string m_error;
+    std::string_view m_eol = "\n";
+    std::uint64_t m_flushed = 0;
+    int m_fd = -1;
+};
