@@ -12,20 +12,8 @@ ACDB_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, "DICTIONARY")
 ACRX_DEFINE_MEMBERS(AcDbDictionaryIterator, AcRxObject)
 
 namespace {
-unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
-
 bool live(AcDbObjectId id) { return id.isValid() && !id.isErased(); }
 }  // namespace
-
-bool AcDbDictionary::KeyLess::operator()(const std::string& a, const std::string& b) const {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = lower(static_cast<unsigned char>(a[i]));
-        unsigned char y = lower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
 
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;

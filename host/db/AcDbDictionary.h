@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AcDbNameLess.h"
 #include "AcDbObject.h"
 
 class AcDbDictionaryIterator;
@@ -55,16 +56,13 @@ public:
     // Erasing a dictionary erases (and unerasing unerases) the entries it owns.
     Acad::ErrorStatus subErase(bool erasing) override;
 
-    struct KeyLess {
-        bool operator()(const std::string& a, const std::string& b) const;
-    };
     struct Entry {
         AcDbObjectId id;
         std::uint32_t sequence = 0;  // the order of insertion, for collated iteration
     };
 
 private:
-    std::map<std::string, Entry, KeyLess> m_entries;
+    std::map<std::string, Entry, AcDbNameLess> m_entries;
     std::uint32_t m_nextSequence = 0;
     bool m_hardOwner = false;
     AcDb::DuplicateRecordCloning m_mergeStyle = AcDb::kDrcIgnore;

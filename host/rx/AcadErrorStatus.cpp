@@ -105,6 +105,7 @@ const char* errorStatusName(ErrorStatus es) {
         case eDocumentSwitchDisabled: return "eDocumentSwitchDisabled";
         case eNotAllowedForThisProxy: return "eNotAllowedForThisProxy";
         case eNoActiveTransactions: return "eNoActiveTransactions";
+        case eDuplicateRecordName: return "eDuplicateRecordName";
         default: return "eUnknown";
     }
 }

@@ -105,6 +105,7 @@ enum ErrorStatus {
     eDocumentSwitchDisabled,
     eNotAllowedForThisProxy,
     eNoActiveTransactions,
+    eDuplicateRecordName,
     eErrorStatusEnd
 };
 

@@ -1,0 +1,138 @@
+#include "AcDbSymbolTableRecord.h"
+
+#include <cstring>
+
+#include "AcDbDwgFiler.h"
+#include "AcDbDxfFiler.h"
+#include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
+#include "AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject, nullptr)
+
+AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
+AcDbSymbolTableRecord::~AcDbSymbolTableRecord() = default;
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(char*& name) const {
+    name = acutNewString(m_name.c_str());
+    return name ? Acad::eOk : Acad::eOutOfMemory;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const char*& name) const {
+    name = m_name.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(std::string& name) const {
+    name = m_name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::checkWrite() const {
+    return isWriteEnabled() ? Acad::eOk : Acad::eNotOpenForWrite;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    if (!name || !*name) return Acad::eInvalidSymbolTableName;
+    if (m_name == name) return Acad::eOk;
+    // The owning table keeps a name index; it is told without being opened,
+    // since the caller may well hold it open for read.
+    if (AcDbStub* s = AcDbIdTable::instance().stub(ownerId())) {
+        if (AcDbSymbolTable* table = AcDbSymbolTable::cast(s->object)) {
+            if (table->has(objectId())) {
+                Acad::ErrorStatus es = table->recordRenamed(objectId(), m_name, name);
+                if (es != Acad::eOk) return es;
+            }
+        }
+    }
+    m_name = name;
+    return Acad::eOk;
+}
+
+void AcDbSymbolTableRecord::setNameDirect(const char* name) { m_name = name ? name : ""; }
+
+bool AcDbSymbolTableRecord::isDependent() const {
+    return m_name.find('|') != std::string::npos || (m_flags & kDependent) != 0;
+}
+
+bool AcDbSymbolTableRecord::isRenamable() const { return !isDependent(); }
+
+std::string AcDbSymbolTableRecord::nameOf(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    if (!s) return {};
+    const AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(s->object);
+    return record ? record->m_name : std::string();
+}
+
+// Own fields: name, then the group-70 flags.
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeString(m_name.c_str());
+    filer->writeUInt16(m_flags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    char* name = nullptr;
+    filer->readString(&name);
+    m_name = name ? name : "";
+    acutDelString(name);
+    filer->readUInt16(&m_flags);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+    if (!filer) return Acad::eNullPtr;
+    filer->writeSubclassMarker("AcDbSymbolTableRecord");
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+    if (!filer) return Acad::eNullPtr;
+    dxfInMarker(filer, "AcDbSymbolTableRecord");
+    return Acad::eOk;
+}
+
+void AcDbSymbolTableRecord::dxfOutNameAndFlags(AcDbDxfFiler* filer) const {
+    filer->writeString(2, m_name);
+    filer->writeInt16(70, m_flags);
+}
+
+bool AcDbSymbolTableRecord::dxfInNameOrFlags(const AcDbDxfTag& tag) {
+    if (tag.code == 2) {
+        m_name.assign(tag.text);
+        return true;
+    }
+    if (tag.code == 70) {
+        m_flags = static_cast<Adesk::UInt16>(tag.integer);
+        return true;
+    }
+    return false;
+}
+
+void AcDbSymbolTableRecord::dxfInMarker(AcDbDxfFiler* filer, const char* marker) {
+    if (!filer->atSubclassData(marker)) {
+        std::string message = "missing subclass marker ";
+        message += marker;
+        filer->warn(message.c_str());
+    }
+}
+
+AcDbObjectId AcDbSymbolTableRecord::dxfLookUp(AcDbDxfFiler* filer, AcDbObjectId tableId,
+                                              std::string_view name) {
+    if (name.empty()) return AcDbObjectId::kNull;
+    AcDbStub* s = AcDbIdTable::instance().stub(tableId);
+    const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
+    AcDbObjectId id;
+    std::string key(name);
+    if (!table || table->getAt(key.c_str(), id) != Acad::eOk) {
+        std::string message = "no table record named " + key;
+        filer->warn(message.c_str());
+        return AcDbObjectId::kNull;
+    }
+    return id;
+}
