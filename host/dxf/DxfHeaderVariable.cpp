@@ -3,6 +3,6 @@
 #include "DxfTokenWriter.h"
 
 void DxfHeaderVariable::write(DxfTokenWriter& out) const {
-    if (!name.empty()) out.headerVariable(name);
+    if (named) out.headerVariable(name);
     for (const DxfTag& t : values) out.writeTag(t);
 }

@@ -10,12 +10,14 @@ class DxfTokenWriter;
 // One HEADER entry: 9 $NAME and the tags of its value (a point arrives as
 // one merged tag). Texts are valid until the section reader moves on.
 struct DxfHeaderVariable {
-    std::string_view name;  // with its '$'; empty for stray tags before the first 9
+    std::string_view name;  // with its '$'
+    bool named = false;     // false for stray tags before the first 9
     std::vector<DxfTag> values;
     std::uint64_t where = 0;
 
     void clear() {
         name = {};
+        named = false;
         values.clear();
         where = 0;
     }

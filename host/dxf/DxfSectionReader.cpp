@@ -117,6 +117,8 @@ DxfSectionReader::Item DxfSectionReader::next() {
         }
         if (isMarker(*ahead, "SECTION") || isMarker(*ahead, "EOF"))
             return fail(ahead->where, "section " + m_sectionName + " is not closed by ENDSEC");
+        if (m_state == State::kHeader)
+            return fail(ahead->where, "HEADER holds " + describe(*ahead) + " where 9/$NAME belongs");
     }
     switch (m_state) {
         case State::kHeader:
@@ -167,6 +169,7 @@ void DxfSectionReader::readHeaderVariable() {
         fetch(t);
         decodeText(t);
         m_variable.name = trimmed(t.text);
+        m_variable.named = true;
     }
     for (const DxfTag* a = peek(); a && a->code != 0 && a->code != 9; a = peek()) {
         readTag(t);

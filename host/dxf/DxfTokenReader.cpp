@@ -231,7 +231,7 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
         while (p < end && *p >= '0' && *p <= '9' && p - digits < 6) code = code * 10 + (*p++ - '0');
         const bool haveDigits = p != digits;
         while (p < end && (isBlank(*p) || *p == '\r')) ++p;
-        if (!haveDigits || (p < end && *p != '\n') || code > 32767) {
+        if (!haveDigits || (p < end && *p != '\n') || code > (negative ? 32768 : 32767)) {
             const char* eol = static_cast<const char*>(std::memchr(lineStart, '\n', end - lineStart));
             std::string_view line(lineStart, (eol ? eol : end) - lineStart);
             if (trimmed(line).empty()) return failAscii(codeLine, "group code missing (blank line)");

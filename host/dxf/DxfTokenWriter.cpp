@@ -17,12 +17,13 @@ constexpr std::size_t kFlushSize = 1 << 20;
 // "  0", " 10", "100", "1001": the code lines of every common code.
 struct CodeTexts {
     static constexpr int kCount = 1072;
-    std::array<char, kCount * 4> chars{};
+    static constexpr int kStride = 5;  // four characters and snprintf's terminator
+    std::array<char, kCount * kStride> chars{};
     CodeTexts() {
-        for (int c = 0; c < kCount; ++c) std::snprintf(&chars[c * 4], 5, "%3d", c);
+        for (int c = 0; c < kCount; ++c) std::snprintf(&chars[c * kStride], kStride, "%3d", c);
     }
     std::string_view get(int c) const {
-        const char* p = &chars[c * 4];
+        const char* p = &chars[c * kStride];
         return std::string_view(p, p[3] ? 4 : 3);
     }
 };
