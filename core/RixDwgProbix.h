@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "AcDbObjectId.h"
 #include "AecRmCString.h"
+#include "RixAcRxClassView.h"
 
 class AcRxClass;
 class AcRxObject;
@@ -11,44 +14,55 @@ class AecDesc;
 class CMenu;
 class RixAcRxClassDbHandler;
 class RixAcRxClassUiHandler;
-class RixAcRxClassView;
 class RixDbTree;
 class RixUiDwgProbixTreeView;
 
 using RixDbHandlerArray = std::vector<RixAcRxClassDbHandler*>;
 using RixUiHandlerArray = std::vector<RixAcRxClassUiHandler*>;
-using RixStringArray = std::vector<AecRmCString>;
 
 // The registry of class handlers and views, and the dispatcher that calls
-// the handlers of an object's class and all its base classes.
+// the handlers of an object's class and all its base classes. It owns every
+// handler and view, and keeps the two display preferences, read from the
+// module's settings when it is made and written when it is destroyed.
 class RixDwgProbix {
 public:
-    enum IntDisplayType { kHexadecimal = 0, kDecimal = 1, kAsPreferred = 2 };
-    enum ObjectDisplayType { kNameAndHandle = 0, kNameAndId = 1, kNameOnly = 2 };
+    enum IntDisplayType : int { kHexadecimal = 0, kDecimal = 1, kAsPreferred = 2 };
+    enum ObjectDisplayType : int { kNameAndHandle = 0, kNameAndId = 1, kNameOnly = 2 };
     enum SortOrder { kBaseClassFirst = 1, kDerivedClassFirst = 2 };
 
     static RixDwgProbix* instance();
     static void deInit();
+    // Whether the registry exists now, without making it.
     static bool exists();
 
+    // The registry takes ownership of handlers and views added.
     bool addDbHandler(const AcRxClass* cls, RixAcRxClassDbHandler* handler);
     bool addUiHandler(const AcRxClass* cls, RixAcRxClassUiHandler* handler);
+    // Removes every entry of `handler` for `cls`; the handler is not deleted.
     bool removeDbHandler(const AcRxClass* cls, RixAcRxClassDbHandler* handler);
+    // Offered to other modules; they change nothing.
     bool removeAllDbHandlers(const AcRxClass* cls, bool, bool);
     bool removeAllUiHandlers(const AcRxClass* cls, bool, bool);
     bool addView(RixAcRxClassView* view);
 
+    // Appends the handlers of cls and its base classes to `out`; false (and
+    // `out` unchanged) when there are none.
     bool getDbHandlers(const AcRxClass* cls, RixDbHandlerArray& out, SortOrder order) const;
     bool getUiHandlers(const AcRxClass* cls, RixUiHandlerArray& out, SortOrder order) const;
     RixAcRxClassView* viewAt(const char* name) const;
+    // Appends every bound name in the order of the name map's buckets.
     bool getAllViewNames(RixStringArray& names) const;
     AcDbObjectId curSelection() const;
+
     ObjectDisplayType objectDisplay() const { return m_objectDisplay; }
     void setObjectDisplay(ObjectDisplayType type) { m_objectDisplay = type; }
     IntDisplayType intDisplay() const { return m_intDisplay; }
+    // kAsPreferred is not a preference and is ignored.
     void setIntDisplay(IntDisplayType type) {
         if (type != kAsPreferred) m_intDisplay = type;
     }
+
+    // The tree label of an object, a reactor marker or a dictionary iterator.
     AecRmCString nameOfObject(const AcRxObject* object);
 
     void summaryInfo(const AcRxObject* object, AecDesc& desc) const;
@@ -58,8 +72,9 @@ public:
     CMenu* popupMenu(const AcRxObject* object) const;
     void DumpDwgTreeToFile();
 
-    // Hooks the window side sets: where the current selection comes from,
-    // who is told of a selection change, and who writes the tree to a file.
+    // What the registry needs of the main window, which sets these when it
+    // exists: the tree's current selection, the panes to tell of a new
+    // selection, and writing the tree into a file the user picks.
     struct FrameHooks {
         AcDbObjectId (*curSelection)() = nullptr;
         void (*selectionChanged)(const AcRxObject*, RixUiDwgProbixTreeView*) = nullptr;
@@ -70,14 +85,30 @@ public:
 private:
     RixDwgProbix();
     ~RixDwgProbix();
-    // The base-class-first handler list of a class, kept until handlers change.
+    RixDwgProbix(const RixDwgProbix&) = delete;
+    RixDwgProbix& operator=(const RixDwgProbix&) = delete;
+
+    struct DispatchList {
+        std::uint64_t generation = 0;
+        RixDbHandlerArray handlers;
+    };
+    struct ViewBinding {
+        RixAcRxClassView* view = nullptr;
+        std::uint64_t sequence = 0;  // when the name was first bound
+    };
+
+    // The base-class-first handlers of a class, kept until handlers change.
     const RixDbHandlerArray& dispatchList(const AcRxClass* cls) const;
 
     std::unordered_map<const AcRxClass*, RixDbHandlerArray> m_dbHandlers;
     std::unordered_map<const AcRxClass*, RixUiHandlerArray> m_uiHandlers;
     std::vector<RixAcRxClassView*> m_views;
-    std::vector<std::pair<AecRmCString, RixAcRxClassView*>> m_viewsByName;  // in binding order
-    mutable std::unordered_map<const AcRxClass*, RixDbHandlerArray> m_dispatchCache;
+    std::unordered_map<std::string, ViewBinding> m_viewsByName;
+    std::uint64_t m_nextBinding = 0;
+    // Entries are never erased, only rebuilt when stale, so a list stays
+    // where it is while a dispatch walks it.
+    mutable std::unordered_map<const AcRxClass*, DispatchList> m_dispatchCache;
+    std::uint64_t m_handlerGeneration = 1;
     ObjectDisplayType m_objectDisplay = kNameAndHandle;
     IntDisplayType m_intDisplay = kHexadecimal;
 };

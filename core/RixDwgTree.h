@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -17,22 +18,32 @@ class RixDwgTree : public RixDbTree {
 public:
     explicit RixDwgTree(RixDwgTreeNodes* ctrl);
     ~RixDwgTree() override;
+    RixDwgTree(const RixDwgTree&) = delete;
+    RixDwgTree& operator=(const RixDwgTree&) = delete;
 
     void* addItem(const char* label, RixTreeInfo& info, void* parentItem,
                   eNodeCreationType* creation) override;
-    void expand(void* item);
     using RixDbTree::expand;
+    // Expands one node by the handlers of what it stands for.
+    void expand(void* item);
+    // Works off the queue, nodes added meanwhile included.
     void expandAll(bool checkDuplicates);
+    // Forgets the expanded objects of a drawing that is closing.
     void removeAllReferencesToDwg(const AcDbDatabase* db);
 
     std::size_t pendingCount() const { return m_pending.size() - m_pendingHead; }
+    // The ids expanded so far, in expansion order; an id may occur more than once.
     const AcArray<AcDbObjectId>& expandedIds() const { return m_expandedIds; }
 
 private:
+    bool wasExpanded(AcDbObjectId id) const;
+    void noteExpanded(AcDbObjectId id);
+
     RixDwgTreeNodes* m_treeCtrl;
-    std::vector<void*> m_pending;  // queue; entries before m_pendingHead are done
+    std::vector<void*> m_pending;  // the queue; entries before m_pendingHead are done
     std::size_t m_pendingHead = 0;
-    AcArray<AcDbObjectId> m_expandedIds;  // in expansion order
-    std::unordered_map<std::uint32_t, int> m_expandedCount;  // index beside the list
+    AcArray<AcDbObjectId> m_expandedIds{0, 8};
+    // How often each id stands in m_expandedIds, so the list is not searched.
+    std::unordered_map<std::uint32_t, int> m_expandedCount;
     bool m_checkDuplicates = true;
 };

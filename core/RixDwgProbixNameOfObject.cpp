@@ -1,0 +1,84 @@
+// How the registry labels objects in the tree.
+#include "AcDbDictionary.h"
+#include "AcDbObjectReactor.h"
+#include "AcDbSymbolTableRecord.h"
+#include "AecDesc.h"
+#include "RixDwgProbix.h"
+
+namespace {
+
+// The key under which the owner dictionary holds `object`: the last of its
+// entries (in key order) that opens to this very object.
+bool keyInOwnerDictionary(const AcDbObject* object, AecRmCString& key) {
+    bool found = false;
+    const AcDbObjectId ownerId = object->ownerId();
+    if (!ownerId.isValid()) return false;
+    AcDbObject* owner = nullptr;
+    if (acdbOpenAcDbObject(owner, ownerId, AcDb::kForRead, false) != Acad::eOk) return false;
+    if (const AcDbDictionary* dictionary = AcDbDictionary::cast(owner)) {
+        AcDbDictionaryIterator* it = dictionary->newIterator(AcRx::kDictSorted);
+        for (; it && !it->done(); it->next()) {
+            // Only an entry of this id can open to this object; the others
+            // need not be opened at all.
+            if (it->objectId() != object->objectId()) continue;
+            AcDbObject* entry = nullptr;
+            if (it->getObject(entry, AcDb::kForRead) != Acad::eOk) continue;
+            if (entry == object) {
+                key = it->name();
+                found = true;
+            }
+            entry->close();
+        }
+        delete it;
+    }
+    owner->close();
+    return found;
+}
+
+}  // namespace
+
+AecRmCString RixDwgProbix::nameOfObject(const AcRxObject* object) {
+    const bool marker = acdbIsPersistentReactor(object);
+    // A class descriptor that cannot be read leaves the kind of object
+    // unknown; nothing of it is called then.
+    if (!marker && object && !object->isA()) return AecRmCString("unknown class");
+    auto is = [&](const AcRxClass* cls) { return !marker && object && object->isA()->isDerivedFrom(cls); };
+    const bool dictionaryIterator = is(AcDbDictionaryIterator::desc());
+    const bool symbolTableRecord = is(AcDbSymbolTableRecord::desc());
+    const bool transientReactor = is(AcDbObjectReactor::desc());
+    const bool databaseObject = is(AcDbObject::desc());
+
+    try {
+        if (dictionaryIterator) return AecRmCString(static_cast<const AcDbDictionaryIterator*>(object)->name());
+        if (symbolTableRecord) {
+            const char* name = nullptr;
+            static_cast<const AcDbSymbolTableRecord*>(object)->getName(name);
+            return AecRmCString(name);
+        }
+        if (marker) {
+            AcDbObject* reactor = nullptr;
+            if (acdbOpenAcDbObject(reactor, acdbPersistentReactorObjectId(object), AcDb::kForRead, false) !=
+                Acad::eOk)
+                return AecRmCString("???");
+            AecRmCString name(reactor->isA() ? reactor->isA()->name() : "???");
+            reactor->close();
+            return name;
+        }
+        if (transientReactor) return AecRmCString(object->isA()->name());
+        if (databaseObject) {
+            const auto* dbObject = static_cast<const AcDbObject*>(object);
+            // A root object names itself as its owner; an object in no
+            // database has neither id nor owner and is no root.
+            if (!dbObject->id().isNull() && dbObject->ownerId() == dbObject->id())
+                return AecRmCString("Root Dictionary");
+            AecRmCString key;
+            if (keyInOwnerDictionary(dbObject, key)) return key;
+            AecRmCString text;
+            AecDesc::shortText(object, text);
+            return text;
+        }
+        return AecRmCString("???");
+    } catch (...) {
+        return AecRmCString("unknown class");
+    }
+}

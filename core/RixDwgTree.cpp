@@ -1,0 +1,90 @@
+#include "RixDwgTree.h"
+
+#include "AcApDocument.h"
+#include "AcDbDatabase.h"
+#include "AcDbObject.h"
+#include "RixDwgProbix.h"
+#include "RixDwgTreeNodes.h"
+#include "RixTreeInfo.h"
+
+RixDwgTree::RixDwgTree(RixDwgTreeNodes* ctrl) : m_treeCtrl(ctrl) {}
+
+RixDwgTree::~RixDwgTree() = default;
+
+void* RixDwgTree::addItem(const char* label, RixTreeInfo& info, void* parentItem,
+                          eNodeCreationType* creation) {
+    if (!m_treeCtrl) return nullptr;
+    void* item = nullptr;
+    const int code = m_treeCtrl->insertNode(label ? label : "", info, parentItem, m_checkDuplicates, item);
+    if (code == RixDwgTreeNodes::kInserted || code == RixDwgTreeNodes::kFound) m_pending.push_back(item);
+    if (creation) *creation = code == RixDwgTreeNodes::kInserted ? kNodeCreated : kNodeReused;
+    return item;
+}
+
+void RixDwgTree::expand(void* item) {
+    if (!m_treeCtrl) return;
+    const RixTreeInfo info = m_treeCtrl->nodeInfo(item);
+    switch (info.type()) {
+    case RixTreeInfo::kDocument:
+        if (auto* document = static_cast<AcApDocument*>(info.getPointer()))
+            RixDwgProbix::instance()->expand(document->database(), item, this);
+        break;
+    case RixTreeInfo::kObjectId: {
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, info.objectId(), AcDb::kForRead, false) != Acad::eOk) return;
+        void* parentItem = m_treeCtrl->parentNode(item);
+        const RixTreeInfo parent = parentItem ? m_treeCtrl->nodeInfo(parentItem) : RixTreeInfo(RixTreeInfo::kText);
+        const bool ownedByParent = parent.type() == RixTreeInfo::kObjectId && !parent.objectId().isNull() &&
+                                   object->ownerId() == parent.objectId();
+        if (ownedByParent || !wasExpanded(object->objectId())) {
+            RixDwgProbix::instance()->expand(object, item, this);
+            noteExpanded(object->objectId());
+        }
+        object->close();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RixDwgTree::expandAll(bool checkDuplicates) {
+    const bool previous = m_checkDuplicates;
+    m_checkDuplicates = checkDuplicates;
+    while (m_pendingHead < m_pending.size()) {
+        expand(m_pending[m_pendingHead]);
+        ++m_pendingHead;
+        // Drop the done part now and then, so a long run keeps memory bounded
+        // while every entry is still moved only a constant number of times.
+        if (m_pendingHead >= 4096 && m_pendingHead * 2 >= m_pending.size()) {
+            m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingHead));
+            m_pendingHead = 0;
+        }
+    }
+    m_pending.clear();
+    m_pendingHead = 0;
+    m_checkDuplicates = previous;
+}
+
+void RixDwgTree::removeAllReferencesToDwg(const AcDbDatabase* db) {
+    // Keeps the order of the ids that stay; the same as removing from the
+    // last entry to the first, in one pass.
+    int kept = 0;
+    for (int i = 0; i < m_expandedIds.length(); ++i) {
+        const AcDbObjectId id = m_expandedIds[i];
+        if (id.database() == db) {
+            auto it = m_expandedCount.find(id.asOldId());
+            if (it != m_expandedCount.end() && --it->second == 0) m_expandedCount.erase(it);
+            continue;
+        }
+        m_expandedIds[kept++] = id;
+    }
+    m_expandedIds.setLogicalLength(kept);
+}
+
+bool RixDwgTree::wasExpanded(AcDbObjectId id) const { return m_expandedCount.count(id.asOldId()) != 0; }
+
+void RixDwgTree::noteExpanded(AcDbObjectId id) {
+    m_expandedIds.append(id);
+    ++m_expandedCount[id.asOldId()];
+}

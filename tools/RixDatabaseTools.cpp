@@ -1,0 +1,189 @@
+#include "RixDatabaseTools.h"
+
+#include <cstdint>
+
+#include "AcDbObject.h"
+#include "AcDbResbuf.h"
+#include "AecDesc.h"
+
+namespace {
+// The handle text of the last reference; reused by every call.
+char s_handleBuffer[17];
+}  // namespace
+
+const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDwgProbix::IntDisplayType mode) {
+    if (mode == RixDwgProbix::kAsPreferred) mode = RixDwgProbix::instance()->intDisplay();
+    const bool fits32 = value >= INT32_MIN && value <= static_cast<long>(UINT32_MAX);
+    if (mode == RixDwgProbix::kHexadecimal) {
+        if (fits32)
+            out.Format("0x%08lx", static_cast<unsigned long>(static_cast<std::uint32_t>(value)));
+        else
+            out.Format("0x%08lx", static_cast<unsigned long>(value));
+    } else {
+        out.Format("%08ld", value);
+    }
+    return out.GetString();
+}
+
+const char* RixDatabaseTools::formatIdDecimal(const AcDbObjectId& id, AecRmCString& out) {
+    return formatInt(static_cast<long>(id.asOldId()), out, RixDwgProbix::kDecimal);
+}
+
+RixDatabaseTools::GroupCodeType RixDatabaseTools::groupCodeValueType(short code) {
+    auto in = [code](int low, int high) { return code >= low && code <= high; };
+    if (in(0, 9) || code == 100 || code == 102 || in(300, 309) || in(390, 399) || in(410, 419) ||
+        code == 999 || in(1000, 1009))
+        return kString;
+    if (code == 105 || in(330, 369)) return kName;
+    if (in(10, 39) || code == 210) return kPoint;
+    if (in(40, 59) || in(110, 149) || in(1010, 1059)) return kReal;
+    if (in(60, 79) || in(170, 179) || in(270, 299) || in(370, 389) || in(400, 409) || in(1060, 1070))
+        return kShort;
+    if (in(90, 99) || code == 1071) return kLong;
+    if (in(310, 319)) return kBinary;
+    if (in(-5, -1)) return kInternal;
+    return kUnknown;
+}
+
+void RixDatabaseTools::formatResbufValue(const resbuf* rb, AecRmCString& out) {
+    if (!rb) {
+        out.Empty();
+        return;
+    }
+    const ads_u_val& v = rb->resval;
+    switch (groupCodeValueType(rb->restype)) {
+    case kReal:
+        out.Format("%12.8lg", v.rreal);
+        break;
+    case kPoint:
+        out.Format("(%12.8lg, %12.8lg, %12.8lg)", v.rpoint[0], v.rpoint[1], v.rpoint[2]);
+        break;
+    case kShort:
+        out.Format("%d", static_cast<int>(v.rint));
+        break;
+    case kString:
+        out.Format("%s", v.rstring ? v.rstring : "");
+        break;
+    case kName:
+        out.Format("[%d, %d]", static_cast<int>(v.rlname[0]), static_cast<int>(v.rlname[1]));
+        break;
+    case kLong:
+        out.Format("%ld", static_cast<long>(v.rlong));
+        break;
+    case kBinary:
+        out = "-TBD-";
+        break;
+    case kInternal:
+        out = "-Internal-";
+        break;
+    case kUnknown:
+        out = "-?-";
+        break;
+    }
+}
+
+void RixDatabaseTools::lockModeName(int mode, AecRmCString& out) {
+    switch (mode) {
+    case 0x00: out = "kNone"; break;
+    case 0x01: out = "kAutoWrite"; break;
+    case 0x02: out = "kNotLocked"; break;
+    case 0x04: out = "kWrite"; break;
+    case 0x14: out = "kProtectedAutoWrite"; break;
+    case 0x20: out = "kRead"; break;
+    case 0x40: out = "kXWrite"; break;
+    default: out = "*Unknown*"; break;
+    }
+}
+
+void RixDatabaseTools::saveFormatName(int format, AecRmCString& out) {
+    switch (format) {
+    case 1: out = "kR12_dxf"; break;
+    case 4: out = "kR13_dwg"; break;
+    case 5: out = "kR13_dxf"; break;
+    case 8: out = "kR14_dwg"; break;
+    case 9: out = "kR14_dxf"; break;
+    case 12: out = "kR15_dwg"; break;
+    case 13: out = "kR15_dxf"; break;
+    case 14: out = "kR15_Template"; break;
+    case 24: out = "kNative"; break;
+    default: out.Format("%d", format); break;
+    }
+}
+
+void RixDatabaseTools::dwgVersionName(int version, AecRmCString& out) {
+    static const char* const kNames[] = {
+        "kDHL_MC0_0",
+        "kDHL_AC1_2",
+        "kDHL_AC1_40",
+        "kDHL_AC1_50",
+        "kDHL_AC2_20",
+        "kDHL_AC2_10",
+        "kDHL_AC2_21",
+        "kDHL_AC2_22",
+        "kDHL_1001",
+        "kDHL_1002 (= AutoCAD 2.5)",
+        "kDHL_1003 (= AutoCAD 2.6)",
+        "kDHL_1004 (Release 9)",
+        "kDHL_1005",
+        "kDHL_1006 (Release 10)",
+        "kDHL_1007",
+        "kDHL_1008",
+        "kDHL_1009 (R11 and R12)",
+        "kDHL_1010",
+        "kDHL_1011",
+        "kDHL_1012 (Release 13)",
+        "kDHL_1013 (R14 mid version)",
+        "kDHL_1014 (R14 final version)",
+        "kDHL_1500 (R15 development (Tahoe))",
+        "kDHL_1015 (R15 final version)",
+        "kDHL_1800a (2004 mid version)",
+        "kDHL_1800 (2004 final)",
+    };
+    if (version >= 0 && version < static_cast<int>(sizeof kNames / sizeof kNames[0]))
+        out = kNames[version];
+    else
+        out.Format("%d", version);
+}
+
+const char* RixDatabaseTools::formatObjectRef(const AcDbObject* object, AecRmCString& out) {
+    if (!object) {
+        out.Empty();
+        return out.GetString();
+    }
+    AecRmCString text;
+    switch (RixDwgProbix::instance()->objectDisplay()) {
+    case RixDwgProbix::kNameAndHandle: {
+        AcDbHandle handle;
+        object->getAcDbHandle(handle);
+        handle.getIntoAsciiBuffer(s_handleBuffer, sizeof s_handleBuffer);
+        AecDesc::shortText(object, text);
+        out.Format("%s (Handle = %s)", text.GetString(), s_handleBuffer);
+        break;
+    }
+    case RixDwgProbix::kNameAndId: {
+        AecRmCString id;
+        formatInt(static_cast<long>(object->objectId().asOldId()), id, RixDwgProbix::kAsPreferred);
+        AecDesc::shortText(object, text);
+        out.Format("%s (Id = %s)", text.GetString(), id.GetString());
+        break;
+    }
+    case RixDwgProbix::kNameOnly:
+        AecDesc::shortText(object, out);
+        break;
+    default:
+        AecDesc::descriptiveText(object, out);
+        break;
+    }
+    return out.GetString();
+}
+
+const char* RixDatabaseTools::formatObjectIdRef(const AcDbObjectId& id, AecRmCString& out) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForRead, true) != Acad::eOk) {
+        out.Empty();
+        return out.GetString();
+    }
+    formatObjectRef(object, out);
+    object->close();
+    return out.GetString();
+}

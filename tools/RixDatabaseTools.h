@@ -1,0 +1,60 @@
+#pragma once
+#include "AcDbObjectId.h"
+#include "AecRmCString.h"
+#include "RixDwgProbix.h"
+
+class AcDbDatabase;
+class AcDbObject;
+struct resbuf;
+
+// The module's database utilities: the shared text forms of integers,
+// object references, result-buffer values and the host's enumerations, and
+// the values of header variables. The text operations overwrite their output
+// string and keep no state.
+class RixDatabaseTools {
+public:
+    // The kind of value a result buffer carries for a group code.
+    enum GroupCodeType : int {
+        kUnknown = 0,
+        kReal = 1,
+        kPoint = 2,
+        kShort = 3,
+        kString = 4,
+        kName = 5,
+        kLong = 6,
+        kBinary = 7,
+        kInternal = 8
+    };
+
+    // One header variable: its position in the table and its group code.
+    struct SysVarInfo {
+        int index;
+        short type;
+    };
+
+    // "0x%08lx" (kHexadecimal) or "%08ld" (any other mode; kAsPreferred takes
+    // the user's preference). A value within 32 bits (a 32-bit integer, or a
+    // pointer below 4 GiB) keeps the 32-bit form, so -1 gives 0xffffffff; a
+    // wider value (a pointer of this 64-bit host) shows all its bits.
+    static const char* formatInt(long value, AecRmCString& out,
+                                 RixDwgProbix::IntDisplayType mode = RixDwgProbix::kAsPreferred);
+    // The id's 32-bit value, always in the decimal form.
+    static const char* formatIdDecimal(const AcDbObjectId& id, AecRmCString& out);
+    static GroupCodeType groupCodeValueType(short groupCode);
+    static void formatResbufValue(const resbuf* value, AecRmCString& out);
+    static void lockModeName(int lockMode, AecRmCString& out);
+    static void saveFormatName(int format, AecRmCString& out);
+    static void dwgVersionName(int version, AecRmCString& out);
+    // The reference text of an open object, by the user's object display preference.
+    static const char* formatObjectRef(const AcDbObject* object, AecRmCString& out);
+    // Opens the object (erased ones too) for its reference text; empty when it does not open.
+    static const char* formatObjectIdRef(const AcDbObjectId& id, AecRmCString& out);
+
+    // Reads a header variable by its name (exact, case-sensitive) into
+    // `value`: 0 filled in; 1 it holds an object, handle or name, not read;
+    // 2 not available; 3 no database, or not a header variable. String values
+    // are allocated for the buffer (acutNewString); the caller frees them.
+    static int getHeaderVariable(AcDbDatabase* database, const char* name, resbuf& value);
+    // The value's text, or "???" when it is not read.
+    static AecRmCString headerVariableText(AcDbDatabase* database, const char* name);
+};
