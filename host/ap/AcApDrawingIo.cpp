@@ -1,0 +1,11 @@
+#include "AcApDrawingIo.h"
+
+namespace {
+AcApDrawingIo*& installed() {
+    static AcApDrawingIo* s_io = nullptr;
+    return s_io;
+}
+}  // namespace
+
+AcApDrawingIo* acapDrawingIo() { return installed(); }
+void acapSetDrawingIo(AcApDrawingIo* io) { installed() = io; }
