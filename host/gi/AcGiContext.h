@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "db/AcDbObjectId.h"
+
+class AcDbDatabase;
+
+// What the drawing stream needs to know of a layer to resolve by-layer
+// traits and layer visibility.
+struct AcGiLayerTraits {
+    std::int16_t colorIndex = 7;  // 1..255
+    bool hasTrueColor = false;
+    std::uint32_t rgb = 0;        // 0x00RRGGBB when hasTrueColor
+    AcDbObjectId linetype;
+    std::int16_t lineWeight = -3;  // a weight, or -3 for the default
+    bool isOff = false;
+    bool isFrozen = false;
+    bool isLayerZero = false;      // entities on layer "0" in a block take the insert's layer
+};
+
+// The drawing the stream draws from: answers the stream's questions about
+// layers and linetypes. A stream without a context draws every layer in
+// colour 7.
+class AcGiContext {
+public:
+    enum LinetypeKind { kOtherLinetype = 0, kByLayerLinetype = 1, kByBlockLinetype = 2 };
+
+    virtual ~AcGiContext() = default;
+    // False when the id names no layer.
+    virtual bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) = 0;
+    virtual LinetypeKind linetypeKind(AcDbObjectId linetypeId) = 0;
+    virtual AcDbDatabase* database() const { return nullptr; }
+};

@@ -1,0 +1,818 @@
+#include "AcGiLineStream.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AcGiClipBoundary.h"
+#include "AcGiDrawable.h"
+#include "AcGiSplineEvaluator.h"
+#include "AcGiStrokeFont.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+// 1 - cos(pi / 8): the chord of an eighth of a circle strays this far.
+constexpr double kCoarsestFraction = 0.07612046748871326;
+constexpr double kFinestFraction = 1.0e-7;
+
+bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+AcGePoint3d lerp(const AcGePoint3d& a, const AcGePoint3d& b, double t) {
+    return AcGePoint3d(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+}
+
+AcGePoint3d apply(const AcGeMatrix3d& m, const AcGePoint3d& p) {
+    const auto& e = m.entry;
+    return AcGePoint3d(e[0][0] * p.x + e[0][1] * p.y + e[0][2] * p.z + e[0][3],
+                       e[1][0] * p.x + e[1][1] * p.y + e[1][2] * p.z + e[1][3],
+                       e[2][0] * p.x + e[2][1] * p.y + e[2][2] * p.z + e[2][3]);
+}
+
+// The x and y axes of an arc's plane: the object coordinate system of its
+// normal, so angles mean what they mean in drawing files.
+void planeAxes(const AcGeVector3d& normal, AcGeVector3d& x, AcGeVector3d& y) {
+    AcGeMatrix3d m = AcGeMatrix3d::planeToWorld(normal);
+    x = AcGeVector3d(m.entry[0][0], m.entry[1][0], m.entry[2][0]);
+    y = AcGeVector3d(m.entry[0][1], m.entry[1][1], m.entry[2][1]);
+}
+
+// The centre of the circle through three points; false when they are in a line.
+bool circleThrough(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, AcGePoint3d& center,
+                   AcGeVector3d& normal) {
+    AcGeVector3d u = b - a, v = c - a;
+    AcGeVector3d w = u.crossProduct(v);
+    double ww = w.dotProduct(w);
+    double scale = std::max(u.dotProduct(u), v.dotProduct(v));
+    if (!(ww > 1e-24 * scale * scale) || !std::isfinite(ww)) return false;
+    AcGeVector3d toCenter =
+        (w.crossProduct(u) * v.dotProduct(v) + v.crossProduct(w) * u.dotProduct(u)) / (2.0 * ww);
+    center = a + toCenter;
+    normal = w.normal();
+    return finite(center);
+}
+}  // namespace
+
+// What one drawable being drawn set, and what that resolves to.
+struct AcGiLineStream::Frame {
+    AcGiDrawable* drawable = nullptr;
+    bool drawing = false;  // false while setAttributes runs
+    bool isEntity = false;
+    bool layerSet = false;
+    bool linetypeSet = false;
+    AcDbObjectId layer;
+    AcDbObjectId linetype;
+    AcCmEntityColor color{0};
+    AcDb::LineWeight lineWeight = AcDb::kLnWtByBlock;
+    double linetypeScale = 1.0;
+    double thickness = 0.0;
+    AcDb::PlotStyleNameType plotStyleType = AcDb::kPlotStyleNameByBlock;
+    AcDbObjectId plotStyle;
+    AcGiFillType fill = kAcGiFillNever;
+    long marker = -1;
+    bool layerKnown = false;
+    AcGiLayerTraits layerTraits;
+    AcGiEffectiveTraits eff;
+    bool suppressed = false;
+    unsigned subPushed = 0;  // traits pushed while drawing, one bit per Trait
+    std::size_t transformDepth = 0;
+    std::size_t clipDepth = 0;
+};
+
+// An active clip boundary, kept as a polygon in its clip space.
+struct AcGiLineStream::Clip {
+    AcGeMatrix3d worldToClip;
+    std::vector<AcGePoint2d> polygon;  // empty: no limit across
+    bool front = false, back = false;
+    double frontZ = 0.0, backZ = 0.0;
+};
+
+// Joins points into lines, skipping the lines that touch a point that is not finite.
+class AcGiLineStream::Chain {
+public:
+    explicit Chain(AcGiLineStream& stream) : m_stream(stream) {}
+    void to(const AcGePoint3d& modelPoint) { toWorldPoint(m_stream.toWorld(modelPoint)); }
+    void toWorldPoint(const AcGePoint3d& w) {
+        if (!finite(w)) {
+            m_has = false;
+            return;
+        }
+        if (m_has) m_stream.line(m_last, w);
+        m_last = w;
+        m_has = true;
+    }
+    void lift() { m_has = false; }
+
+private:
+    AcGiLineStream& m_stream;
+    AcGePoint3d m_last;
+    bool m_has = false;
+};
+
+AcGiLineStream::AcGiLineStream(AcGiStreamSink* sink, AcGiContext* context) : m_sink(sink), m_context(context) {
+    // Frames are referred to while nested drawables push theirs: no reallocation.
+    m_frames.reserve(kMaxNesting + 2);
+    m_frames.emplace_back();
+    Frame& root = m_frames.back();
+    root.drawing = true;
+    root.color = AcCmEntityColor(7);
+    root.lineWeight = AcDb::kLnWtByLwDefault;
+}
+
+AcGiLineStream::~AcGiLineStream() = default;
+
+void AcGiLineStream::setChordTolerance(double fraction) {
+    if (std::isfinite(fraction) && fraction > 0.0) m_chordTolerance = fraction;
+}
+
+void AcGiLineStream::setMaxDeviation(double worldLength) {
+    m_maxDeviation = (std::isfinite(worldLength) && worldLength > 0.0) ? worldLength : 0.0;
+}
+
+void AcGiLineStream::setInfiniteLineLength(double length) {
+    if (std::isfinite(length) && length > 0.0) m_infiniteLength = length;
+}
+
+AcGiLineStream::Frame& AcGiLineStream::top() { return m_frames.back(); }
+const AcGiLineStream::Frame& AcGiLineStream::top() const { return m_frames.back(); }
+const AcGiEffectiveTraits& AcGiLineStream::effectiveTraits() const { return top().eff; }
+
+AcGiWorldGeometry& AcGiLineStream::geometry() const { return const_cast<AcGiLineStream&>(*this); }
+AcGiSubEntityTraits& AcGiLineStream::subEntityTraits() const { return const_cast<AcGiLineStream&>(*this); }
+
+double AcGiLineStream::deviation(AcGiDeviationType, const AcGePoint3d&) const { return m_maxDeviation; }
+
+// ---------------------------------------------------------------------------
+// Drawing drawables
+
+bool AcGiLineStream::drawEntity(AcGiDrawable* drawable, int flags) {
+    if (m_frames.size() > 1) return drawNested(drawable);
+    m_flags = flags;
+    m_aborted = false;
+    return drawNested(drawable);
+}
+
+bool AcGiLineStream::draw(AcGiDrawable* drawable) {
+    drawNested(drawable);
+    return m_aborted;
+}
+
+bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
+    if (!drawable || m_aborted) return false;
+    if (m_frames.size() > static_cast<std::size_t>(kMaxNesting)) return false;
+    for (const Frame& f : m_frames)
+        if (f.drawable == drawable) return false;  // a block that contains itself
+
+    const bool withTraits = (m_flags & kDrawWithTraits) != 0;
+    const bool showHidden = (m_flags & kDrawHidden) != 0;
+    const std::size_t index = m_frames.size();
+    m_frames.emplace_back();
+    Frame& f = m_frames[index];
+    f.drawable = drawable;
+    unsigned attributes = drawable->setAttributes(this);
+    f.isEntity = (attributes & AcGiDrawable::kDrawableIsAnEntity) != 0;
+    resolve(f);
+
+    bool layerOff = f.layerKnown && f.layerTraits.isOff;
+    bool hidden = (attributes & AcGiDrawable::kDrawableIsInvisible) || (f.layerKnown && f.layerTraits.isFrozen) ||
+                  (layerOff && !(attributes & AcGiDrawable::kDrawableUsesNesting));
+    if (hidden && !showHidden) {
+        m_frames.pop_back();
+        return false;
+    }
+    f.suppressed = layerOff && !showHidden;
+    bool outerSuppressed = m_suppressed;
+    m_suppressed = f.suppressed;
+    f.transformDepth = m_transforms.size();
+    f.clipDepth = m_clips.size();
+
+    if (withTraits) {
+        m_sink->pushEnt(drawable);
+        if (f.isEntity)
+            for (Trait t : {kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle}) pushTrait(f, t);
+    }
+    f.drawing = true;
+    drawable->worldDraw(this);
+
+    // Whatever the drawable left pushed is popped, so the sink stays balanced.
+    for (int t = kTraitCount - 1; t >= 0; --t)
+        if (f.subPushed & (1u << t)) popTrait(static_cast<Trait>(t));
+    while (m_clips.size() > f.clipDepth) popClipBoundary();
+    while (m_transforms.size() > f.transformDepth) popModelTransform();
+    if (withTraits) {
+        if (f.isEntity)
+            for (Trait t : {kPlotStyle, kLineTypeScale, kLineWeight, kLinetype, kColor, kLayer}) popTrait(t);
+        m_sink->popEnt();
+    }
+    m_frames.pop_back();
+    m_suppressed = outerSuppressed;
+    return true;
+}
+
+bool AcGiLineStream::lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits) {
+    if (!m_context || id.isNull()) return false;
+    if (id != m_cachedLayerId) {
+        m_cachedLayerId = id;
+        m_cachedLayer = AcGiLayerTraits();
+        m_cachedLayerKnown = m_context->layerTraits(id, m_cachedLayer);
+    }
+    traits = m_cachedLayer;
+    return m_cachedLayerKnown;
+}
+
+// By-layer values come from the frame's layer; by-block values, and an
+// entity on layer "0" inside a block, take what the enclosing drawable resolved.
+void AcGiLineStream::resolve(Frame& f) {
+    const std::size_t index = static_cast<std::size_t>(&f - m_frames.data());
+    const Frame& parent = m_frames[index - 1];
+    const bool nested = index > 1;
+    AcGiEffectiveTraits& e = f.eff;
+
+    AcDbObjectId layer = f.layerSet ? f.layer : parent.eff.layer;
+    f.layerKnown = lookupLayer(layer, f.layerTraits);
+    if (f.layerKnown && f.layerTraits.isLayerZero && nested && f.layerSet && !parent.eff.layer.isNull() &&
+        parent.eff.layer != layer) {
+        layer = parent.eff.layer;
+        f.layerKnown = lookupLayer(layer, f.layerTraits);
+    }
+    if (!f.layerKnown) f.layerTraits = AcGiLayerTraits();
+    e.layer = layer;
+
+    e.hasTrueColor = false;
+    e.rgb = 0;
+    if (f.color.isByLayer()) {
+        e.colorIndex = f.layerTraits.colorIndex;
+        e.hasTrueColor = f.layerTraits.hasTrueColor;
+        e.rgb = f.layerTraits.rgb;
+    } else if (f.color.isByBlock()) {
+        e.colorIndex = parent.eff.colorIndex;
+        e.hasTrueColor = parent.eff.hasTrueColor;
+        e.rgb = parent.eff.rgb;
+    } else if (f.color.isByColor()) {
+        e.colorIndex = f.color.colorIndex();
+        e.hasTrueColor = true;
+        e.rgb = f.color.rgb();
+    } else {
+        std::int16_t i = f.color.colorIndex();
+        e.colorIndex = (i >= 1 && i <= 255) ? i : 7;
+    }
+
+    if (!f.linetypeSet) {
+        e.linetype = parent.eff.linetype;
+    } else {
+        AcGiContext::LinetypeKind kind = f.linetype.isNull() ? AcGiContext::kByLayerLinetype
+                                         : m_context         ? m_context->linetypeKind(f.linetype)
+                                                             : AcGiContext::kOtherLinetype;
+        e.linetype = kind == AcGiContext::kByLayerLinetype   ? f.layerTraits.linetype
+                     : kind == AcGiContext::kByBlockLinetype ? parent.eff.linetype
+                                                             : f.linetype;
+    }
+
+    if (f.lineWeight == AcDb::kLnWtByLayer)
+        e.lineWeight = f.layerKnown ? f.layerTraits.lineWeight : std::int16_t(AcDb::kLnWtByLwDefault);
+    else if (f.lineWeight == AcDb::kLnWtByBlock)
+        e.lineWeight = parent.eff.lineWeight;
+    else
+        e.lineWeight = static_cast<std::int16_t>(f.lineWeight);
+
+    e.linetypeScale = f.linetypeScale;
+    e.fillType = f.fill;
+    e.selectionMarker = f.marker;
+    e.entity = f.drawable;
+    e.topEntity = m_frames.size() > 1 ? m_frames[1].drawable : f.drawable;
+    e.depth = static_cast<int>(index);
+}
+
+void AcGiLineStream::pushTrait(const Frame& f, Trait t) {
+    switch (t) {
+        case kLayer: m_sink->pushLayer(f.layer); break;
+        case kColor: m_sink->pushColor(f.color.colorIndex()); break;
+        case kLinetype: m_sink->pushLinetype(f.linetype); break;
+        case kLineWeight: m_sink->pushLineWeight(f.lineWeight); break;
+        case kLineTypeScale: m_sink->pushLineTypeScale(f.linetypeScale); break;
+        case kPlotStyle: m_sink->pushPlotStyle(f.plotStyleType, f.plotStyle); break;
+        case kFill: m_sink->pushFillType(f.fill); break;
+        case kMarker: m_sink->pushGsMarker(static_cast<int>(f.marker)); break;
+        case kTraitCount: break;
+    }
+}
+
+void AcGiLineStream::popTrait(Trait t) {
+    switch (t) {
+        case kLayer: m_sink->popLayer(); break;
+        case kColor: m_sink->popColor(); break;
+        case kLinetype: m_sink->popLinetype(); break;
+        case kLineWeight: m_sink->popLineWeight(); break;
+        case kLineTypeScale: m_sink->popLineTypeScale(); break;
+        case kPlotStyle: m_sink->popPlotStyle(); break;
+        case kFill: m_sink->popFillType(); break;
+        case kMarker: m_sink->popGsMarker(); break;
+        case kTraitCount: break;
+    }
+}
+
+// A trait changed between primitives: resolved again, and pushed on top of
+// what the drawable's attributes pushed (replacing an earlier change).
+void AcGiLineStream::traitChanged(Trait t) {
+    if (m_frames.size() < 2) return;  // no drawable: the defaults stay
+    Frame& f = top();
+    if (!f.drawing) return;
+    resolve(f);
+    if (!(m_flags & kDrawWithTraits)) return;
+    unsigned bit = 1u << t;
+    if (f.subPushed & bit) popTrait(t);
+    f.subPushed |= bit;
+    pushTrait(f, t);
+}
+
+// ---------------------------------------------------------------------------
+// Traits
+
+void AcGiLineStream::setColor(std::uint16_t colorIndex) {
+    top().color = AcCmEntityColor(static_cast<std::int16_t>(colorIndex));
+    traitChanged(kColor);
+}
+void AcGiLineStream::setTrueColor(const AcCmEntityColor& color) {
+    top().color = color;
+    traitChanged(kColor);
+}
+void AcGiLineStream::setLayer(AcDbObjectId layerId) {
+    top().layer = layerId;
+    top().layerSet = true;
+    traitChanged(kLayer);
+}
+void AcGiLineStream::setLineType(AcDbObjectId linetypeId) {
+    top().linetype = linetypeId;
+    top().linetypeSet = true;
+    traitChanged(kLinetype);
+}
+void AcGiLineStream::setSelectionMarker(long marker) {
+    top().marker = marker;
+    traitChanged(kMarker);
+}
+void AcGiLineStream::setFillType(AcGiFillType type) {
+    top().fill = type;
+    traitChanged(kFill);
+}
+void AcGiLineStream::setLineWeight(AcDb::LineWeight lineWeight) {
+    top().lineWeight = lineWeight;
+    traitChanged(kLineWeight);
+}
+void AcGiLineStream::setLineTypeScale(double scale) {
+    top().linetypeScale = scale;
+    traitChanged(kLineTypeScale);
+}
+void AcGiLineStream::setThickness(double thickness) { top().thickness = thickness; }
+void AcGiLineStream::setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) {
+    top().plotStyleType = type;
+    top().plotStyle = plotStyleId;
+    traitChanged(kPlotStyle);
+}
+
+std::uint16_t AcGiLineStream::color() const { return static_cast<std::uint16_t>(top().color.colorIndex()); }
+AcCmEntityColor AcGiLineStream::trueColor() const { return top().color; }
+AcDbObjectId AcGiLineStream::layerId() const { return top().layer; }
+AcDbObjectId AcGiLineStream::lineTypeId() const { return top().linetype; }
+AcGiFillType AcGiLineStream::fillType() const { return top().fill; }
+AcDb::LineWeight AcGiLineStream::lineWeight() const { return top().lineWeight; }
+double AcGiLineStream::lineTypeScale() const { return top().linetypeScale; }
+double AcGiLineStream::thickness() const { return top().thickness; }
+AcDb::PlotStyleNameType AcGiLineStream::getPlotStyleNameId(AcDbObjectId& plotStyleId) const {
+    plotStyleId = top().plotStyle;
+    return top().plotStyleType;
+}
+
+// ---------------------------------------------------------------------------
+// Transforms, clipping and lines
+
+void AcGiLineStream::transformChanged() {
+    m_identity = m_world.isIdentity();
+    double s = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        double l = std::sqrt(m_world.entry[0][c] * m_world.entry[0][c] + m_world.entry[1][c] * m_world.entry[1][c] +
+                             m_world.entry[2][c] * m_world.entry[2][c]);
+        s = std::max(s, l);
+    }
+    m_scale = std::isfinite(s) ? s : 0.0;
+}
+
+bool AcGiLineStream::pushModelTransform(const AcGeMatrix3d& transform) {
+    m_transforms.push_back(m_world);
+    m_world = m_world * transform;
+    transformChanged();
+    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->pushXform(transform);
+    return m_aborted;
+}
+
+bool AcGiLineStream::pushModelTransform(const AcGeVector3d& normal) {
+    return pushModelTransform(AcGeMatrix3d::planeToWorld(normal));
+}
+
+bool AcGiLineStream::popModelTransform() {
+    if (m_transforms.size() <= top().transformDepth) return m_aborted;  // not the drawable's to pop
+    m_world = m_transforms.back();
+    m_transforms.pop_back();
+    transformChanged();
+    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->popXform();
+    return m_aborted;
+}
+
+AcGePoint3d AcGiLineStream::toWorld(const AcGePoint3d& p) const { return m_identity ? p : apply(m_world, p); }
+
+bool AcGiLineStream::pushClipBoundary(const AcGiClipBoundary* boundary) {
+    if (!boundary) return m_aborted;
+    Clip clip;
+    clip.worldToClip = boundary->toClipSpace * m_world.inverse();
+    if (boundary->points.size() == 2) {
+        const AcGePoint2d& a = boundary->points[0];
+        const AcGePoint2d& b = boundary->points[1];
+        double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        clip.polygon = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    } else if (boundary->points.size() >= 3) {
+        clip.polygon = boundary->points;
+    }
+    clip.front = boundary->clippingFront;
+    clip.back = boundary->clippingBack;
+    clip.frontZ = boundary->frontClipZ;
+    clip.backZ = boundary->backClipZ;
+    if (boundary->drawBoundary && !clip.polygon.empty()) {
+        AcGeMatrix3d clipToWorld = clip.worldToClip.inverse();
+        Chain chain(*this);
+        for (std::size_t i = 0; i <= clip.polygon.size(); ++i) {
+            const AcGePoint2d& q = clip.polygon[i % clip.polygon.size()];
+            chain.toWorldPoint(apply(clipToWorld, AcGePoint3d(q.x, q.y, 0.0)));
+        }
+    }
+    m_clips.push_back(std::move(clip));
+    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->pushClipBoundary(boundary);
+    return m_aborted;
+}
+
+void AcGiLineStream::popClipBoundary() {
+    if (m_clips.size() <= top().clipDepth) return;
+    m_clips.pop_back();
+    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->popClipBoundary();
+}
+
+void AcGiLineStream::line(const AcGePoint3d& start, const AcGePoint3d& end) {
+    if (m_suppressed || m_aborted) return;
+    if (!m_clips.empty()) {
+        clippedLine(start, end);
+        return;
+    }
+    ++m_lineCount;
+    m_sink->wcsLine(start, end);
+}
+
+// Keeps the parts of a line inside every active boundary: the parameter
+// range within the depth limits, cut where the line crosses the polygon's
+// edges, each piece kept when its middle is inside.
+void AcGiLineStream::clippedLine(const AcGePoint3d& start, const AcGePoint3d& end) {
+    std::vector<std::pair<double, double>> keep{{0.0, 1.0}};
+    for (const Clip& clip : m_clips) {
+        AcGePoint3d a = apply(clip.worldToClip, start), b = apply(clip.worldToClip, end);
+        double lo = 0.0, hi = 1.0;
+        auto limit = [&](double za, double zb, double bound, bool keepBelow) {
+            double fa = keepBelow ? bound - za : za - bound, fb = keepBelow ? bound - zb : zb - bound;
+            if (fa < 0 && fb < 0) {
+                hi = -1.0;
+                return;
+            }
+            if (fa < 0) lo = std::max(lo, fa / (fa - fb));
+            if (fb < 0) hi = std::min(hi, fa / (fa - fb));
+        };
+        if (clip.front) limit(a.z, b.z, clip.frontZ, true);
+        if (clip.back) limit(a.z, b.z, clip.backZ, false);
+        std::vector<std::pair<double, double>> inside;
+        if (lo < hi) {
+            if (clip.polygon.empty()) {
+                inside.push_back({lo, hi});
+            } else {
+                std::vector<double> cuts{lo, hi};
+                const auto& poly = clip.polygon;
+                double dx = b.x - a.x, dy = b.y - a.y;
+                for (std::size_t i = 0; i < poly.size(); ++i) {
+                    const AcGePoint2d& p = poly[i];
+                    const AcGePoint2d& q = poly[(i + 1) % poly.size()];
+                    double ex = q.x - p.x, ey = q.y - p.y;
+                    double den = dx * ey - dy * ex;
+                    if (den == 0.0) continue;
+                    double t = ((p.x - a.x) * ey - (p.y - a.y) * ex) / den;
+                    double s = ((p.x - a.x) * dy - (p.y - a.y) * dx) / den;
+                    if (t > lo && t < hi && s >= 0.0 && s <= 1.0) cuts.push_back(t);
+                }
+                std::sort(cuts.begin(), cuts.end());
+                auto contains = [&](double x, double y) {
+                    bool in = false;
+                    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+                        if ((poly[i].y > y) != (poly[j].y > y) &&
+                            x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+                            in = !in;
+                    }
+                    return in;
+                };
+                for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+                    double t0 = cuts[k], t1 = cuts[k + 1];
+                    if (t1 < t0) continue;
+                    double tm = 0.5 * (t0 + t1);
+                    if (!contains(a.x + dx * tm, a.y + dy * tm)) continue;
+                    if (!inside.empty() && inside.back().second >= t0) inside.back().second = t1;
+                    else inside.push_back({t0, t1});
+                }
+            }
+        }
+        std::vector<std::pair<double, double>> next;
+        for (const auto& k : keep)
+            for (const auto& i : inside) {
+                double t0 = std::max(k.first, i.first), t1 = std::min(k.second, i.second);
+                if (t0 <= t1) next.push_back({t0, t1});
+            }
+        keep.swap(next);
+        if (keep.empty()) return;
+    }
+    for (const auto& k : keep) {
+        ++m_lineCount;
+        m_sink->wcsLine(lerp(start, end, k.first), lerp(start, end, k.second));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Primitives
+
+std::uint32_t AcGiLineStream::segmentsFor(double radius, double sweep) const {
+    double fraction = m_chordTolerance;
+    if (m_maxDeviation > 0.0) {
+        double worldRadius = radius * m_scale;
+        if (worldRadius > 0.0) fraction = m_maxDeviation / worldRadius;
+    }
+    fraction = std::clamp(fraction, kFinestFraction, kCoarsestFraction);
+    double step = 2.0 * std::acos(1.0 - fraction);
+    double n = std::ceil(std::fabs(sweep) / step - 1e-9);
+    return static_cast<std::uint32_t>(std::max(1.0, n));
+}
+
+void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
+                               const AcGeVector3d& yAxis, double start, double sweep, double radius) {
+    std::uint32_t n = segmentsFor(radius, sweep);
+    double step = sweep / n;
+    double c = std::cos(start), s = std::sin(start);
+    const double dc = std::cos(step), ds = std::sin(step);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        chain.to(center + xAxis * c + yAxis * s);
+        double nc = c * dc - s * ds;
+        s = s * dc + c * ds;
+        c = nc;
+    }
+    // The last point exactly, so closed curves close and arcs end where they should.
+    double e = start + sweep;
+    chain.to(center + xAxis * std::cos(e) + yAxis * std::sin(e));
+}
+
+bool AcGiLineStream::finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
+                               AcGiArcType arcType) {
+    if (arcType == kAcGiArcSector) {
+        Chain chain(*this);
+        chain.to(last);
+        chain.to(center);
+        chain.to(first);
+    } else if (arcType == kAcGiArcChord) {
+        Chain chain(*this);
+        chain.to(last);
+        chain.to(first);
+    }
+    return m_aborted;
+}
+
+bool AcGiLineStream::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) {
+    if (m_aborted) return true;
+    if (!(radius > 0.0) || !std::isfinite(radius) || !finite(center) || !finite(normal)) return false;
+    AcGeVector3d x, y;
+    planeAxes(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal, x, y);
+    Chain chain(*this);
+    arcPoints(chain, center, x * radius, y * radius, 0.0, kTwoPi, radius);
+    return m_aborted;
+}
+
+bool AcGiLineStream::circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) {
+    AcGePoint3d center;
+    AcGeVector3d normal;
+    if (!circleThrough(first, second, third, center, normal)) return m_aborted;
+    return circle(center, first.distanceTo(center), normal);
+}
+
+bool AcGiLineStream::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                 const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) {
+    if (m_aborted) return true;
+    if (!(radius > 0.0) || !std::isfinite(radius) || !finite(center) || !finite(normal) || !finite(startVector) ||
+        !std::isfinite(sweepAngle) || sweepAngle == 0.0)
+        return false;
+    AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+    AcGeVector3d x = startVector - n * startVector.dotProduct(n);
+    if (x.isZeroLength()) {
+        AcGeVector3d y;
+        planeAxes(n, x, y);
+    }
+    x = x.normal();
+    AcGeVector3d y = n.crossProduct(x).normal();
+    double sweep = std::clamp(sweepAngle, -kTwoPi, kTwoPi);
+    Chain chain(*this);
+    arcPoints(chain, center, x * radius, y * radius, 0.0, sweep, radius);
+    return finishArc(center, center + x * radius,
+                     center + x * (radius * std::cos(sweep)) + y * (radius * std::sin(sweep)), arcType);
+}
+
+bool AcGiLineStream::circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                                 AcGiArcType arcType) {
+    if (m_aborted) return true;
+    AcGePoint3d center;
+    AcGeVector3d normal;
+    if (!circleThrough(start, point, end, center, normal)) {
+        // Three points in a line: the chord is all there is.
+        Chain chain(*this);
+        chain.to(start);
+        chain.to(end);
+        return m_aborted;
+    }
+    AcGeVector3d x = start - center, y = normal.crossProduct(x);
+    AcGeVector3d toEnd = end - center;
+    double sweep = std::atan2(toEnd.dotProduct(y.normal()), toEnd.dotProduct(x.normal()));
+    if (sweep <= 0.0) sweep += kTwoPi;
+    return circularArc(center, x.length(), normal, x, sweep, arcType);
+}
+
+bool AcGiLineStream::ellipticalArc(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
+                                   const AcGeVector3d& minorAxis, double startParam, double endParam,
+                                   AcGiArcType arcType) {
+    if (m_aborted) return true;
+    if (!finite(center) || !finite(majorAxis) || !finite(minorAxis) || !std::isfinite(startParam) ||
+        !std::isfinite(endParam))
+        return false;
+    double radius = std::max(majorAxis.length(), minorAxis.length());
+    if (!(radius > 0.0)) return false;
+    double sweep = endParam - startParam;
+    if (sweep < 0.0) sweep += kTwoPi * std::ceil(-sweep / kTwoPi);
+    if (sweep <= 0.0 || sweep > kTwoPi) sweep = kTwoPi;
+    Chain chain(*this);
+    arcPoints(chain, center, majorAxis, minorAxis, startParam, sweep, radius);
+    double e = startParam + sweep;
+    return finishArc(center, center + majorAxis * std::cos(startParam) + minorAxis * std::sin(startParam),
+                     center + majorAxis * std::cos(e) + minorAxis * std::sin(e), arcType);
+}
+
+bool AcGiLineStream::polyline(std::uint32_t count, const AcGePoint3d* points, const AcGeVector3d*, long) {
+    if (m_aborted) return true;
+    if (!points || count == 0) return false;
+    Chain chain(*this);
+    if (count == 1) {
+        chain.to(points[0]);
+        chain.to(points[0]);
+        return m_aborted;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) chain.to(points[i]);
+    return m_aborted;
+}
+
+bool AcGiLineStream::polygon(std::uint32_t count, const AcGePoint3d* points) {
+    if (m_aborted) return true;
+    if (!points || count < 2) return polyline(count, points);
+    Chain chain(*this);
+    for (std::uint32_t i = 0; i <= count; ++i) chain.to(points[i % count]);
+    return m_aborted;
+}
+
+bool AcGiLineStream::mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* points) {
+    if (m_aborted) return true;
+    if (!points || rows == 0 || columns == 0) return false;
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        Chain chain(*this);
+        for (std::uint32_t c = 0; c < columns; ++c) chain.to(points[r * columns + c]);
+    }
+    for (std::uint32_t c = 0; c < columns; ++c) {
+        Chain chain(*this);
+        for (std::uint32_t r = 0; r < rows; ++r) chain.to(points[r * columns + c]);
+    }
+    return m_aborted;
+}
+
+bool AcGiLineStream::shell(std::uint32_t vertexCount, const AcGePoint3d* points, std::uint32_t faceListSize,
+                           const std::int32_t* faceList) {
+    if (m_aborted) return true;
+    if (!points || !faceList) return false;
+    std::uint32_t i = 0;
+    while (i < faceListSize) {
+        std::int32_t n = faceList[i++];
+        std::uint32_t count = static_cast<std::uint32_t>(n < 0 ? -static_cast<std::int64_t>(n) : n);
+        if (count > faceListSize - i) break;  // a face list that runs past its end
+        bool valid = count >= 2;
+        for (std::uint32_t k = 0; k < count && valid; ++k)
+            valid = faceList[i + k] >= 0 && static_cast<std::uint32_t>(faceList[i + k]) < vertexCount;
+        if (valid) {
+            Chain chain(*this);
+            for (std::uint32_t k = 0; k <= count; ++k) chain.to(points[faceList[i + k % count]]);
+        }
+        i += count;
+    }
+    return m_aborted;
+}
+
+bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                          double height, double width, double oblique, const char* message) {
+    if (m_aborted) return true;
+    if (!message || !*message || !(height > 0.0) || !std::isfinite(height) || !finite(position) || !finite(normal) ||
+        !finite(direction))
+        return false;
+    if (!std::isfinite(width) || width == 0.0) width = 1.0;
+    if (!std::isfinite(oblique)) oblique = 0.0;
+    oblique = std::clamp(oblique, -85.0 * kPi / 180.0, 85.0 * kPi / 180.0);
+    AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+    AcGeVector3d x = direction - n * direction.dotProduct(n);
+    if (x.isZeroLength()) {
+        AcGeVector3d unused;
+        planeAxes(n, x, unused);
+    }
+    x = x.normal();
+    AcGeVector3d y = n.crossProduct(x).normal();
+    const double s = height / AcGiStrokeFont::kCapHeight;
+    const AcGeVector3d ux = x * (s * width);
+    const AcGeVector3d uy = x * (s * std::tan(oblique)) + y * s;
+    const AcGiStrokeFont& font = AcGiStrokeFont::instance();
+    std::string_view msg(message);
+    double advance = 0.0;
+    for (std::size_t pos = 0; pos < msg.size() && !m_aborted;) {
+        char32_t c = AcGiStrokeFont::nextCodePoint(msg, pos);
+        const AcGiStrokeFont::Stroke* strokes = nullptr;
+        std::uint32_t count = 0;
+        AcGePoint3d origin = position + ux * advance;
+        if (font.glyph(c, strokes, count)) {
+            for (std::uint32_t k = 0; k < count; ++k) {
+                Chain chain(*this);
+                const float* xy = strokes[k].xy;
+                for (std::uint32_t p = 0; p < strokes[k].count; ++p)
+                    chain.to(origin + ux * double(xy[2 * p]) + uy * double(xy[2 * p + 1]));
+            }
+        } else {
+            const double w = AcGiStrokeFont::kGlyphWidth, h = AcGiStrokeFont::kCapHeight;
+            Chain chain(*this);
+            chain.to(origin);
+            chain.to(origin + ux * w);
+            chain.to(origin + ux * w + uy * h);
+            chain.to(origin + uy * h);
+            chain.to(origin);
+        }
+        advance += AcGiStrokeFont::kAdvance;
+    }
+    return m_aborted;
+}
+
+bool AcGiLineStream::xline(const AcGePoint3d& first, const AcGePoint3d& second) {
+    if (m_aborted) return true;
+    AcGeVector3d d = second - first;
+    if (!finite(first) || !finite(d) || d.isZeroLength()) return false;
+    d = d.normal() * m_infiniteLength;
+    Chain chain(*this);
+    chain.to(first - d);
+    chain.to(first + d);
+    return m_aborted;
+}
+
+bool AcGiLineStream::ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) {
+    if (m_aborted) return true;
+    AcGeVector3d d = throughPoint - basePoint;
+    if (!finite(basePoint) || !finite(d) || d.isZeroLength()) return false;
+    Chain chain(*this);
+    chain.to(basePoint);
+    chain.to(basePoint + d.normal() * m_infiniteLength);
+    return m_aborted;
+}
+
+bool AcGiLineStream::nurbs(int degree, const double* knots, std::uint32_t knotCount,
+                           const AcGePoint3d* controlPoints, std::uint32_t controlCount, const double* weights) {
+    if (m_aborted) return true;
+    AcGiSplineEvaluator spline;
+    if (!spline.set(degree, knots, knotCount, controlPoints, controlCount, weights)) return false;
+    // The curve's size stands in for a radius: half the diagonal of its control points' box.
+    AcGePoint3d lo = controlPoints[0], hi = controlPoints[0];
+    for (std::uint32_t i = 1; i < controlCount; ++i) {
+        const AcGePoint3d& p = controlPoints[i];
+        lo = AcGePoint3d(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = AcGePoint3d(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+    }
+    double size = 0.5 * lo.distanceTo(hi);
+    double tolerance = m_chordTolerance * size;
+    if (m_maxDeviation > 0.0 && m_scale > 0.0) tolerance = m_maxDeviation / m_scale;
+    if (!(tolerance > 0.0)) tolerance = 1e-9;
+    std::vector<AcGePoint3d> points;
+    spline.sample(tolerance, points);
+    Chain chain(*this);
+    for (const AcGePoint3d& p : points) chain.to(p);
+    return m_aborted;
+}
+
+bool AcGiLineStream::worldLine(const AcGePoint3d points[2]) {
+    if (m_aborted) return true;
+    if (!points) return false;
+    Chain chain(*this);
+    chain.toWorldPoint(points[0]);
+    chain.toWorldPoint(points[1]);
+    return m_aborted;
+}

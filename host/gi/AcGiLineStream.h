@@ -1,0 +1,169 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "AcGeMatrix3d.h"
+#include "AcGiContext.h"
+#include "AcGiEffectiveTraits.h"
+#include "AcGiStreamSink.h"
+#include "AcGiSubEntityTraits.h"
+#include "AcGiWorldDraw.h"
+#include "AcGiWorldGeometry.h"
+
+class AcGiDrawable;
+
+// The host's drawing stream: drawables draw into it through AcGiWorldDraw,
+// and it delivers their graphics to a sink as world-coordinate lines with the
+// traits pushed and popped around them. Curves become chords within a
+// tolerance, text becomes the strokes of the built-in font, nested drawables
+// (a block's entities) draw inside the transform their reference pushed,
+// taking by-block traits and layer "0" from it. A drawable that is already
+// being drawn is not drawn again, so a block that inserts itself ends.
+class AcGiLineStream : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiDrawableTraits {
+public:
+    enum DrawFlags {
+        kDrawPlain = 0,       // lines only
+        kDrawWithTraits = 1,  // each drawable and its traits pushed around its lines
+        kDrawHidden = 2,      // also what invisibility and frozen or off layers hide
+    };
+    // The default chord tolerance: 0.5 % of each curve's radius.
+    static constexpr double kDefaultChordTolerance = 0.005;
+    static constexpr int kMaxNesting = 64;
+
+    explicit AcGiLineStream(AcGiStreamSink* sink, AcGiContext* context = nullptr);
+    ~AcGiLineStream() override;
+    AcGiLineStream(const AcGiLineStream&) = delete;
+    AcGiLineStream& operator=(const AcGiLineStream&) = delete;
+
+    // How far a chord may stray from its curve, as a fraction of the curve's
+    // radius; never coarser than 8 chords per full circle.
+    void setChordTolerance(double fractionOfRadius);
+    double chordTolerance() const { return m_chordTolerance; }
+    // A fixed world-unit deviation instead (a view's pixel size); 0 turns it off.
+    void setMaxDeviation(double worldLength);
+    double maxDeviation() const { return m_maxDeviation; }
+    // How far rays and construction lines reach from their base point.
+    void setInfiniteLineLength(double length);
+    double infiniteLineLength() const { return m_infiniteLength; }
+    void setRegenType(AcGiRegenType type) { m_regenType = type; }
+    // Stops the drawing in progress; what follows draws nothing.
+    void abort() { m_aborted = true; }
+
+    // Draws one drawable into the sink with the given DrawFlags. False when
+    // it drew nothing: null, hidden, nested too deep or already being drawn.
+    // Called while a drawable draws, it draws nested, like draw().
+    bool drawEntity(AcGiDrawable* drawable, int flags = kDrawWithTraits);
+    // The resolved traits of the lines drawn now.
+    const AcGiEffectiveTraits& effectiveTraits() const;
+    std::uint64_t lineCount() const { return m_lineCount; }
+
+    // AcGiWorldDraw
+    AcGiWorldGeometry& geometry() const override;
+    AcGiSubEntityTraits& subEntityTraits() const override;
+    AcGiRegenType regenType() const override { return m_regenType; }
+    bool regenAbort() const override { return m_aborted; }
+    bool isDragging() const override { return false; }
+    double deviation(AcGiDeviationType type, const AcGePoint3d& point) const override;
+    std::uint32_t numberOfIsolines() const override { return 4; }
+    AcGiContext* context() const override { return m_context; }
+
+    // AcGiWorldGeometry
+    bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) override;
+    bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) override;
+    bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                     const AcGeVector3d& startVector, double sweepAngle,
+                     AcGiArcType arcType = kAcGiArcSimple) override;
+    bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                     AcGiArcType arcType = kAcGiArcSimple) override;
+    bool ellipticalArc(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
+                       const AcGeVector3d& minorAxis, double startParam, double endParam,
+                       AcGiArcType arcType = kAcGiArcSimple) override;
+    bool polyline(std::uint32_t count, const AcGePoint3d* points, const AcGeVector3d* normal = nullptr,
+                  long baseSubEntMarker = -1) override;
+    bool polygon(std::uint32_t count, const AcGePoint3d* points) override;
+    bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* points) override;
+    bool shell(std::uint32_t vertexCount, const AcGePoint3d* points, std::uint32_t faceListSize,
+               const std::int32_t* faceList) override;
+    bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+              double height, double width, double oblique, const char* message) override;
+    bool xline(const AcGePoint3d& first, const AcGePoint3d& second) override;
+    bool ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) override;
+    bool nurbs(int degree, const double* knots, std::uint32_t knotCount, const AcGePoint3d* controlPoints,
+               std::uint32_t controlCount, const double* weights) override;
+    bool worldLine(const AcGePoint3d points[2]) override;
+    bool draw(AcGiDrawable* drawable) override;
+    bool pushModelTransform(const AcGeMatrix3d& transform) override;
+    bool pushModelTransform(const AcGeVector3d& normal) override;
+    bool popModelTransform() override;
+    AcGeMatrix3d getModelToWorldTransform() const override { return m_world; }
+    bool pushClipBoundary(const AcGiClipBoundary* boundary) override;
+    void popClipBoundary() override;
+
+    // AcGiSubEntityTraits
+    void setColor(std::uint16_t colorIndex) override;
+    void setTrueColor(const AcCmEntityColor& color) override;
+    void setLayer(AcDbObjectId layerId) override;
+    void setLineType(AcDbObjectId linetypeId) override;
+    void setSelectionMarker(long marker) override;
+    void setFillType(AcGiFillType type) override;
+    void setLineWeight(AcDb::LineWeight lineWeight) override;
+    void setLineTypeScale(double scale) override;
+    void setThickness(double thickness) override;
+    void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) override;
+    std::uint16_t color() const override;
+    AcCmEntityColor trueColor() const override;
+    AcDbObjectId layerId() const override;
+    AcDbObjectId lineTypeId() const override;
+    AcGiFillType fillType() const override;
+    AcDb::LineWeight lineWeight() const override;
+    double lineTypeScale() const override;
+    double thickness() const override;
+    AcDb::PlotStyleNameType getPlotStyleNameId(AcDbObjectId& plotStyleId) const override;
+
+private:
+    struct Frame;
+    struct Clip;
+    class Chain;
+    enum Trait : unsigned { kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle, kFill, kMarker, kTraitCount };
+
+    bool drawNested(AcGiDrawable* drawable);
+    Frame& top();
+    const Frame& top() const;
+    void resolve(Frame& frame);
+    void traitChanged(Trait trait);
+    void pushTrait(const Frame& frame, Trait trait);
+    void popTrait(Trait trait);
+    bool lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits);
+    void transformChanged();
+    AcGePoint3d toWorld(const AcGePoint3d& p) const;
+    void line(const AcGePoint3d& start, const AcGePoint3d& end);
+    void clippedLine(const AcGePoint3d& start, const AcGePoint3d& end);
+    std::uint32_t segmentsFor(double radius, double sweep) const;
+    void arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
+                   const AcGeVector3d& yAxis, double start, double sweep, double radius);
+    bool finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
+                   AcGiArcType arcType);
+
+    AcGiStreamSink* m_sink;
+    AcGiContext* m_context;
+    double m_chordTolerance = kDefaultChordTolerance;
+    double m_maxDeviation = 0.0;
+    double m_infiniteLength = 1.0e5;
+    AcGiRegenType m_regenType = kAcGiStandardDisplay;
+    int m_flags = kDrawWithTraits;
+    bool m_aborted = false;
+    bool m_suppressed = false;  // the current drawable's own lines are hidden (its layer is off)
+    std::uint64_t m_lineCount = 0;
+
+    std::vector<Frame> m_frames;  // [0] holds the defaults the top drawable inherits
+    AcGeMatrix3d m_world;
+    bool m_identity = true;
+    double m_scale = 1.0;  // how much the model transform enlarges lengths, at most
+    std::vector<AcGeMatrix3d> m_transforms;
+    std::vector<Clip> m_clips;
+
+    // The last layer looked up, as most entities in a row share one.
+    AcDbObjectId m_cachedLayerId;
+    bool m_cachedLayerKnown = false;
+    AcGiLayerTraits m_cachedLayer;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "AcCmEntityColor.h"
+#include "db/AcDb.h"
+#include "db/AcDbObjectId.h"
+
+enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
+
+// The properties the primitives that follow are drawn with. A drawable sets
+// them in setAttributes for the whole of its graphics, and may change them
+// between primitives in worldDraw.
+class AcGiSubEntityTraits {
+public:
+    virtual ~AcGiSubEntityTraits() = default;
+
+    virtual void setColor(std::uint16_t colorIndex) = 0;
+    virtual void setTrueColor(const AcCmEntityColor& color) = 0;
+    virtual void setLayer(AcDbObjectId layerId) = 0;
+    virtual void setLineType(AcDbObjectId linetypeId) = 0;
+    virtual void setSelectionMarker(long marker) = 0;
+    virtual void setFillType(AcGiFillType type) = 0;
+    virtual void setLineWeight(AcDb::LineWeight lineWeight) = 0;
+    virtual void setLineTypeScale(double scale) = 0;
+    virtual void setThickness(double thickness) = 0;
+    virtual void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) = 0;
+
+    virtual std::uint16_t color() const = 0;
+    virtual AcCmEntityColor trueColor() const = 0;
+    virtual AcDbObjectId layerId() const = 0;
+    virtual AcDbObjectId lineTypeId() const = 0;
+    virtual AcGiFillType fillType() const = 0;
+    virtual AcDb::LineWeight lineWeight() const = 0;
+    virtual double lineTypeScale() const = 0;
+    virtual double thickness() const = 0;
+    virtual AcDb::PlotStyleNameType getPlotStyleNameId(AcDbObjectId& plotStyleId) const = 0;
+};
+
+// The traits a drawable receives in setAttributes.
+class AcGiDrawableTraits : public AcGiSubEntityTraits {};
