@@ -1,0 +1,78 @@
+#include "AecDbDwgData.h"
+
+#include <unordered_map>
+
+#include "AcDbDatabase.h"
+#include "AcDbDatabaseReactor.h"
+#include "AcDbStub.h"
+#include "AcGeVector3d.h"
+#include "AecDbDispConfig.h"
+
+namespace {
+// Never freed: databases may go after the platform's static objects.
+std::unordered_map<const AcDbDatabase*, AecDbDwgData*>& allData() {
+    static auto* map = new std::unordered_map<const AcDbDatabase*, AecDbDwgData*>;
+    return *map;
+}
+
+bool isLiveConfigOf(const AcDbDatabase* db, AcDbObjectId id) {
+    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
+    return stub && stub->object && !stub->has(AcDbStub::kErased) && stub->object->database() == db &&
+           stub->object->isKindOf(AecDbDispConfig::desc());
+}
+}  // namespace
+
+// Deletes the data when its database says goodbye.
+class AecDbDwgData::Watcher : public AcDbDatabaseReactor {
+public:
+    explicit Watcher(AecDbDwgData* data) : m_data(data) {}
+    void goodbye(const AcDbDatabase* db) override {
+        allData().erase(db);
+        delete m_data;  // deletes this watcher too
+    }
+
+private:
+    AecDbDwgData* m_data;
+};
+
+AecDbDwgData::AecDbDwgData(AcDbDatabase* db)
+    : m_db(db), m_graph(db), m_relations(db), m_watcher(std::make_unique<Watcher>(this)) {
+    db->addReactor(m_watcher.get());
+}
+
+AecDbDwgData::~AecDbDwgData() = default;
+
+AecDbDwgData* AecDbDwgData::forDatabase(AcDbDatabase* db) {
+    if (!db) return nullptr;
+    AecDbDwgData*& slot = allData()[db];
+    if (!slot) slot = new AecDbDwgData(db);
+    return slot;
+}
+
+AecDbDwgData* AecDbDwgData::find(const AcDbDatabase* db) {
+    auto it = allData().find(db);
+    return it == allData().end() ? nullptr : it->second;
+}
+
+AcDbObjectId AecDbDwgData::currentDisplayConfigId() const {
+    if (isLiveConfigOf(m_db, m_currentConfig)) return m_currentConfig;
+    AcDbObjectId standard = AecDbDispConfig::lookUp(m_db, "Standard");
+    if (!standard.isNull()) return standard;
+    AcDbObjectIdArray all;
+    AecDbDispConfig::getAll(m_db, all);
+    return all.isEmpty() ? AcDbObjectId::kNull : all.first();
+}
+
+Acad::ErrorStatus AecDbDwgData::setCurrentDisplayConfig(AcDbObjectId configId) {
+    if (!configId.isNull() && !isLiveConfigOf(m_db, configId)) return Acad::eWrongObjectType;
+    m_currentConfig = configId;
+    return Acad::eOk;
+}
+
+AcDbObjectId AecDbDwgData::currentDisplaySetId(const AcGeVector3d& viewDirection) const {
+    AecDbDispConfig* config = nullptr;
+    if (acdbOpenObject(config, currentDisplayConfigId(), AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+    AcDbObjectId set = config->displaySetFor(viewDirection);
+    config->close();
+    return set;
+}
