@@ -35,5 +35,6 @@ public:
 
 private:
     const resbuf* find(int code) const;
+    void insertSorted(resbuf* adopted);  // replaces a value of the same code
     resbuf* m_vars = nullptr;  // sorted by code
 };

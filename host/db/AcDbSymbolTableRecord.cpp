@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AcDbDwgFiler.h"
+#include "AcDbDxfResbuf.h"
 #include "AcDbDxfFiler.h"
 #include "AcDbStub.h"
 #include "AcDbSymbolTable.h"
@@ -65,12 +66,17 @@ std::string AcDbSymbolTableRecord::nameOf(AcDbObjectId id) {
     return record ? record->m_name : std::string();
 }
 
-// Own fields: name, then the group-70 flags.
+// Own fields: name, group-70 flags, then the count and values of the tags
+// kept from a drawing.
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writeString(m_name.c_str());
     filer->writeUInt16(m_flags);
+    Adesk::UInt32 kept = 0;
+    for (const resbuf* rb = m_keptTags.head(); rb; rb = rb->rbnext) ++kept;
+    filer->writeUInt32(kept);
+    for (const resbuf* rb = m_keptTags.head(); rb; rb = rb->rbnext) acdbDwgWriteResbuf(filer, rb);
     return filer->filerStatus();
 }
 
@@ -82,6 +88,11 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     m_name = name ? name : "";
     acutDelString(name);
     filer->readUInt16(&m_flags);
+    Adesk::UInt32 kept = 0;
+    filer->readUInt32(&kept);
+    m_keptTags.reset();
+    for (Adesk::UInt32 i = 0; i < kept && filer->filerStatus() == Acad::eOk; ++i)
+        m_keptTags.append(acdbDwgReadResbuf(filer));
     return filer->filerStatus();
 }
 
@@ -112,6 +123,22 @@ bool AcDbSymbolTableRecord::dxfInNameOrFlags(const AcDbDxfTag& tag) {
         return true;
     }
     return false;
+}
+
+void AcDbSymbolTableRecord::dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    std::string message = "unknown group code " + std::to_string(tag.code) + " in " + isA()->dxfName();
+    filer->warn(message.c_str());
+    dxfInKeep(filer, tag);
+}
+
+void AcDbSymbolTableRecord::dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    if (tag.code == 100) return;  // markers are the record class's to write
+    m_keptTags.append(acdbDxfTagToResbuf(filer, tag));
+}
+
+void AcDbSymbolTableRecord::dxfOutKept(AcDbDxfFiler* filer) const {
+    if (filer->isR12()) return;
+    for (const resbuf* rb = m_keptTags.head(); rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
 }
 
 void AcDbSymbolTableRecord::dxfInMarker(AcDbDxfFiler* filer, const char* marker) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "AcDbObject.h"
+#include "AcDbResbufChain.h"
 
 struct AcDbDxfTag;
 
@@ -53,6 +54,12 @@ protected:
     void dxfOutNameAndFlags(AcDbDxfFiler* filer) const;
     // Takes groups 2 and 70; false for any other code.
     bool dxfInNameOrFlags(const AcDbDxfTag& tag);
+    // A group code the record class does not know: kept, to be written back
+    // after the record's own fields, and named in a warning.
+    void dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
+    // Keeps a tag of a later release without a warning.
+    void dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
+    void dxfOutKept(AcDbDxfFiler* filer) const;
     // The marker of a record class; a missing one is survivable.
     static void dxfInMarker(AcDbDxfFiler* filer, const char* marker);
     // A DXF reference to a record by name (linetype of a layer, text style of
@@ -61,5 +68,6 @@ protected:
 
 private:
     std::string m_name;
+    AcDbResbufChain m_keptTags;  // read from a drawing, not understood here
     Adesk::UInt16 m_flags = 0;
 };
