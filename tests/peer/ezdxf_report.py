@@ -3,7 +3,9 @@
 cross-checks against our reader.
 
   ezdxf_report.py report FILE   one line per entity and object:
-                                "HANDLE TYPE OWNER" (owner "-" when none)
+                                "HANDLE TYPE OWNER" (owner "-" when none);
+                                objects ezdxf makes itself while loading
+                                are left out
   ezdxf_report.py audit FILE    ezdxf's audit errors, one per line; exit
                                 status 1 when there are any
   ezdxf_report.py tags FILE     every group-code/value pair as ezdxf's
@@ -20,7 +22,13 @@ from ezdxf.lldxf import tagger
 
 def report(path):
     doc = ezdxf.readfile(path)
+    # ezdxf makes objects of its own while loading (a new SEQEND for every
+    # polyline and insert with attributes, for one); they take handles from
+    # the file's $HANDSEED on and are not in the file.
+    seed = int(doc.header.get("$HANDSEED", "0"), 16) or None
     for entity in doc.entitydb.values():
+        if seed is not None and int(entity.dxf.handle, 16) >= seed:
+            continue
         owner = entity.dxf.get("owner")
         print(entity.dxf.handle, entity.dxftype(), owner if owner is not None else "-")
 
