@@ -1,0 +1,255 @@
+#include "AcEdCommandProcessor.h"
+
+#include <algorithm>
+#include <exception>
+#include <strings.h>
+
+#include "AcApDocManager.h"
+#include "AcApDocument.h"
+#include "AcApUndoHistory.h"
+#include "AcDbResbuf.h"
+#include "AcEdCommandLine.h"
+#include "AcEdCommandStack.h"
+#include "AcEdHost.h"
+#include "AcEdSystemVariables.h"
+#include "AcEditor.h"
+#include "AcEditorReactor.h"
+#include "AcRxDynamicLinker.h"
+
+namespace {
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A document command refused in the space that is current; the message, or "".
+std::string spaceRefusal(int flags) {
+    if (!(flags & (ACRX_CMD::kNoTileMode | ACRX_CMD::kNoPaperSpace))) return std::string();
+    AcEdSystemVariables::Value tile;
+    if (AcEdSystemVariables::instance().get("TILEMODE", tile) != RTNORM) return std::string();
+    if ((flags & ACRX_CMD::kNoTileMode) && tile.integer == 1) return "** Command not allowed in Model Tab **\n";
+    if ((flags & ACRX_CMD::kNoPaperSpace) && tile.integer == 0) return "** Command not allowed in Layout **\n";
+    return std::string();
+}
+}  // namespace
+
+AcEdCommandProcessor& AcEdCommandProcessor::instance() {
+    static AcEdCommandProcessor* s_processor = new AcEdCommandProcessor();
+    return *s_processor;
+}
+
+void AcEdCommandProcessor::addHostCommand(const std::string& name, int flags, std::function<void()> handler,
+                                          bool needsDocument) {
+    HostCommand c{upper(name), flags, std::move(handler), needsDocument};
+    for (HostCommand& h : m_host)
+        if (h.name == c.name) {
+            h = std::move(c);
+            return;
+        }
+    m_host.push_back(std::move(c));
+}
+
+bool AcEdCommandProcessor::isHostCommand(const std::string& name) const { return findHost(name) != nullptr; }
+
+std::vector<std::string> AcEdCommandProcessor::hostCommandNames() const {
+    std::vector<std::string> names;
+    for (const HostCommand& h : m_host) names.push_back(h.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void AcEdCommandProcessor::setVariableHandler(std::function<void(const std::string&)> handler) {
+    m_variableHandler = std::move(handler);
+}
+
+const AcEdCommandProcessor::HostCommand* AcEdCommandProcessor::findHost(const std::string& name) const {
+    for (const HostCommand& h : m_host)
+        if (strcasecmp(h.name.c_str(), name.c_str()) == 0) return &h;
+    return nullptr;
+}
+
+std::string AcEdCommandProcessor::activeCommandNames() const {
+    std::string names;
+    for (const std::string& n : m_active) {
+        if (!names.empty()) names += "'";
+        names += n;
+    }
+    return names;
+}
+
+void AcEdCommandProcessor::queueExpression(const std::string& expression) { m_queue.push_back(expression); }
+
+void AcEdCommandProcessor::runQueuedExpressions() {
+    if (m_runningQueue) return;
+    m_runningQueue = true;
+    while (!m_queue.empty() && !m_quit) {
+        std::string expr = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        AcEdHost* host = acedHost();
+        if (!host) {
+            AcEdCommandLine::instance().print("; error: no expression evaluator\n");
+            continue;
+        }
+        std::string value;
+        host->evaluate(expr, value);
+    }
+    m_runningQueue = false;
+}
+
+void AcEdCommandProcessor::run() {
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    while (!m_quit) {
+        runQueuedExpressions();
+        if (m_quit) break;
+        std::string answer;
+        bool lisp = false;
+        if (line.inputEnded()) break;
+        int status = line.ask("Command: ", AcEdInputSource::Mode::kCommand, answer, &lisp);
+        line.takeCancelled();
+        if (status != RTNORM) {
+            if (line.inputEnded()) break;
+            continue;
+        }
+        if (lisp) {
+            if (AcEdHost* host = acedHost()) {
+                std::string value;
+                if (host->evaluate(answer, value)) line.print(value + "\n");
+            } else {
+                line.print("; error: no expression evaluator\n");
+            }
+            continue;
+        }
+        executeCommand(answer);
+    }
+}
+
+bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    std::string name = typed;
+    if (name.empty()) {
+        if (m_lastCommand.empty()) return true;
+        name = m_lastCommand;
+    }
+    bool preferHost = false;
+    std::size_t start = 0;
+    while (start < name.size() && (name[start] == '_' || name[start] == '.' || name[start] == '\'')) {
+        if (name[start] == '.') preferHost = true;
+        ++start;
+    }
+    std::string bare = upper(name.substr(start));
+    if (bare.empty()) {
+        line.print("Unknown command \"" + name + "\".  Press F1 for help.\n");
+        return false;
+    }
+
+    const HostCommand* host = findHost(bare);
+    const AcEdCommand* registered = acedRegCmds()->lookupCmd(bare.c_str());
+    if (host && (preferHost || !registered)) {
+        HostCommand copy = *host;  // the table may change while the command runs
+        m_lastCommand = bare;
+        runCommand(copy.name, copy.flags, copy.needsDocument, copy.handler);
+        return true;
+    }
+    if (registered) {
+        std::function<void()> inner = registered->handler;
+        void* appId = registered->appId;
+        // While a module's command runs, that module is the running application.
+        std::function<void()> handler = [inner, appId] {
+            acrxDynamicLinker()->pushCurrentApp(appId);
+            struct Pop {
+                ~Pop() { acrxDynamicLinker()->popCurrentApp(); }
+            } pop;
+            inner();
+        };
+        int flags = registered->flags;
+        std::string global = upper(registered->globalName);
+        m_lastCommand = bare;
+        runCommand(global, flags, !(flags & ACRX_CMD::kSession), handler);
+        return true;
+    }
+    AcEdHost* services = acedHost();
+    if (services && services->hasExpressionCommand(bare)) {
+        m_lastCommand = bare;
+        runCommand(bare, ACRX_CMD::kModal, false, [services, bare] { services->runExpressionCommand(bare); });
+        return true;
+    }
+    if (m_variableHandler && AcEdSystemVariables::instance().exists(bare)) {
+        m_lastCommand = bare;
+        std::function<void(const std::string&)> handler = m_variableHandler;
+        runCommand("SETVAR", ACRX_CMD::kTransparent, false, [handler, bare] { handler(bare); });
+        return true;
+    }
+    acedEditor->send([&](AcEditorReactor* r) { r->unknownCommand(bare.c_str(), nullptr); });
+    line.print("Unknown command \"" + bare + "\".  Press F1 for help.\n");
+    return false;
+}
+
+void AcEdCommandProcessor::runCommand(const std::string& globalName, int flags, bool needsDocument,
+                                      const std::function<void()>& handler) {
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    AcApDocManager* docs = acDocManagerPtr();
+    AcApDocument* doc = docs->curDocument();
+    bool session = (flags & ACRX_CMD::kSession) != 0;
+    if (needsDocument && !doc) {
+        line.print("No drawing is open.\n");
+        return;
+    }
+    if (doc) {
+        std::string refusal = spaceRefusal(flags);
+        if (!refusal.empty()) {
+            line.print(refusal);
+            return;
+        }
+    }
+    const char* cmd = globalName.c_str();
+    acedEditor->send([&](AcEditorReactor* r) { r->commandWillStart(cmd); });
+
+    void* previousContext = docs->currentContext();
+    bool locked = false;
+    if (doc && !session) {
+        docs->setCurrentContext(doc->contextPtr());
+        AcAp::DocLockMode mode = (flags & ACRX_CMD::kDocReadLock) ? AcAp::kRead : AcAp::kWrite;
+        if (docs->lockDocument(doc, mode, cmd, cmd) != Acad::eOk) {
+            docs->setCurrentContext(previousContext);
+            line.print("*Command rejected: the drawing is locked*\n");
+            acedEditor->send([&](AcEditorReactor* r) { r->commandFailed(cmd); });
+            return;
+        }
+        locked = true;
+    }
+    AcApUndoHistory* undo = doc ? &doc->undoHistory() : nullptr;
+    bool nested = !m_active.empty();
+    if (undo && !nested) undo->beginGroup(globalName);
+    if (doc && !(flags & ACRX_CMD::kUsePickSet) && !nested) doc->setPickfirstSet(AcDbObjectIdArray());
+
+    m_active.push_back(globalName);
+    line.setCommandActive(true);
+    line.takeCancelled();
+    bool failed = false;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        failed = true;
+        line.newLine();
+        line.print(std::string("; error: ") + e.what() + "\n");
+    } catch (...) {
+        failed = true;
+        line.newLine();
+        line.print("; error: the command failed\n");
+    }
+    bool cancelled = line.takeCancelled();
+    m_active.pop_back();
+    line.setCommandActive(!m_active.empty());
+
+    bool docOpen = doc && docs->isOpen(doc);
+    if (undo && docOpen && !nested) undo->endGroup();
+    if (docOpen && (flags & ACRX_CMD::kUsePickSet) && !(flags & ACRX_CMD::kRedraw) && !nested)
+        doc->setPickfirstSet(AcDbObjectIdArray());
+
+    if (failed) acedEditor->send([&](AcEditorReactor* r) { r->commandFailed(cmd); });
+    else if (cancelled) acedEditor->send([&](AcEditorReactor* r) { r->commandCancelled(cmd); });
+    else acedEditor->send([&](AcEditorReactor* r) { r->commandEnded(cmd); });
+
+    if (locked && docOpen) docs->unlockDocument(doc);
+    docs->setCurrentContext(previousContext);
+}
