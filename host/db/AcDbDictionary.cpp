@@ -244,6 +244,10 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     bool haveKey = false;
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk) {
+        if (tag.code == 100) {  // a derived class's fields follow
+            filer->pushBackItem();
+            break;
+        }
         switch (tag.code) {
             case 280: m_hardOwner = tag.integer != 0; break;
             case 281:

@@ -13,7 +13,7 @@
 #include "AcRxClass.h"
 
 #define ACDB_DEFINE_SYMBOL_TABLE(TABLE, RECORD, ITERATOR)                                          \
-    ACDB_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, nullptr)                                           \
+    ACDB_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, "TABLE")                                         \
     ACRX_DEFINE_MEMBERS(ITERATOR, AcDbSymbolTableIterator)                                         \
     Acad::ErrorStatus TABLE::getAt(const char* name, RECORD*& record, AcDb::OpenMode mode,         \
                                    bool openErased) const {                                        \
