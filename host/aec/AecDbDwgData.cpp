@@ -5,6 +5,8 @@
 #include "AcDbDatabase.h"
 #include "AcDbDatabaseReactor.h"
 #include "AcDbStub.h"
+#include "AcDbViewportTable.h"
+#include "AcDbViewportTableRecord.h"
 #include "AcGeVector3d.h"
 #include "AecDbDispConfig.h"
 
@@ -75,4 +77,19 @@ AcDbObjectId AecDbDwgData::currentDisplaySetId(const AcGeVector3d& viewDirection
     AcDbObjectId set = config->displaySetFor(viewDirection);
     config->close();
     return set;
+}
+
+AcGeVector3d aecCurrentViewDirection() {
+    AcGeVector3d direction = AcGeVector3d::kZAxis;
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    AcDbDatabase* db = services ? services->workingDatabase() : nullptr;
+    AcDbViewportTable* table = nullptr;
+    if (!db || db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return direction;
+    AcDbViewportTableRecord* active = nullptr;
+    if (table->getAt("*Active", active, AcDb::kForRead) == Acad::eOk) {
+        if (!active->viewDirection().isZeroLength()) direction = active->viewDirection();
+        active->close();
+    }
+    table->close();
+    return direction;
 }

@@ -49,6 +49,6 @@ private:
     std::unique_ptr<Watcher> m_watcher;
 };
 
-// The direction the current view looks from (target towards eye): the
-// working database's VIEWDIR, (0, 0, 1) when it has none.
+// The direction the current view looks from (target towards eye): that of
+// the working drawing's active viewport, (0, 0, 1) when it has none.
 AcGeVector3d aecCurrentViewDirection();

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "AcEdCommandStack.h"
-#include "AcEdPrompts.h"
+#include "AcEdCommandProcessor.h"
 #include "AcRxClass.h"
 #include "AecAppArx.h"
 #include "AecResourceOverride.h"
@@ -71,12 +71,10 @@ int AecUiCmd::runCommand(int number, int mode) {
         c->handler();
         return 1;
     }
-    // The host runs it once it is idle, as a typed command: with its lock,
-    // its notifications and, by the command's flags, the pick-first set.
+    // As a typed command: with the host's lock, notifications, undo group
+    // and, by the command's flags, the pick-first set.
     if (!c->inHost) return 0;
-    AecRmCString expression;
-    expression.Format("(command \"_%s\")", c->name.c_str());
-    return ads_queueexpr(expression) == RTNORM ? 1 : 0;
+    return AcEdCommandProcessor::instance().executeCommand("_" + c->name) ? 1 : 0;
 }
 
 int AecUiCmd::attach(AecAppArx* app) {
