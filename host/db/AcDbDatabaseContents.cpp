@@ -171,13 +171,6 @@ void AcDbDatabase::createDefaultContents() {
     setContainerIds(blockTable, layerTable, styleTable, linetypeTable, viewTable, ucsTable, viewportTable,
                     regAppTable, dimStyleTable, nod);
 
-    auto* modelSpace = new AcDbBlockTableRecord();
-    modelSpace->setName("*Model_Space");
-    addRecord<AcDbBlockTable>(blockTable, modelSpace);
-    auto* paperSpace = new AcDbBlockTableRecord();
-    paperSpace->setName("*Paper_Space");
-    addRecord<AcDbBlockTable>(blockTable, paperSpace);
-
     for (const char* name : {"ByBlock", "ByLayer"}) {
         auto* linetype = new AcDbLinetypeTableRecord();
         linetype->setName(name);
@@ -211,6 +204,14 @@ void AcDbDatabase::createDefaultContents() {
     standard->setFileName("txt");
     standard->setPriorSize(textsize());
     AcDbObjectId standardId = addRecord<AcDbTextStyleTable>(styleTable, standard);
+
+    // After layer 0: a block's begin and end objects are on it.
+    auto* modelSpace = new AcDbBlockTableRecord();
+    modelSpace->setName("*Model_Space");
+    addRecord<AcDbBlockTable>(blockTable, modelSpace);
+    auto* paperSpace = new AcDbBlockTableRecord();
+    paperSpace->setName("*Paper_Space");
+    addRecord<AcDbBlockTable>(blockTable, paperSpace);
 
     auto* active = new AcDbViewportTableRecord();
     active->setName("*Active");
