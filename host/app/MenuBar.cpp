@@ -71,6 +71,8 @@ void listItems(std::string& out, const std::vector<MenuItem>& items, int depth, 
 
 MenuBar::MenuBar() = default;
 MenuBar::~MenuBar() = default;
+MenuBar::MenuBar(MenuBar&&) noexcept = default;
+MenuBar& MenuBar::operator=(MenuBar&&) noexcept = default;
 
 bool MenuBar::loadGroup(MenuGroup group) {
     if (isGroupLoaded(group.name))

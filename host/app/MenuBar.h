@@ -15,6 +15,8 @@ class MenuBar {
 public:
     MenuBar();
     ~MenuBar();
+    MenuBar(MenuBar&&) noexcept;
+    MenuBar& operator=(MenuBar&&) noexcept;
 
     // False when a group of that name (case-insensitive) is loaded already.
     bool loadGroup(MenuGroup group);
