@@ -43,10 +43,14 @@ bool AecUiCmd::toHost(Command& command) {
         AecResourceOverride scope(app->moduleName());
         handler();
     };
+    // The framework's flag 2 keeps the pick-first set selected after the
+    // command too, where the host alone would clear it.
+    int flags = command.flags;
+    if (flags & ACRX_CMD::kUsePickSet) flags |= ACRX_CMD::kRedraw;
     void* previous = stack->registeringApp();
     stack->setRegisteringApp(app->appId());
     Acad::ErrorStatus es = stack->addCommand(m_registeredGroup.GetString(), command.name.c_str(),
-                                             command.name.c_str(), command.flags, run);
+                                             command.name.c_str(), flags, run);
     stack->setRegisteringApp(previous);
     command.inHost = es == Acad::eOk;
     return command.inHost;

@@ -7,6 +7,7 @@ AecUiPrBase::~AecUiPrBase() = default;
 AecUiPrBase::Status AecUiPrBase::fromHost(int code) {
     switch (code) {
         case RTNORM:
+        case RTKWORD:
             return kOk;
         case RTNONE:
             return kNone;
