@@ -193,6 +193,12 @@ Acad::ErrorStatus AcDbDatabase::getFilename(const char*& fileName) const {
     return Acad::eOk;
 }
 
+const AcDbFileSection* AcDbDatabase::fileSection(const char* name) const {
+    for (const AcDbFileSection& section : m_fileSections)
+        if (name && section.name == name) return &section;
+    return nullptr;
+}
+
 void AcDbDatabase::setFilename(const std::string& fileName) { m_fileName = fileName; }
 
 const char* AcDbDatabase::originalFileName() const {

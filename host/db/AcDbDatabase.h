@@ -26,6 +26,15 @@ class AcDbViewportTable;
 class AcDbRegAppTable;
 class AcDbDimStyleTable;
 
+// A section of a drawing file that the database does not model (CLASSES,
+// THUMBNAILIMAGE, ACDSDATA, ...), kept as its DXF text to be written back.
+struct AcDbFileSection {
+    std::string name;
+    // The section's tags after its name, each group code with its value as
+    // text (UTF-8), without SECTION/ENDSEC.
+    std::vector<std::pair<int, std::string>> tags;
+};
+
 // A drawing's object database: its objects by id and handle, its symbol
 // tables and named-object dictionary, its header variables and file history.
 class AcDbDatabase : public AcRxObject, public AcDbHeaderVariables {
@@ -114,6 +123,11 @@ public:
     void noteSaved(AcDb::AcDbDwgVersion version);
     void setNumberOfSaves(int count) { m_numberOfSaves = count; }
 
+    // Sections of the file read that the database does not model, in file order.
+    const std::vector<AcDbFileSection>& fileSections() const { return m_fileSections; }
+    void addFileSection(AcDbFileSection section) { m_fileSections.push_back(std::move(section)); }
+    const AcDbFileSection* fileSection(const char* name) const;
+
     // The host's undo recorder, told of changes before they are made.
     void setUndoRecorder(AcDbUndoRecorder* recorder) { m_undoRecorder = recorder; }
     AcDbUndoRecorder* undoRecorder() const { return m_undoRecorder; }
@@ -151,6 +165,7 @@ private:
     mutable std::vector<AcDbDatabaseReactor*> m_reactors;
     AcDbUndoRecorder* m_undoRecorder = nullptr;
 
+    std::vector<AcDbFileSection> m_fileSections;
     std::string m_fileName;
     std::string m_originalFileName;
     bool m_hasOriginalFileName = false;

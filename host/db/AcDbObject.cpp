@@ -18,7 +18,8 @@ ACDB_DEFINE_MEMBERS(AcDbObject, AcGiDrawable, nullptr)
 AcDbObjectExtras::AcDbObjectExtras(const AcDbObjectExtras& other)
     : extensionDictionary(other.extensionDictionary),
       reactors(other.reactors),
-      xdata(acutCopyRbChain(other.xdata)) {}
+      xdata(acutCopyRbChain(other.xdata)),
+      appGroups(acutCopyRbChain(other.appGroups)) {}
 
 AcDbObjectExtras& AcDbObjectExtras::operator=(const AcDbObjectExtras& other) {
     if (this == &other) return *this;
@@ -26,10 +27,15 @@ AcDbObjectExtras& AcDbObjectExtras::operator=(const AcDbObjectExtras& other) {
     reactors = other.reactors;
     acutRelRb(xdata);
     xdata = acutCopyRbChain(other.xdata);
+    acutRelRb(appGroups);
+    appGroups = acutCopyRbChain(other.appGroups);
     return *this;
 }
 
-AcDbObjectExtras::~AcDbObjectExtras() { acutRelRb(xdata); }
+AcDbObjectExtras::~AcDbObjectExtras() {
+    acutRelRb(xdata);
+    acutRelRb(appGroups);
+}
 
 namespace {
 AcDbStub* stubOf(AcDbObjectId id) { return AcDbIdTable::instance().stub(id); }
@@ -316,6 +322,14 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
         else if (p) p->modifiedXData(this);
     });
     return Acad::eOk;
+}
+
+const resbuf* AcDbObject::applicationGroups() const { return m_extras ? m_extras->appGroups : nullptr; }
+
+void AcDbObject::setApplicationGroups(resbuf* groups) {
+    if (!groups && !m_extras) return;
+    acutRelRb(extras().appGroups);
+    extras().appGroups = groups;
 }
 
 const AcDbVoidPtrArray* AcDbObject::reactors() const {

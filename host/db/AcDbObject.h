@@ -71,6 +71,11 @@ public:
     Acad::ErrorStatus setXData(const resbuf* xdata);
     bool hasXData() const;
 
+    // Other applications' 102 groups of a drawing file, kept to be written back:
+    // each group is a 102 "{NAME" buffer, its tags, and a 102 "}" buffer.
+    const resbuf* applicationGroups() const;
+    void setApplicationGroups(resbuf* groups);  // takes ownership
+
     // Reactors: transient reactor pointers and persistent reactor markers.
     const AcDbVoidPtrArray* reactors() const;
     void addReactor(AcDbObjectReactor* reactor) const;

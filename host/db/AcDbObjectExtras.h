@@ -13,4 +13,5 @@ struct AcDbObjectExtras {
     AcDbObjectId extensionDictionary;
     AcDbVoidPtrArray reactors;  // transient pointers and persistent markers, in order
     resbuf* xdata = nullptr;    // owned chain, each application from its 1001 buffer
+    resbuf* appGroups = nullptr;  // owned chain of other applications' 102 groups, as read
 };

@@ -44,7 +44,9 @@ static bool ownsString(short type) {
     if (type == RTSTR) return true;
     if (type < 0 || type >= 5000) return false;
     AcDbGroupValueKind k = acdbGroupCodeValueKind(type);
-    return k == AcDbGroupValueKind::kString || k == AcDbGroupValueKind::kHandle;
+    // Codes of no known kind are kept as their text.
+    return k == AcDbGroupValueKind::kString || k == AcDbGroupValueKind::kHandle ||
+           k == AcDbGroupValueKind::kNone;
 }
 
 static bool ownsChunk(short type) {

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "AcDbObjectId.h"
+#include "AcDbResbuf.h"
+#include "DxfFile.h"
+
+class AcDbDatabase;
+class AcDbObject;
+class AcRxClass;
+class DxfRecordFiler;
+class DxfSectionReader;
+struct DxfRawObject;
+struct DxfTag;
+
+// Builds a database from the records of a DXF file: every object under its
+// own handle, with owner, reactors, extension dictionary, application groups
+// and extended data; classes it does not know become proxies.
+class DxfDatabaseReader {
+public:
+    explicit DxfDatabaseReader(DxfLoadReport& report);
+    ~DxfDatabaseReader();  // frees header values not applied
+    std::unique_ptr<AcDbDatabase> read(DxfSectionReader& sections);
+
+private:
+    void warn(std::uint64_t handle, const char* what);
+    void readHeaderVariable(DxfSectionReader& sections);
+    void readObject(const DxfRawObject& raw, const std::string& section);
+    void keepSection(DxfSectionReader& sections);
+    AcDbObject* createObject(const DxfRawObject& raw, bool inEntitySection);
+    AcDbObjectId placeObject(const DxfRawObject& raw, AcDbObject* object);
+    void applyCommonParts(const DxfRawObject& raw, AcDbObject* object);
+    void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object,
+                      const std::string& section);
+    void finish();
+    void ensureContainers();
+    AcDbObjectId idOf(std::uint64_t handle);
+
+    DxfLoadReport& m_report;
+    std::unique_ptr<AcDbDatabase> m_db;
+    std::unique_ptr<DxfRecordFiler> m_filer;
+    AcDb::AcDbDwgVersion m_version = AcDb::kDHL_1009;
+    std::unordered_map<std::string, AcRxClass*> m_classesByDxfName;
+    std::unordered_map<std::string, std::pair<std::string, bool>> m_fileClasses;  // dxf name -> app, entity
+    std::unordered_set<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
+    AcDbObjectId m_currentTable;
+    AcDbObjectId m_currentBlock;     // BLOCKS: the block being read
+    AcDbObjectId m_currentComplex;   // POLYLINE or INSERT whose sub-entities follow
+    bool m_complexIs3d = false;
+    bool m_complexIsMesh = false;
+    AcDbObjectId m_namedObjectsDictionary;
+    AcDbObjectId m_tables[9];
+    std::uint64_t m_fileHandseed = 0;
+    std::vector<std::pair<std::string, resbuf*>> m_header;  // applied at the end
+};
