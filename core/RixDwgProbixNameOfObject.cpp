@@ -2,6 +2,7 @@
 #include "AcDbDictionary.h"
 #include "AcDbObjectReactor.h"
 #include "AcDbSymbolTableRecord.h"
+#include "AcRxClass.h"
 #include "AecDesc.h"
 #include "RixDwgProbix.h"
 

@@ -149,9 +149,9 @@ TEST_F(RixDwgProbixTest, DispatchCallsBaseClassFirstAndFollowsRegistrationChange
     callLog().clear();
     registry()->expand(&object, nullptr, nullptr);
     EXPECT_EQ(callLog(), (std::vector<std::string>{"r1", "r2", "m1", "l1"}));
+    EXPECT_TRUE(registry()->removeDbHandler(AcRxClass::desc(), twice));  // no array: still true
     delete twice;  // removal hands the handler back
 
-    EXPECT_TRUE(registry()->removeDbHandler(AcRxClass::desc(), twice));  // no array: still true
     EXPECT_FALSE(registry()->removeAllDbHandlers(leafClass(), true, true));
     EXPECT_FALSE(registry()->removeAllUiHandlers(leafClass(), true, true));
     callLog().clear();

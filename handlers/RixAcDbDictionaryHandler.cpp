@@ -1,0 +1,26 @@
+#include "RixAcDbDictionaryHandler.h"
+
+#include "AcDbDictionary.h"
+#include "RixDbTree.h"
+#include "RixHandlerSupport.h"
+#include "RixTreeInfo.h"
+
+bool RixAcDbDictionaryHandler::summaryInfo(const AcRxObject* object, AecDesc&) const {
+    return rixIsKindOf(object, AcDbDictionary::desc());
+}
+
+bool RixAcDbDictionaryHandler::expand(AcRxObject* object, void* parentItem, RixDbTree* tree) const {
+    if (!tree || !rixIsKindOf(object, AcDbDictionary::desc())) return false;
+    const auto* dictionary = static_cast<const AcDbDictionary*>(object);
+    AcDbDictionaryIterator* iterator = dictionary->newIterator(AcRx::kDictSorted);
+    if (!iterator) return true;
+    for (; !iterator->done(); iterator->next()) {
+        AcDbObject* entry = nullptr;
+        if (iterator->getObject(entry, AcDb::kForRead) != Acad::eOk) continue;
+        RixTreeInfo info(RixTreeInfo::kObjectId, entry->objectId());
+        tree->addItem(iterator->name(), info, parentItem, nullptr);
+        entry->close();
+    }
+    delete iterator;
+    return true;
+}

@@ -1,0 +1,29 @@
+#include "RixAcDbSymbolTableHandler.h"
+
+#include "AcDbSymbolTable.h"
+#include "AcDbSymbolTableRecord.h"
+#include "RixDbTree.h"
+#include "RixDwgProbix.h"
+#include "RixHandlerSupport.h"
+#include "RixTreeInfo.h"
+
+bool RixAcDbSymbolTableHandler::summaryInfo(const AcRxObject* object, AecDesc&) const {
+    return rixIsKindOf(object, AcDbSymbolTable::desc());
+}
+
+bool RixAcDbSymbolTableHandler::expand(AcRxObject* object, void* parentItem, RixDbTree* tree) const {
+    if (!tree || !rixIsKindOf(object, AcDbSymbolTable::desc())) return false;
+    const auto* table = static_cast<const AcDbSymbolTable*>(object);
+    AcDbSymbolTableIterator* iterator = nullptr;
+    if (table->newIterator(iterator, true, true) != Acad::eOk || !iterator) return false;
+    RixDwgProbix* registry = RixDwgProbix::instance();
+    for (; !iterator->done(); iterator->step(true, true)) {
+        AcDbSymbolTableRecord* record = nullptr;
+        if (iterator->getRecord(record, AcDb::kForRead, false) != Acad::eOk) continue;
+        RixTreeInfo info(RixTreeInfo::kObjectId, record->objectId());
+        tree->addItem(registry->nameOfObject(record), info, parentItem, nullptr);
+        record->close();
+    }
+    delete iterator;
+    return false;
+}

@@ -1,0 +1,24 @@
+#include "RixAcDbXRecordHandler.h"
+
+#include "AcDbResbuf.h"
+#include "AcDbXrecord.h"
+#include "AecDesc.h"
+#include "RixDatabaseTools.h"
+#include "RixHandlerSupport.h"
+
+bool RixAcDbXRecordHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
+    if (!rixIsKindOf(object, AcDbXrecord::desc())) return false;
+    resbuf* list = nullptr;
+    if (static_cast<const AcDbXrecord*>(object)->rbChain(&list, nullptr) != Acad::eOk || !list) {
+        if (list) acutRelRb(list);
+        return true;
+    }
+    AecRmCString label, value;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+        label.Format("[%d]", static_cast<int>(rb->restype));
+        RixDatabaseTools::formatResbufValue(rb, value);
+        desc.stream(label, value);
+    }
+    acutRelRb(list);
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "RixAcRxClassDbHandler.h"
+
+// An xrecord: one line per value it holds.
+class RixAcDbXRecordHandler : public RixAcRxClassDbHandler {
+public:
+    bool summaryInfo(const AcRxObject* object, AecDesc& desc) const override;
+};

@@ -1,0 +1,18 @@
+#include "RixAcRxObjectHandler.h"
+
+#include "AecDesc.h"
+#include "RixHandlerSupport.h"
+
+bool RixAcRxObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
+    if (!object) return false;
+    AecRmCString name;
+    try {
+        const AcRxClass* cls = object->isA();
+        if (!cls) throw cls;
+        name = cls->name();
+    } catch (...) {
+        name.Format("! isA() FAILED ! (%s)", AcRxObject::desc()->name());
+    }
+    desc.stream(rixResourceString(99), name);
+    return true;
+}

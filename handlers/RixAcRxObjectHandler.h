@@ -1,0 +1,8 @@
+#pragma once
+#include "RixAcRxClassDbHandler.h"
+
+// Any run-time object: the name of its class.
+class RixAcRxObjectHandler : public RixAcRxClassDbHandler {
+public:
+    bool summaryInfo(const AcRxObject* object, AecDesc& desc) const override;
+};

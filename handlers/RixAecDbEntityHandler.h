@@ -1,0 +1,8 @@
+#pragma once
+#include "RixAcRxClassDbHandler.h"
+
+// A framework entity: the lines it gives of itself.
+class RixAecDbEntityHandler : public RixAcRxClassDbHandler {
+public:
+    bool summaryInfo(const AcRxObject* object, AecDesc& desc) const override;
+};

@@ -1,0 +1,25 @@
+#include "RixAecDbGeoHandler.h"
+
+#include "AecDbGeo.h"
+#include "AecDbUtil.h"
+#include "RixDbTree.h"
+#include "RixDwgProbix.h"
+#include "RixHandlerSupport.h"
+#include "RixTreeInfo.h"
+
+bool RixAecDbGeoHandler::expand(AcRxObject* object, void* parentItem, RixDbTree* tree) const {
+    if (!tree || !rixIsKindOf(object, AecDbGeo::desc())) return false;
+    const auto* geo = static_cast<const AecDbGeo*>(object);
+    AcDbObjectId anchorId;
+    geo->getAnchorId(anchorId);
+    if (!anchorId.isValid()) return true;
+    AcDbObject* anchor = nullptr;
+    if (AecDbUtil::openObject(anchor, anchorId, AcDb::kForRead) == Acad::eOk) {
+        RixTreeInfo info(RixTreeInfo::kObjectId, anchor->objectId());
+        tree->addItem(RixDwgProbix::instance()->nameOfObject(anchor), info, parentItem, nullptr);
+        anchor->close();
+    }
+    // Whether the anchor still holds; the answer is not needed here.
+    geo->checkAnchor();
+    return true;
+}

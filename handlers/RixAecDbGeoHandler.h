@@ -1,0 +1,8 @@
+#pragma once
+#include "RixAcRxClassDbHandler.h"
+
+// A framework entity that can be anchored: its anchor in the tree.
+class RixAecDbGeoHandler : public RixAcRxClassDbHandler {
+public:
+    bool expand(AcRxObject* object, void* parentItem, RixDbTree* tree) const override;
+};
