@@ -18,7 +18,6 @@
 #include "AecDesc.h"
 #include "AecRxClassDecorator.h"
 
-namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A framework entity that tells itself apart by its length.
@@ -33,6 +32,7 @@ public:
     }
 };
 
+namespace {
 // Keeps what arrives at the one text slot.
 class RecordingDesc : public AecDesc {
 public:

@@ -77,6 +77,7 @@ protected:
             wallsDict = o->extensionDictionary();
             layerTable = o->ownerId();
         });
+        withObject(dashed, AcDb::kForRead, [&](AcDbObject* o) { linetypeTable = o->ownerId(); });
         nod = db->namedObjectsDictionaryId();
         top = addDictionary(nod, "FRAMEWORK_TEST");
         first = addDictionary(top, "FIRST");
@@ -101,7 +102,7 @@ protected:
     }
 
     std::unique_ptr<AcDbDatabase> db;
-    AcDbObjectId dashed, walls, wallsDict, layerTable, nod, top, first, second;
+    AcDbObjectId dashed, walls, wallsDict, layerTable, linetypeTable, nod, top, first, second;
 };
 
 }  // namespace
@@ -118,7 +119,7 @@ TEST_F(FrameworkRelations, QueriesListWhatTheObjectsFile) {
         // The layer needs its linetype and owns its extension dictionary; the
         // owner back-pointer is no reference.
         {"layer references", 1, walls, {{wallsDict, R::kHardOwnership}, {dashed, R::kHardPointer}}},
-        {"linetype referenced by", 2, dashed, {{walls, R::kHardPointer}}},
+        {"linetype referenced by", 2, dashed, {{linetypeTable, R::kHardOwnership}, {walls, R::kHardPointer}}},
         {"layer ownership", 3, walls, {{layerTable, R::kOwner}, {wallsDict, R::kOwned}}},
         // The extension dictionary watches its owner (a soft pointer).
         {"extension dictionary references", 1, wallsDict, {{walls, R::kSoftPointer}}},
