@@ -15,23 +15,58 @@
 
 namespace {
 
-using Values = std::vector<LispValue>;
-
 // The elements of an argument list, checked against the counts a function
-// takes (max -1: any number).
-Values argList(const LispValue& args, int min, int max) {
-    Values values;
-    for (const LispObject* cell = args.get(); cell; cell = cell->cdr().get()) {
-        if (cell->type() != LispType::kCons)
-            throw LispError("malformed list");
-        values.push_back(cell->car());
+// takes (max -1: any number). It refers into the list, which outlives it,
+// and keeps short lists without allocating.
+class Args {
+public:
+    struct Iterator {
+        const LispValue* const* at;
+        const LispValue& operator*() const { return **at; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at != other.at; }
+    };
+
+    Args(const LispValue& list, int min, int max) {
+        for (const LispValue* cell = &list; *cell; cell = &(*cell)->cdr()) {
+            if ((*cell)->type() != LispType::kCons)
+                throw LispError("malformed list");
+            add(&(*cell)->car());
+        }
+        if (static_cast<int>(m_size) < min)
+            throw LispError("too few arguments");
+        if (max >= 0 && static_cast<int>(m_size) > max)
+            throw LispError("too many arguments");
     }
-    if (static_cast<int>(values.size()) < min)
-        throw LispError("too few arguments");
-    if (max >= 0 && static_cast<int>(values.size()) > max)
-        throw LispError("too many arguments");
-    return values;
-}
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const LispValue& operator[](std::size_t i) const { return *data()[i]; }
+    Iterator begin() const { return {data()}; }
+    Iterator end() const { return {data() + m_size}; }
+
+private:
+    static constexpr std::size_t kInline = 6;
+    const LispValue* const* data() const { return m_more.empty() ? m_inline : m_more.data(); }
+    void add(const LispValue* value) {
+        if (m_size < kInline) {
+            m_inline[m_size++] = value;
+            return;
+        }
+        if (m_more.empty())
+            m_more.assign(m_inline, m_inline + kInline);
+        m_more.push_back(value);
+        ++m_size;
+    }
+
+    const LispValue* m_inline[kInline] = {};
+    std::vector<const LispValue*> m_more;
+    std::size_t m_size = 0;
+};
+
+Args argList(const LispValue& args, int min, int max) { return Args(args, min, max); }
 
 [[noreturn]] void badType(const char* predicate, const LispValue& value) {
     throw LispError(std::string("bad argument type: ") + predicate + ": " + LispObject::toText(value, true));
@@ -87,7 +122,7 @@ void assign(const LispValue& target, LispValue value) {
 enum class Op { kAdd, kSub, kMul, kDiv };
 
 LispValue arithmetic(const LispValue& args, Op op) {
-    const Values values = argList(args, 0, -1);
+    const Args values = argList(args, 0, -1);
     if (values.empty())
         return LispObject::makeInteger(0);
     for (const LispValue& value : values)
@@ -158,7 +193,7 @@ bool equalAtoms(const LispValue& a, const LispValue& b) {
 }
 
 LispValue equal(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 1, -1);
+    const Args values = argList(args, 1, -1);
     for (std::size_t i = 1; i < values.size(); ++i)
         if (!equalAtoms(values[0], values[i]))
             return nullptr;
@@ -166,7 +201,7 @@ LispValue equal(LispEvaluator& ev, const LispValue& args) {
 }
 
 LispValue notEqual(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 1, -1);
+    const Args values = argList(args, 1, -1);
     for (std::size_t i = 1; i < values.size(); ++i)
         if (equalAtoms(values[i - 1], values[i]))
             return nullptr;
@@ -183,7 +218,7 @@ int compareOrdered(const LispValue& a, const LispValue& b) {
 
 template <bool (*Holds)(int)>
 LispValue ordered(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 1, -1);
+    const Args values = argList(args, 1, -1);
     if (values.size() == 1 && !isType(values[0], LispType::kString))
         number(values[0]);
     bool holds = true;
@@ -243,7 +278,7 @@ LispValue caddr(LispEvaluator&, const LispValue& args) { return nth(args, 2); }
 LispValue list(LispEvaluator&, const LispValue& args) { return args; }
 
 LispValue cons(LispEvaluator&, const LispValue& args) {
-    const Values values = argList(args, 2, 2);
+    const Args values = argList(args, 2, 2);
     return LispObject::cons(values[0], values[1]);
 }
 
@@ -260,7 +295,7 @@ LispValue length(LispEvaluator&, const LispValue& args) {
 LispValue quote(LispEvaluator&, const LispValue& forms) { return argList(forms, 1, 1)[0]; }
 
 LispValue setq(LispEvaluator& ev, const LispValue& forms) {
-    const Values values = argList(forms, 2, -1);
+    const Args values = argList(forms, 2, -1);
     if (values.size() % 2 != 0)
         throw LispError("too few arguments");
     LispValue value;
@@ -273,7 +308,7 @@ LispValue setq(LispEvaluator& ev, const LispValue& forms) {
 }
 
 LispValue ifForm(LispEvaluator& ev, const LispValue& forms) {
-    const Values values = argList(forms, 2, 3);
+    const Args values = argList(forms, 2, 3);
     if (ev.eval(values[0]))
         return ev.eval(values[1]);
     return values.size() == 3 ? ev.eval(values[2]) : nullptr;
@@ -310,7 +345,7 @@ LispValue cond(LispEvaluator& ev, const LispValue& forms) {
 }
 
 LispValue foreach(LispEvaluator& ev, const LispValue& forms) {
-    const Values values = argList(forms, 2, -1);
+    const Args values = argList(forms, 2, -1);
     const LispValue& variable = symbol(values[0]);
     if (variable->isConstant())
         throw LispError("attempt to set a constant: " + variable->text());
@@ -335,7 +370,7 @@ LispValue foreach(LispEvaluator& ev, const LispValue& forms) {
 
 // (defun NAME (ARG ... / LOCAL ...) BODY ...)
 LispValue defun(LispEvaluator&, const LispValue& forms) {
-    const Values values = argList(forms, 2, -1);
+    const Args values = argList(forms, 2, -1);
     const LispValue& name = symbol(values[0]);
     if (name->isConstant())
         throw LispError("attempt to set a constant: " + name->text());
@@ -408,7 +443,7 @@ LispValue strlen(LispEvaluator&, const LispValue& args) {
 
 // (substr TEXT START [LENGTH]) with START counted from 1.
 LispValue substr(LispEvaluator&, const LispValue& args) {
-    const Values values = argList(args, 2, 3);
+    const Args values = argList(args, 2, 3);
     const std::string& text = string(values[0]);
     const std::int32_t start = integer(values[1]);
     if (start < 1)
@@ -426,7 +461,7 @@ LispValue substr(LispEvaluator&, const LispValue& args) {
 }
 
 LispValue strcase(LispEvaluator&, const LispValue& args) {
-    const Values values = argList(args, 1, 2);
+    const Args values = argList(args, 1, 2);
     std::string text = string(values[0]);
     const bool lower = values.size() == 2 && values[1];
     for (char& c : text) {
@@ -445,7 +480,7 @@ LispValue strcase(LispEvaluator&, const LispValue& args) {
 LispValue quietValue(LispEvaluator& ev) { return ev.symbols().intern(""); }
 
 LispValue princ(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 0, 1);
+    const Args values = argList(args, 0, 1);
     if (values.empty())
         return quietValue(ev);
     ev.host().print(LispObject::toText(values[0], false));
@@ -453,7 +488,7 @@ LispValue princ(LispEvaluator& ev, const LispValue& args) {
 }
 
 LispValue prin1(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 0, 1);
+    const Args values = argList(args, 0, 1);
     if (values.empty())
         return quietValue(ev);
     ev.host().print(LispObject::toText(values[0], true));
@@ -461,7 +496,7 @@ LispValue prin1(LispEvaluator& ev, const LispValue& args) {
 }
 
 LispValue print(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 0, 1);
+    const Args values = argList(args, 0, 1);
     if (values.empty()) {
         ev.host().print("\n");
         return quietValue(ev);
@@ -574,7 +609,7 @@ LispValue getvar(LispEvaluator& ev, const LispValue& args) {
 }
 
 LispValue setvar(LispEvaluator& ev, const LispValue& args) {
-    const Values values = argList(args, 2, 2);
+    const Args values = argList(args, 2, 2);
     const std::string& name = string(values[0]);
     if (!ev.host().setVar(name, toHost(values[1])))
         throw LispError("variable setting rejected: " + LispObject::toText(values[0], true) + " " +

@@ -151,16 +151,13 @@ LispValue LispEvaluator::eval(const LispValue& form) {
     if (function->type() == LispType::kSubr && function->isSpecialForm())
         return function->subr()(*this, form->cdr());
 
-    std::vector<LispValue> values;
+    LispListBuilder args;
     for (const LispObject* cell = form->cdr().get(); cell; cell = cell->cdr().get()) {
         if (cell->type() != LispType::kCons)
             throw LispError("malformed list");
-        values.push_back(eval(cell->car()));
+        args.add(eval(cell->car()));
     }
-    LispValue args;
-    for (auto it = values.rbegin(); it != values.rend(); ++it)
-        args = LispObject::cons(std::move(*it), std::move(args));
-    return apply(function, args);
+    return apply(function, args.take());
 }
 
 LispValue LispEvaluator::evalSequence(const LispValue& forms) {

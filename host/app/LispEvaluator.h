@@ -65,7 +65,7 @@ private:
     LispValue m_t;
     int m_nesting = 0;
     int m_depth = 0;
-    int m_depthLimit = 1000;
+    int m_depthLimit = 6000;
     long long m_steps = 0;
     long long m_stepLimit = 10'000'000;
     std::size_t m_memoryLimit = std::size_t(256) << 20;

@@ -8,8 +8,12 @@ namespace {
 
 std::size_t g_liveBytes = 0;
 // Children of objects being destroyed wait here, so teardown never recurses
-// more than one level.
-std::vector<LispValue>* g_pending = nullptr;
+// more than one level. Kept for the process, so freeing allocates nothing.
+std::vector<LispValue>& pending() {
+    static std::vector<LispValue> values;
+    return values;
+}
+bool g_draining = false;
 
 constexpr int kPrintDepthLimit = 100;
 
@@ -79,82 +83,84 @@ void print(std::string& out, const LispValue& value, bool escape, int depth) {
 
 }  // namespace
 
-LispObject::LispObject(LispType type) : m_type(type) {}
+LispObject::LispObject(Key, LispType type) : m_type(type) {}
 
-LispValue LispObject::finish(LispObject* object) {
+LispValue LispObject::make(LispType type) { return std::make_shared<LispObject>(Key{}, type); }
+
+LispValue LispObject::finish(LispValue object) {
     object->m_footprint = sizeof(LispObject) + object->m_text.capacity() +
                           (object->m_params.capacity() + object->m_locals.capacity()) * sizeof(LispValue);
     g_liveBytes += object->m_footprint;
-    return LispValue(object);
+    return object;
 }
 
 LispObject::~LispObject() {
     g_liveBytes -= m_footprint;
-    std::vector<LispValue> local;
-    const bool outermost = g_pending == nullptr;
-    if (outermost)
-        g_pending = &local;
-    if (m_car)
-        g_pending->push_back(std::move(m_car));
-    if (m_cdr)
-        g_pending->push_back(std::move(m_cdr));
-    if (!outermost)
+    if (!m_car && !m_cdr)
         return;
-    while (!local.empty()) {
-        LispValue next = std::move(local.back());
-        local.pop_back();
-        next.reset();  // may push its own children onto `local`
+    std::vector<LispValue>& queue = pending();
+    if (m_car)
+        queue.push_back(std::move(m_car));
+    if (m_cdr)
+        queue.push_back(std::move(m_cdr));
+    if (g_draining)
+        return;
+    g_draining = true;
+    while (!queue.empty()) {
+        LispValue next = std::move(queue.back());
+        queue.pop_back();
+        next.reset();  // may queue its own children
     }
-    g_pending = nullptr;
+    g_draining = false;
 }
 
 LispValue LispObject::makeInteger(std::int32_t value) {
-    auto* object = new LispObject(LispType::kInteger);
+    LispValue object = make(LispType::kInteger);
     object->m_integer = value;
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::makeReal(double value) {
-    auto* object = new LispObject(LispType::kReal);
+    LispValue object = make(LispType::kReal);
     object->m_real = value;
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::makeString(std::string text) {
-    auto* object = new LispObject(LispType::kString);
+    LispValue object = make(LispType::kString);
     object->m_text = std::move(text);
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::cons(LispValue car, LispValue cdr) {
-    auto* object = new LispObject(LispType::kCons);
+    LispValue object = make(LispType::kCons);
     object->m_car = std::move(car);
     object->m_cdr = std::move(cdr);
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::makeSymbol(std::string name) {
-    auto* object = new LispObject(LispType::kSymbol);
+    LispValue object = make(LispType::kSymbol);
     object->m_text = std::move(name);
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::makeSubr(std::string name, LispSubr function, bool specialForm) {
-    auto* object = new LispObject(LispType::kSubr);
+    LispValue object = make(LispType::kSubr);
     object->m_text = std::move(name);
     object->m_subr = function;
     object->m_constant = specialForm;
-    return finish(object);
+    return finish(std::move(object));
 }
 
 LispValue LispObject::makeUsubr(std::string name, std::vector<LispValue> params,
                                 std::vector<LispValue> locals, LispValue body) {
-    auto* object = new LispObject(LispType::kUsubr);
+    LispValue object = make(LispType::kUsubr);
     object->m_text = std::move(name);
     object->m_params = std::move(params);
     object->m_locals = std::move(locals);
     object->m_cdr = std::move(body);
-    return finish(object);
+    return finish(std::move(object));
 }
 
 std::size_t LispObject::liveBytes() { return g_liveBytes; }
@@ -177,6 +183,16 @@ std::string LispObject::realText(double value) {
     if (e == std::string::npos)
         return text + ".0";
     return text.insert(e, ".0");
+}
+
+void LispListBuilder::add(LispValue item) {
+    LispValue cell = LispObject::cons(std::move(item), nullptr);
+    LispObject* last = cell.get();
+    if (m_tail)
+        m_tail->m_cdr = std::move(cell);
+    else
+        m_head = std::move(cell);
+    m_tail = last;
 }
 
 long lispListLength(const LispValue& list) {

@@ -19,6 +19,10 @@ enum class LispType { kInteger, kReal, kString, kSymbol, kCons, kSubr, kUsubr };
 using LispSubr = LispValue (*)(LispEvaluator& evaluator, const LispValue& args);
 
 class LispObject {
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     static LispValue makeInteger(std::int32_t value);
     static LispValue makeReal(double value);
@@ -71,9 +75,13 @@ public:
     // The real's form as the evaluator prints it, e.g. "2.0", "0.333333".
     static std::string realText(double value);
 
+    // Only through the make functions above (the key is private).
+    LispObject(Key, LispType type);
+
 private:
-    explicit LispObject(LispType type);
-    static LispValue finish(LispObject* object);
+    friend class LispListBuilder;
+    static LispValue make(LispType type);
+    static LispValue finish(LispValue object);
 
     LispType m_type;
     bool m_constant = false;  // symbols: protected; subrs: special form
@@ -86,6 +94,20 @@ private:
     std::vector<LispValue> m_params;
     std::vector<LispValue> m_locals;
     std::size_t m_footprint = 0;
+};
+
+// Builds a fresh list front to back.
+class LispListBuilder {
+public:
+    void add(LispValue item);
+    LispValue take() {
+        m_tail = nullptr;
+        return std::move(m_head);
+    }
+
+private:
+    LispValue m_head;
+    LispObject* m_tail = nullptr;
 };
 
 // Length of a proper list; -1 when `list` is not one (dotted or not a list).
