@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -64,14 +65,24 @@ void setHandle(DxfTag& tag) {
     }
 }
 
-// Integer values as writers produce them: "  70" padding, an optional '+',
-// and now and then a redundant ".0" fraction.
-bool parseInteger(std::string_view s, std::int64_t& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (b < e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    if (ec != std::errc() || p == b) return false;
+// Integer values as writers produce them: "  70" padding (already
+// trimmed), an optional '+', and now and then a redundant ".0" fraction.
+bool parseInteger(const char* b, const char* e, std::int64_t& out) {
+    const char* p = b;
+    bool negative = false;
+    if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* digits = p;
+    std::uint64_t v = 0;
+    while (p < e && *p >= '0' && *p <= '9' && p - digits < 18) v = v * 10 + unsigned(*p++ - '0');
+    if (p == digits) return false;
+    if (p < e && *p >= '0' && *p <= '9') {  // long: let the library check the range
+        const char* start = *b == '+' ? b + 1 : b;
+        auto [q, ec] = std::from_chars(start, e, out);
+        if (ec != std::errc()) return false;
+        p = q;
+    } else {
+        out = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+    }
     if (p == e) return true;
     if (*p != '.') return false;
     for (++p; p < e; ++p)
@@ -89,12 +100,38 @@ bool integerFits(DxfValueType type, std::int64_t v) {
     }
 }
 
-bool parseReal(std::string_view s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (b < e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out, std::chars_format::general);
-    return ec == std::errc() && p == e && p != b;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool parseReal(const char* b, const char* e, double& out) {
+    // Plain decimals whose digits fit a double exactly are one division of
+    // two exact values, which rounds correctly; the rest goes to the library.
+    const char* p = b;
+    bool negative = false;
+    if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t m = 0;
+    int digits = 0, fraction = 0;
+    while (p < e && *p >= '0' && *p <= '9' && digits < 19) {
+        m = m * 10 + unsigned(*p++ - '0');
+        ++digits;
+    }
+    if (p < e && *p == '.') {
+        ++p;
+        while (p < e && *p >= '0' && *p <= '9' && digits < 19) {
+            m = m * 10 + unsigned(*p++ - '0');
+            ++digits;
+            ++fraction;
+        }
+    }
+    if (p == e && digits > 0 && m <= (std::uint64_t(1) << 53) && fraction <= 22) {
+        const double v = static_cast<double>(m) / kPowersOfTen[fraction];
+        out = negative ? -v : v;
+        return true;
+    }
+    const char* start = (b < e && *b == '+') ? b + 1 : b;
+    auto [q, ec] = std::from_chars(start, e, out, std::chars_format::general);
+    return ec == std::errc() && q == e && q != start;
 }
 
 template <class T>
@@ -229,9 +266,9 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
         int code = 0;
         const char* digits = p;
         while (p < end && *p >= '0' && *p <= '9' && p - digits < 6) code = code * 10 + (*p++ - '0');
-        const bool haveDigits = p != digits;
-        while (p < end && (isBlank(*p) || *p == '\r')) ++p;
-        if (!haveDigits || (p < end && *p != '\n') || code > (negative ? 32768 : 32767)) {
+        if (p < end && *p != '\n')
+            while (p < end && (isBlank(*p) || *p == '\r')) ++p;
+        if (p == digits || (p < end && *p != '\n') || code > (negative ? 32768 : 32767)) {
             const char* eol = static_cast<const char*>(std::memchr(lineStart, '\n', end - lineStart));
             std::string_view line(lineStart, (eol ? eol : end) - lineStart);
             if (trimmed(line).empty()) return failAscii(codeLine, "group code missing (blank line)");
@@ -243,8 +280,17 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
         ++p;  // the code line's '\n'
         if (negative) code = -code;
 
+        // Values are short: look for the line end by hand before asking memchr.
         const char* value = p;
-        const char* eol = static_cast<const char*>(std::memchr(value, '\n', end - value));
+        const char* eol = nullptr;
+        for (const char* q = value, *stop = std::min(end, value + 24); q < stop; ++q) {
+            if (*q == '\n') {
+                eol = q;
+                break;
+            }
+        }
+        if (!eol && value + 24 < end)
+            eol = static_cast<const char*>(std::memchr(value + 24, '\n', end - value - 24));
         const char* valueEnd = eol ? eol : end;
         m_pos = eol ? eol + 1 : end;
         m_line += 2;
@@ -252,7 +298,6 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
             return failAscii(codeLine, "file ends after group code " + std::to_string(code) +
                                            " without its value");
         while (valueEnd > value && valueEnd[-1] == '\r') --valueEnd;
-        std::string_view text(value, static_cast<std::size_t>(valueEnd - value));
 
         if (code == 999) continue;  // comment
         m_lastWhere = codeLine;
@@ -261,37 +306,40 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
         tag.flags = 0;
         tag.dimensions = 0;
         tag.where = codeLine;
+        if (tag.type == DxfValueType::kString) {
+            tag.text = std::string_view(value, static_cast<std::size_t>(valueEnd - value));
+            if (code == 0 && trimmed(tag.text) == "EOF") m_done = m_sawEof = true;
+            return true;
+        }
+        // Every other type is read without its padding.
+        const char* b = value;
+        const char* e = valueEnd;
+        while (b < e && isBlank(*b)) ++b;
+        while (e > b && isBlank(e[-1])) --e;
+        tag.text = std::string_view(b, static_cast<std::size_t>(e - b));
         switch (tag.type) {
-            case DxfValueType::kString:
-                tag.text = text;
-                if (code == 0 && trimmed(text) == "EOF") m_done = m_sawEof = true;
-                return true;
             case DxfValueType::kDouble:
-                tag.text = trimmed(text);
-                if (!parseReal(tag.text, tag.real))
-                    return failAscii(codeLine, "value " + quoted(text) + " of group code " +
-                                                   std::to_string(code) + " is not a real number");
+                if (!parseReal(b, e, tag.real))
+                    return failAscii(codeLine, "value " + quoted({value, std::size_t(valueEnd - value)}) +
+                                                   " of group code " + std::to_string(code) +
+                                                   " is not a real number");
                 return true;
             case DxfValueType::kInt16:
             case DxfValueType::kInt32:
             case DxfValueType::kInt64:
             case DxfValueType::kBool:
-                tag.text = trimmed(text);
-                if (!parseInteger(tag.text, tag.integer) || !integerFits(tag.type, tag.integer))
-                    return failAscii(codeLine, "value " + quoted(text) + " of group code " +
-                                                   std::to_string(code) + " is not a " +
-                                                   dxfValueTypeName(tag.type));
+                if (!parseInteger(b, e, tag.integer) || !integerFits(tag.type, tag.integer))
+                    return failAscii(codeLine, "value " + quoted({value, std::size_t(valueEnd - value)}) +
+                                                   " of group code " + std::to_string(code) +
+                                                   " is not a " + dxfValueTypeName(tag.type));
                 if (tag.type == DxfValueType::kBool) tag.integer = tag.integer != 0;
                 return true;
             case DxfValueType::kHandle:
-                tag.text = trimmed(text);
                 setHandle(tag);
                 return true;
-            case DxfValueType::kBinary:
-                tag.text = trimmed(text);
+            default:
                 return true;
         }
-        return true;
     }
 }
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
+// The longest pair that is not text: a code, a real or integer, two line ends.
+constexpr std::size_t kNumberPair = 8 + 48 + 4;
 
 // "  0", " 10", "100", "1001": the code lines of every common code.
 struct CodeTexts {
@@ -22,9 +24,11 @@ struct CodeTexts {
     CodeTexts() {
         for (int c = 0; c < kCount; ++c) std::snprintf(&chars[c * kStride], kStride, "%3d", c);
     }
-    std::string_view get(int c) const {
+    // Copies the code's text (three or four characters) to out.
+    char* put(char* out, int c) const {
         const char* p = &chars[c * kStride];
-        return std::string_view(p, p[3] ? 4 : 3);
+        std::memcpy(out, p, 4);
+        return out + (p[3] ? 4 : 3);
     }
 };
 
@@ -51,7 +55,7 @@ std::string baseNameOf(const std::string& path) {
 
 DxfTokenWriter::DxfTokenWriter() {
     m_codec.setUtf8();
-    m_buffer.reserve(kFlushSize + 4096);
+    m_buffer.resize(kFlushSize + 4096);
 }
 
 DxfTokenWriter::~DxfTokenWriter() { abandon(); }
@@ -59,7 +63,7 @@ DxfTokenWriter::~DxfTokenWriter() { abandon(); }
 bool DxfTokenWriter::open(const std::string& path) {
     abandon();
     m_error.clear();
-    m_buffer.clear();
+    m_size = 0;
     m_flushed = 0;
     m_target = path;
     std::string name = directoryOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
@@ -90,32 +94,28 @@ void DxfTokenWriter::setError(const std::string& what) {
     if (errno) m_error += std::string(": ") + std::strerror(errno);
 }
 
-void DxfTokenWriter::code(int c) {
+char* DxfTokenWriter::code(char* out, int c) {
     if (c >= 0 && c < CodeTexts::kCount) {
-        m_buffer += codeTexts().get(c);
+        out = codeTexts().put(out, c);
     } else {
         char digits[16];
         auto [end, ec] = std::to_chars(digits, digits + sizeof digits, c);
-        for (std::ptrdiff_t n = end - digits; n < 3; ++n) m_buffer += ' ';
-        m_buffer.append(digits, end);
+        for (std::ptrdiff_t n = end - digits; n < 3; ++n) *out++ = ' ';
+        std::memcpy(out, digits, static_cast<std::size_t>(end - digits));
+        out += end - digits;
     }
-    m_buffer += m_eol;
+    return endLine(out);
 }
 
-void DxfTokenWriter::line(std::string_view text) {
-    m_buffer += text;
-    m_buffer += m_eol;
-    maybeFlush();
-}
-
-void DxfTokenWriter::maybeFlush() {
-    if (m_buffer.size() >= kFlushSize && m_fd >= 0) flush();
+void DxfTokenWriter::makeRoom(std::size_t n) {
+    if (m_fd >= 0 && m_size > 0) flush();
+    if (m_buffer.size() - m_size < n) m_buffer.resize(std::max(m_buffer.size() * 2, m_size + n));
 }
 
 bool DxfTokenWriter::flush() {
     if (m_fd < 0) return !failed();
     const char* p = m_buffer.data();
-    std::size_t left = m_buffer.size();
+    std::size_t left = m_size;
     while (left > 0 && !failed()) {
         ssize_t n = ::write(m_fd, p, left);
         if (n < 0) {
@@ -126,8 +126,8 @@ bool DxfTokenWriter::flush() {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    m_flushed += m_buffer.size() - left;
-    m_buffer.clear();
+    m_flushed += m_size - left;
+    m_size = 0;
     return !failed();
 }
 
@@ -139,49 +139,56 @@ void DxfTokenWriter::writeString(int c, std::string_view utf8) {
 }
 
 void DxfTokenWriter::writeRawString(int c, std::string_view bytes) {
-    code(c);
-    if (bytes.find_first_of("\r\n") == std::string_view::npos) return line(bytes);
+    if (bytes.find_first_of("\r\n") == std::string_view::npos) return pair(c, bytes);
     // A line break inside a value would end the value early and shift every
     // pair after it; DXF spells such characters in caret form.
+    std::string caret;
     for (char ch : bytes) {
-        if (ch == '\n') m_buffer += "^J";
-        else if (ch == '\r') m_buffer += "^M";
-        else m_buffer += ch;
+        if (ch == '\n') caret += "^J";
+        else if (ch == '\r') caret += "^M";
+        else caret += ch;
     }
-    line({});
+    pair(c, caret);
+}
+
+void DxfTokenWriter::pair(int c, std::string_view value) {
+    char* out = code(room(kNumberPair + value.size()), c);
+    std::memcpy(out, value.data(), value.size());
+    m_size = static_cast<std::size_t>(endLine(out + value.size()) - m_buffer.data());
 }
 
 void DxfTokenWriter::writeInt(int c, std::int64_t value) {
-    code(c);
-    char digits[24];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    line(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    char* out = code(room(kNumberPair), c);
+    out = std::to_chars(out, out + 24, value).ptr;
+    m_size = static_cast<std::size_t>(endLine(out) - m_buffer.data());
 }
 
 void DxfTokenWriter::writeDouble(int c, double value) {
-    code(c);
-    char digits[40];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits - 2, value);
+    char* out = code(room(kNumberPair), c);
+    char* const digits = out;
+    out = std::to_chars(out, out + 40, value).ptr;
     // Readers expect a real to look like one: "1.0", not "1".
     bool plain = true;
-    for (const char* p = digits; p < end; ++p)
-        if (*p != '-' && (*p < '0' || *p > '9')) plain = false;
+    for (const char* p = digits; p < out; ++p)
+        if (*p != '-' && (*p < '0' || *p > '9')) {
+            plain = false;
+            break;
+        }
     if (plain) {
-        *end++ = '.';
-        *end++ = '0';
+        *out++ = '.';
+        *out++ = '0';
     }
-    line(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    m_size = static_cast<std::size_t>(endLine(out) - m_buffer.data());
 }
 
 void DxfTokenWriter::writeHandle(int c, std::uint64_t handle) {
-    code(c);
-    char digits[17];
+    char digits[16];
     char* p = digits + sizeof digits;
     do {
         *--p = kHexDigits[handle & 0xF];
         handle >>= 4;
     } while (handle);
-    line(std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p)));
+    pair(c, std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p)));
 }
 
 void DxfTokenWriter::writeBinary(int c, const void* data, std::size_t size) {
@@ -189,12 +196,12 @@ void DxfTokenWriter::writeBinary(int c, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     do {
         const std::size_t n = size < kChunk ? size : kChunk;
-        code(c);
+        char* out = code(room(kNumberPair + 2 * n), c);
         for (std::size_t i = 0; i < n; ++i) {
-            m_buffer += kHexDigits[bytes[i] >> 4];
-            m_buffer += kHexDigits[bytes[i] & 0xF];
+            *out++ = kHexDigits[bytes[i] >> 4];
+            *out++ = kHexDigits[bytes[i] & 0xF];
         }
-        line({});
+        m_size = static_cast<std::size_t>(endLine(out) - m_buffer.data());
         bytes += n;
         size -= n;
     } while (size > 0);

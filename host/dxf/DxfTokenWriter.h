@@ -27,7 +27,7 @@ public:
     void setCodec(const DxfTextCodec& codec) { m_codec = codec; }
     const DxfTextCodec& codec() const { return m_codec; }
     // "\r\n" after every line instead of "\n".
-    void setCrLf(bool crlf) { m_eol = crlf ? "\r\n" : "\n"; }
+    void setCrLf(bool crlf) { m_crlf = crlf; }
 
     void writeString(int code, std::string_view utf8);
     // Text that is already in the file's encoding.
@@ -51,8 +51,8 @@ public:
     void endOfFile();                           // 0 EOF
 
     // Memory writer: everything written; file writer: what is not yet flushed.
-    std::string_view text() const { return m_buffer; }
-    std::uint64_t bytesWritten() const { return m_flushed + m_buffer.size(); }
+    std::string_view text() const { return std::string_view(m_buffer.data(), m_size); }
+    std::uint64_t bytesWritten() const { return m_flushed + m_size; }
 
     bool failed() const { return !m_error.empty(); }
     const std::string& error() const { return m_error; }
@@ -63,19 +63,31 @@ public:
     void abandon();
 
 private:
-    void code(int code);
-    void line(std::string_view text);
-    void maybeFlush();
+    // Room for n more bytes at the end of the buffer (flushing a file
+    // writer's buffer first when it is full).
+    char* room(std::size_t n) {
+        if (m_buffer.size() - m_size < n) makeRoom(n);
+        return m_buffer.data() + m_size;
+    }
+    void makeRoom(std::size_t n);
+    char* code(char* out, int code);
+    char* endLine(char* out) {
+        if (m_crlf) *out++ = '\r';
+        *out++ = '\n';
+        return out;
+    }
+    void pair(int code, std::string_view value);
     bool flush();
     void setError(const std::string& what);
 
-    std::string m_buffer;
+    std::string m_buffer;  // its size is the capacity; m_size bytes are used
+    std::size_t m_size = 0;
     std::string m_scratch;
     DxfTextCodec m_codec;
     std::string m_target;
     std::string m_temporary;
     std::string m_error;
-    std::string_view m_eol = "\n";
+    bool m_crlf = false;
     std::uint64_t m_flushed = 0;
     int m_fd = -1;
 };

@@ -1,17 +1,15 @@
 #include "DxfValueType.h"
 
-#include <array>
-
 namespace {
 
-constexpr int kFirstCode = 0;
 constexpr int kLastCode = 1071;
 
-constexpr std::array<DxfValueType, kLastCode + 1> buildTable() {
-    std::array<DxfValueType, kLastCode + 1> t{};
-    for (auto& v : t) v = DxfValueType::kString;
-    auto set = [&t](int from, int to, DxfValueType type) {
-        for (int c = from; c <= to; ++c) t[static_cast<std::size_t>(c)] = type;
+constexpr DxfValueTypeTable buildTable() {
+    DxfValueTypeTable table{};
+    DxfValueType* t = table.types;
+    for (int c = 0; c <= kLastCode; ++c) t[c] = DxfValueType::kString;
+    auto set = [t](int from, int to, DxfValueType type) {
+        for (int c = from; c <= to; ++c) t[c] = type;
     };
     using T = DxfValueType;
     set(10, 59, T::kDouble);
@@ -39,17 +37,12 @@ constexpr std::array<DxfValueType, kLastCode + 1> buildTable() {
     set(1010, 1059, T::kDouble);
     set(1060, 1070, T::kInt16);
     set(1071, 1071, T::kInt32);
-    return t;
+    return table;
 }
-
-constexpr auto kTable = buildTable();
 
 }  // namespace
 
-DxfValueType dxfValueType(int code) {
-    if (code < kFirstCode || code > kLastCode) return DxfValueType::kString;
-    return kTable[static_cast<std::size_t>(code)];
-}
+constexpr DxfValueTypeTable kDxfValueTypeTable = buildTable();
 
 bool dxfIsPointCode(int code) {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) ||

@@ -15,7 +15,13 @@ enum class DxfValueType : std::uint8_t {
 };
 
 // The value type of a group code; codes outside the format's table are text.
-DxfValueType dxfValueType(int code);
+struct DxfValueTypeTable {
+    DxfValueType types[1072];  // codes 0 to 1071
+};
+extern const DxfValueTypeTable kDxfValueTypeTable;
+inline DxfValueType dxfValueType(int code) {
+    return code >= 0 && code < 1072 ? kDxfValueTypeTable.types[code] : DxfValueType::kString;
+}
 
 // True for the codes whose x is followed by y (code + 10) and z (code + 20):
 // 10-18, 110-112, 210-213, 1010-1013.
