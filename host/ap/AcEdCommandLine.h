@@ -24,6 +24,15 @@ public:
     // Answers given by a command expression, read before anything else.
     void pushAnswers(const std::vector<std::string>& answers);
     int sourceCount() const { return static_cast<int>(m_sources.size()); }
+    AcEdInputSource* topSource() const { return m_sources.empty() ? nullptr : m_sources.back().get(); }
+    bool hasSource(const AcEdInputSource* source) const {
+        for (const auto& s : m_sources)
+            if (s.get() == source) return true;
+        return false;
+    }
+    void popSource() {
+        if (!m_sources.empty()) m_sources.pop_back();
+    }
     // All input used up: prompts cancel and the command loop ends.
     bool inputEnded() const { return m_sources.empty(); }
     void clearSources();

@@ -93,6 +93,16 @@ void AcEdSystemVariables::defineString(const std::string& name, const std::strin
     else m_vars.push_back(std::move(v));
 }
 
+void AcEdSystemVariables::defineValue(const std::string& name, const Value& value, bool readOnly) {
+    Variable v;
+    v.name = upper(name);
+    v.type = value.type;
+    v.readOnly = readOnly;
+    v.stored = value;
+    if (Variable* old = find(name)) *old = std::move(v);
+    else m_vars.push_back(std::move(v));
+}
+
 void AcEdSystemVariables::defineComputed(const std::string& name, short type, std::function<Value()> get,
                                          std::function<bool(const Value&)> set) {
     Variable v;

@@ -29,6 +29,8 @@ public:
                        int max = 32767);
     void defineReal(const std::string& name, double value, bool readOnly = false);
     void defineString(const std::string& name, const std::string& value, bool readOnly = false);
+    // A stored host variable of any type.
+    void defineValue(const std::string& name, const Value& value, bool readOnly = false);
     // A host variable computed on each read; without a setter it is read-only.
     void defineComputed(const std::string& name, short type, std::function<Value()> get,
                         std::function<bool(const Value&)> set = nullptr);

@@ -1,0 +1,171 @@
+#include "HostApplication.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AcApDocManager.h"
+#include "AcEdCommandLine.h"
+#include "AcEdCommandProcessor.h"
+#include "AcRxDynamicLinker.h"
+#include "AecSettingsFile.h"
+#include "HostCommandSupport.h"
+#include "HostConsoleFrontEnd.h"
+#include "HostEditCommands.h"
+#include "HostFileCommands.h"
+#include "HostInfoCommands.h"
+#include "HostModuleCommands.h"
+#include "HostScriptInput.h"
+#include "HostTableCommands.h"
+#include "HostUndoCommands.h"
+#include "HostVariableCommands.h"
+
+#ifndef RIX_VERSION
+#define RIX_VERSION "0"
+#endif
+
+namespace {
+bool isFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+HostApplication::HostApplication() = default;
+
+HostApplication::~HostApplication() = default;
+
+std::string HostApplication::executableDirectory() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<std::size_t>(n));
+    std::size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : path.substr(0, cut);
+}
+
+std::string HostApplication::samplePath(const std::string& name) {
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("RIXHOST_SAMPLES")) dirs.push_back(env);
+    std::string exe = executableDirectory();
+    dirs.push_back(exe + "/../../samples");          // a build tree
+    dirs.push_back(exe + "/../share/rixprobix/samples");  // an installation
+    dirs.push_back(exe + "/samples");
+    for (const std::string& d : dirs)
+        if (isFile(d + "/" + name)) {
+            char resolved[PATH_MAX];
+            std::string path = d + "/" + name;
+            return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+        }
+    return std::string();
+}
+
+bool HostApplication::openDrawings() {
+    AcApDocManager* docs = acDocManagerPtr();
+    if (m_options.drawings.empty()) {
+        std::string sample = samplePath("rich.dxf");
+        std::string error;
+        if (!sample.empty() && docs->openDocument(sample.c_str(), error)) return true;
+        HostCommandSupport::print(sample.empty() ? "The sample drawing samples/rich.dxf was not found; "
+                                                   "starting with a new drawing.\n"
+                                                 : "Cannot open the sample drawing: " + error +
+                                                       "\nStarting with a new drawing.\n");
+        docs->newDocument(nullptr, error);
+        return true;
+    }
+    for (const std::string& path : m_options.drawings) {
+        std::string error;
+        if (!docs->openDocument(path.c_str(), error)) {
+            std::fprintf(stderr, "rixhost: cannot open drawing %s: %s\n", path.c_str(), error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void HostApplication::loadModules() {
+    if (m_options.noModule) return;
+    std::vector<std::string> modules = m_options.modules;
+    if (modules.empty()) {
+        std::string standard = executableDirectory() + "/RixProbix45.arx";
+        if (!isFile(standard)) {
+            HostCommandSupport::print("RixProbix45.arx was not found beside rixhost; no module loaded.\n");
+            return;
+        }
+        modules.push_back(standard);
+    }
+    for (const std::string& m : modules) HostModuleCommands::loadModule(m);
+}
+
+bool HostApplication::feedInput() {
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    // Standard input at the bottom, then the script, then the --command
+    // texts on top: they run first.
+    line.pushSource(std::make_unique<HostScriptInput>(stdin, !isatty(fileno(stdin)), "standard input"));
+    if (!m_options.script.empty()) {
+        std::ifstream in(m_options.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "rixhost: cannot open script %s\n", m_options.script.c_str());
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kScript, text.str(),
+                                                          "'" + m_options.script + "'"));
+    }
+    for (auto it = m_options.commands.rbegin(); it != m_options.commands.rend(); ++it)
+        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kText, *it, "--command"));
+    return true;
+}
+
+void HostApplication::shutDown() {
+    acrxDynamicLinker()->unloadAll();
+    acDocManagerPtr()->closeAll();
+    AcEdCommandLine::instance().clearSources();
+    acedSetHost(nullptr);
+    acapSetDrawingIo(nullptr);
+}
+
+int HostApplication::run(int argc, char** argv) {
+    std::string error;
+    if (!m_options.parse(argc, argv, error)) {
+        std::fprintf(stderr, "rixhost: %s\nTry 'rixhost --help'.\n", error.c_str());
+        return 2;
+    }
+    if (m_options.help) {
+        std::fputs(HostOptions::usage(), stdout);
+        return 0;
+    }
+    if (m_options.version) {
+        std::printf("rixhost %s\n", RIX_VERSION);
+        return 0;
+    }
+    if (!m_options.settings.empty()) AecSettingsFile::instance().setPath(m_options.settings);
+
+    // Until the main window exists every session runs on the console.
+    m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+    m_services.setFrontEnd(m_frontEnd.get());
+    acedSetHost(&m_services);
+    acapSetDrawingIo(&m_io);
+    HostVariableCommands::defineSystemVariables();
+    HostFileCommands::registerCommands();
+    HostModuleCommands::registerCommands(m_services.menuBar());
+    HostVariableCommands::registerCommands();
+    HostUndoCommands::registerCommands();
+    HostEditCommands::registerCommands();
+    HostTableCommands::registerCommands();
+    HostInfoCommands::registerCommands();
+
+    if (!openDrawings() || !feedInput()) {
+        shutDown();
+        return 1;
+    }
+    loadModules();
+    int status = m_frontEnd->run();
+    shutDown();
+    return status;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "HostFrontEnd.h"
+
+// The console: the command line reads standard input (and scripts) and
+// writes standard output; there is no window.
+class HostConsoleFrontEnd : public HostFrontEnd {
+public:
+    int run() override;
+    CWnd* mainFrame() override { return nullptr; }
+};

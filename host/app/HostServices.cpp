@@ -1,0 +1,21 @@
+#include "HostServices.h"
+
+#include "HostFrontEnd.h"
+
+HostServices::HostServices() : m_lispHost(m_menuBar), m_evaluator(std::make_unique<LispEvaluator>(m_lispHost)) {}
+
+HostServices::~HostServices() = default;
+
+bool HostServices::evaluate(const std::string& expression, std::string& value) {
+    LispResult result = m_evaluator->evaluate(expression);
+    value = result.value;
+    return result.ok;
+}
+
+bool HostServices::hasExpressionCommand(const std::string& name) { return m_evaluator->hasCommandFunction(name); }
+
+void HostServices::runExpressionCommand(const std::string& name) { m_evaluator->runCommandFunction(name); }
+
+bool HostServices::isMenuGroupLoaded(const std::string& groupName) { return m_menuBar.isGroupLoaded(groupName); }
+
+CWnd* HostServices::mainFrame() { return m_frontEnd ? m_frontEnd->mainFrame() : nullptr; }

@@ -1,0 +1,7 @@
+#pragma once
+
+// UNDO with its subcommands, U and REDO.
+class HostUndoCommands {
+public:
+    static void registerCommands();
+};

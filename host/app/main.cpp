@@ -1,0 +1,6 @@
+#include "HostApplication.h"
+
+int main(int argc, char** argv) {
+    HostApplication app;
+    return app.run(argc, argv);
+}
