@@ -8,10 +8,12 @@ namespace {
 
 std::size_t g_liveBytes = 0;
 // Children of objects being destroyed wait here, so teardown never recurses
-// more than one level. Kept for the process, so freeing allocates nothing.
+// more than one level. Kept for the process, so freeing allocates nothing,
+// and never destroyed, so values freed at exit (an evaluator held in a
+// static) still find it.
 std::vector<LispValue>& pending() {
-    static std::vector<LispValue> values;
-    return values;
+    static auto* values = new std::vector<LispValue>;
+    return *values;
 }
 bool g_draining = false;
 
