@@ -15,6 +15,7 @@
 #include "AecSettingsFile.h"
 #include "HostCommandSupport.h"
 #include "HostConsoleFrontEnd.h"
+#include "HostDrawCommands.h"
 #include "HostEditCommands.h"
 #include "HostFileCommands.h"
 #include "HostInfoCommands.h"
@@ -157,6 +158,7 @@ int HostApplication::run(int argc, char** argv) {
     HostVariableCommands::registerCommands();
     HostUndoCommands::registerCommands();
     HostEditCommands::registerCommands();
+    HostDrawCommands::registerCommands();
     HostTableCommands::registerCommands();
     HostInfoCommands::registerCommands();
 
