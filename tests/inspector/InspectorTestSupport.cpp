@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "AcDbObject.h"
 #include "AecResourceManager.h"
 #include "AecSettingsStore.h"
 #include "RixClassHandlers.h"
@@ -132,4 +134,40 @@ std::vector<std::string> descLines(const RixDesc& desc) {
     for (int i = 0; i < desc.count(); ++i)
         out.push_back(std::string(desc.getLabel(i, label)) + ": " + desc.getValue(i, value));
     return out;
+}
+
+std::vector<std::string> summaryOf(const AcRxObject* object) {
+    RixDesc desc;
+    RixDwgProbix::instance()->summaryInfo(object, desc);
+    return descLines(desc);
+}
+
+std::vector<std::string> summaryOfId(AcDbObjectId id) {
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+    if (!object) return {};
+    std::vector<std::string> lines = summaryOf(object);
+    object->close();
+    return lines;
+}
+
+RecordingTree expansionOf(AcRxObject* object) {
+    RecordingTree tree;
+    RixDwgProbix::instance()->expand(object, RecordingTree::root(), &tree);
+    return tree;
+}
+
+RecordingTree expansionOfId(AcDbObjectId id) {
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+    if (!object) return {};
+    RecordingTree tree = expansionOf(object);
+    object->close();
+    return tree;
+}
+
+std::string pointerText(const void* pointer) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(pointer)));
+    return text;
 }

@@ -74,3 +74,16 @@ public:
 
 // The label and value lines of a description list, as "label: value".
 std::vector<std::string> descLines(const RixDesc& desc);
+
+class AcRxObject;
+class AcDbObjectId;
+// What the registered handlers say of an object (summaryInfo of every
+// handler of its classes), as "label: value" lines.
+std::vector<std::string> summaryOf(const AcRxObject* object);
+std::vector<std::string> summaryOfId(AcDbObjectId id);
+// The nodes the registered handlers add for an object (one expand, not the
+// whole tree).
+RecordingTree expansionOf(AcRxObject* object);
+RecordingTree expansionOfId(AcDbObjectId id);
+// A pointer as the hexadecimal integer display shows it.
+std::string pointerText(const void* pointer);
