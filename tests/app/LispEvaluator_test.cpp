@@ -286,6 +286,18 @@ TEST_F(LispEvaluatorTest, CommandFunctionsRunAsCommands) {
     EXPECT_FALSE(lisp.runCommandFunction("MISSING").ok);
 }
 
+TEST(LispEvaluatorLifetime, FreesEverythingItHeldIncludingCycles) {
+    const std::size_t before = LispObject::liveBytes();
+    {
+        AppTestHost host;
+        LispEvaluator lisp(host);
+        // Values that refer back to their own symbols.
+        EXPECT_TRUE(lisp.evaluate("(setq a '(a b)) (defun f () (f)) (setq g f)").ok);
+        EXPECT_GT(LispObject::liveBytes(), before);
+    }
+    EXPECT_EQ(LispObject::liveBytes(), before);
+}
+
 // A host whose command runs an evaluation again, as a command function's
 // macro would.
 class ReentrantHost : public AppTestHost {
