@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -19,10 +18,15 @@ constexpr std::size_t kNumberPair = 8 + 48 + 4;
 // "  0", " 10", "100", "1001": the code lines of every common code.
 struct CodeTexts {
     static constexpr int kCount = 1072;
-    static constexpr int kStride = 5;  // four characters and snprintf's terminator
+    static constexpr int kStride = 5;  // up to four characters and a zero
     std::array<char, kCount * kStride> chars{};
     CodeTexts() {
-        for (int c = 0; c < kCount; ++c) std::snprintf(&chars[c * kStride], kStride, "%3d", c);
+        for (int c = 0; c < kCount; ++c) {
+            char* p = &chars[c * kStride];
+            const int width = c >= 1000 ? 4 : 3;
+            for (int i = width - 1, v = c; i >= 0; --i, v /= 10)
+                p[i] = (v || i == width - 1) ? static_cast<char>('0' + v % 10) : ' ';
+        }
     }
     // Copies the code's text (three or four characters) to out.
     char* put(char* out, int c) const {
@@ -153,7 +157,7 @@ void DxfTokenWriter::writeRawString(int c, std::string_view bytes) {
 
 void DxfTokenWriter::pair(int c, std::string_view value) {
     char* out = code(room(kNumberPair + value.size()), c);
-    std::memcpy(out, value.data(), value.size());
+    if (!value.empty()) std::memcpy(out, value.data(), value.size());
     m_size = static_cast<std::size_t>(endLine(out + value.size()) - m_buffer.data());
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstring>
+#include <random>
 #include <sstream>
 
 #include "DxfTestFiles.h"
@@ -253,5 +255,34 @@ TEST(DxfTokenReader, SplitsPeerFilesLikeThePeer) {
         EXPECT_FALSE(r.next(t));
         EXPECT_FALSE(r.failed()) << r.error();
         EXPECT_GT(n, 1000u);
+    }
+}
+
+// Reals are parsed on a fast path where that is exact; every decimal form
+// must give the same double as the library's correctly rounded parse.
+TEST(DxfTokenReader, RealsMatchTheCorrectlyRoundedValue) {
+    std::mt19937_64 random(99);
+    std::string text;
+    std::vector<std::string> values;
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
+        std::string v = (random() % 3 == 0) ? "-" : "";
+        std::string d;
+        for (int k = 0; k < digits; ++k) d += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % (digits + 1));
+        v += d.substr(0, point) + "." + d.substr(point);
+        if (random() % 10 == 0) v += "e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        values.push_back(v);
+        text += " 40\n" + v + "\n";
+    }
+    DxfTokenReader r;
+    ASSERT_TRUE(r.openMemory(text, "reals"));
+    DxfTag t;
+    for (const std::string& v : values) {
+        ASSERT_TRUE(r.next(t)) << v << ": " << r.error();
+        double want = 0;
+        const char* b = v.data();
+        std::from_chars(b, b + v.size(), want);
+        ASSERT_EQ(std::memcmp(&t.real, &want, sizeof want), 0) << v;
     }
 }
