@@ -5,6 +5,8 @@
 #include "AcEdCommandStack.h"
 #include "AcEdCommandProcessor.h"
 #include "AcRxClass.h"
+#include "AecResourceManager.h"
+#include "CMenu.h"
 #include "AecAppArx.h"
 #include "AecResourceOverride.h"
 
@@ -103,4 +105,36 @@ void AecUiCmd::detach() {
     }
     for (Command& c : m_commands) c.inHost = false;
     m_app = nullptr;
+}
+
+CMenu* AecUiCmd::loadMenu(unsigned menuId) const {
+    const RixMenuResource* data = AecResourceManager::instance().loadMenu(m_app ? m_app->moduleName() : nullptr, menuId);
+    if (!data) return nullptr;
+    auto* menu = new CMenu;
+    if (!menu->LoadMenuIndirect(data)) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
+CMenu* AecUiCmd::objectMenuFor(const AcRxObject* object, AecUiCmd*& group) {
+    group = nullptr;
+    if (!object) return nullptr;
+    for (int a = 0; a < AecAppArx::numLoadedApps(); ++a) {
+        AecAppArx* app = AecAppArx::loadedApp(a);
+        for (int g = 0; g < app->numCmdGroups(); ++g) {
+            AecUiCmd* candidate = app->cmdGroup(g);
+            AcArray<AcRxClass*> classes;
+            candidate->getObjectClasses(classes);
+            bool listed = false;
+            for (AcRxClass* cls : classes) listed = listed || object->isKindOf(cls);
+            if (!listed) continue;
+            if (CMenu* menu = candidate->getObjectMenu(object, nullptr)) {
+                group = candidate;
+                return menu;
+            }
+        }
+    }
+    return nullptr;
 }

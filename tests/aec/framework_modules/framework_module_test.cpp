@@ -21,6 +21,7 @@
 #include "AecSettingsStore.h"
 #include "AecUiCmd.h"
 #include "AecUiDocRecord.h"
+#include "CMenu.h"
 
 namespace {
 const std::string kModuleDir = RIX_TEST_MODULE_DIR;
@@ -162,6 +163,29 @@ TEST_F(FrameworkModule, DocumentsOpenedLaterReachTheApplication) {
     EXPECT_NE(AecUiDocRecord::forDocument(later), nullptr);
     acDocManagerPtr()->closeDocument(later);
     EXPECT_EQ(AecUiDocRecord::forDocument(later), nullptr);
+}
+
+TEST_F(FrameworkModule, ObjectMenusComeFromTheGroupOfTheObjectsClass) {
+    std::string error;
+    ASSERT_TRUE(acrxDynamicLinker()->loadModule(kApp, error)) << error;
+    takeOutput();
+    AecUiCmd* group = nullptr;
+    std::unique_ptr<AcRxObject> part(registered("FrameworkTestPart")->create());
+    std::unique_ptr<CMenu> menu(AecUiCmd::objectMenuFor(part.get(), group));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(menu->GetMenuItemCount(), 1);
+    CMenu* popup = menu->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMenuString(0, MF_BYPOSITION), "Clear");
+    EXPECT_EQ(group->onObjectMenuCommand(265), 1);
+    EXPECT_EQ(group->onObjectMenuCommand(266), 0);
+    EXPECT_EQ(takeOutput(), "Hello from the test module\n");
+
+    // A dictionary is no class of the group's: no menu.
+    AcDbDictionary dictionary;
+    EXPECT_EQ(AecUiCmd::objectMenuFor(&dictionary, group), nullptr);
+    EXPECT_EQ(group, nullptr);
 }
 
 TEST(FrameworkModuleDeathTest, AClassOfANameAlreadyHeldStopsTheHost) {

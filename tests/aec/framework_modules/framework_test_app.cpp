@@ -38,6 +38,11 @@ public:
         if (!addCommand("framework_twice", 4, hello, 0)) note("duplicate number refused");
     }
     void getObjectClasses(AcArray<AcRxClass*>& classes) const override { classes.append(FrameworkTestPart::desc()); }
+    // Menu 125 of the module's resources; its "Clear" item says hello.
+    CMenu* getObjectMenu(const AcRxObject* object, void*) override {
+        return object && object->isKindOf(AcDbObject::desc()) ? loadMenu(125) : nullptr;
+    }
+    int onObjectMenuCommand(unsigned id) override { return id == 265 ? runCommand(4, kRunDirect) : 0; }
 
 private:
     static void hello() { acutPrintf("Hello from the test module\n"); }
