@@ -146,7 +146,7 @@ bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
     const AcEdCommand* registered = acedRegCmds()->lookupCmd(bare.c_str());
     if (host && (preferHost || !registered)) {
         HostCommand copy = *host;  // the table may change while the command runs
-        m_lastCommand = bare;
+        m_lastCommand = name;
         runCommand(copy.name, copy.flags, copy.needsDocument, copy.handler);
         return true;
     }
@@ -163,18 +163,18 @@ bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
         };
         int flags = registered->flags;
         std::string global = upper(registered->globalName);
-        m_lastCommand = bare;
+        m_lastCommand = name;
         runCommand(global, flags, !(flags & ACRX_CMD::kSession), handler);
         return true;
     }
     AcEdHost* services = acedHost();
     if (services && services->hasExpressionCommand(bare)) {
-        m_lastCommand = bare;
+        m_lastCommand = name;
         runCommand(bare, ACRX_CMD::kModal, false, [services, bare] { services->runExpressionCommand(bare); });
         return true;
     }
     if (m_variableHandler && AcEdSystemVariables::instance().exists(bare)) {
-        m_lastCommand = bare;
+        m_lastCommand = name;
         std::function<void(const std::string&)> handler = m_variableHandler;
         runCommand("SETVAR", ACRX_CMD::kTransparent, false, [handler, bare] { handler(bare); });
         return true;
