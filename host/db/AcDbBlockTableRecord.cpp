@@ -61,7 +61,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (!db) return Acad::eNoDatabase;
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (!entity->objectId().isNull()) return Acad::eAlreadyInDb;
-    if (AcDbBlockBegin::cast(entity) || AcDbBlockEnd::cast(entity)) return Acad::eIllegalEntityType;
+    if (entity->isA() == AcDbBlockBegin::desc() || entity->isA() == AcDbBlockEnd::desc()) return Acad::eIllegalEntityType;
     Acad::ErrorStatus es = db->addAcDbObject(id, entity);
     if (es != Acad::eOk) return es;
     entity->setOwnerId(objectId());

@@ -12,8 +12,11 @@
 ACRX_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 
 namespace {
+// Handles come mostly in runs, so runs of 64 stay together (consecutive
+// slots, few cache lines) while the runs themselves are spread by a hash.
 std::size_t slotOf(std::uint64_t handle, std::size_t mask) {
-    return static_cast<std::size_t>((handle * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    std::uint64_t run = ((handle >> 6) * 0x9E3779B97F4A7C15ull) >> 20;
+    return static_cast<std::size_t>((run << 6) | (handle & 63)) & mask;
 }
 }  // namespace
 
@@ -103,6 +106,7 @@ void AcDbDatabase::place(AcDbObjectId id) {
     while (m_handleSlots[i] != 0) i = (i + 1) & mask;
     m_handleSlots[i] = id.asOldId();
     ++m_handleCount;
+    if (s->handle > m_maxHandle) m_maxHandle = s->handle;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
@@ -112,7 +116,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     AcDbIdTable& table = AcDbIdTable::instance();
     // Skip handles that a reader placed or a forward reference reserved.
     AcDbObjectId existing;
-    while (getAcDbObjectId(existing, false, m_handseed) == Acad::eOk) ++m_handseed;
+    if (m_handseed.value() <= m_maxHandle)
+        while (getAcDbObjectId(existing, false, m_handseed) == Acad::eOk) ++m_handseed;
     id = table.newStub(m_tableIndex, m_handseed.value());
     ++m_handseed;
     AcDbStub* s = table.stub(id);

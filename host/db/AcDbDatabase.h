@@ -158,6 +158,7 @@ private:
     std::vector<AcDbObjectId> m_ids;  // database order
     std::vector<std::uint32_t> m_handleSlots;  // open-addressed: handle -> id value
     std::size_t m_handleCount = 0;
+    std::uint64_t m_maxHandle = 0;  // the largest handle in the map: new handles above it need no probe
     AcDbHandle m_handseed{1};
     AcDbObjectId m_blockTableId, m_layerTableId, m_textStyleTableId, m_linetypeTableId, m_viewTableId,
         m_ucsTableId, m_viewportTableId, m_regAppTableId, m_dimStyleTableId, m_namedObjectsDictionaryId;

@@ -5,19 +5,7 @@
 
 const AcDbObjectId AcDbObjectId::kNull;
 
-AcDbIdTable& AcDbIdTable::instance() {
-    static AcDbIdTable* s_table = new AcDbIdTable();
-    return *s_table;
-}
-
 AcDbIdTable::AcDbIdTable() : m_stubs(1), m_databases(1, nullptr) {}
-
-AcDbStub* AcDbIdTable::stub(AcDbObjectId id) {
-    std::uint32_t v = id.asOldId();
-    if (v == 0 || v >= m_stubs.size()) return nullptr;
-    AcDbStub* s = &m_stubs[v];
-    return s->database ? s : nullptr;
-}
 
 AcDbObjectId AcDbIdTable::newStub(std::uint32_t database, std::uint64_t handle) {
     AcDbStub s;

@@ -31,10 +31,19 @@ public:
 // The process-wide id table. Ids are never reused, so a stale id stays refused.
 class AcDbIdTable {
 public:
-    static AcDbIdTable& instance();
+    static AcDbIdTable& instance() {
+        static AcDbIdTable* s_table = new AcDbIdTable();
+        return *s_table;
+    }
 
     // The stub of an id, or null for the null id and values that name no stub.
-    AcDbStub* stub(AcDbObjectId id);
+    // Inline: every open, close and lookup asks for it.
+    AcDbStub* stub(AcDbObjectId id) {
+        std::uint32_t v = id.asOldId();
+        if (v == 0 || v >= m_stubs.size()) return nullptr;
+        AcDbStub* s = &m_stubs[v];
+        return s->database ? s : nullptr;
+    }
     AcDbObjectId newStub(std::uint32_t database, std::uint64_t handle);
     std::uint32_t registerDatabase(AcDbDatabase* db);
     void unregisterDatabase(std::uint32_t index);
