@@ -168,3 +168,24 @@ TEST(OpenRules, BadIdsGiveAStatusEverywhere) {
     nod->close();
     layers->close();
 }
+
+TEST(OpenRules, EntitiesOnALockedLayerOpenForReadOnly) {
+    AcDbDatabase db;
+    AcDbObjectId id = appendTestEntity(db);
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, db.clayer(), AcDb::kForWrite), Acad::eOk);
+    layer->setIsLocked(true);
+    layer->close();
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+    EXPECT_EQ(entity, nullptr);
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(entity->upgradeOpen(), Acad::eOnLockedLayer);
+    entity->close();
+    // The layer itself still opens for write, to be unlocked.
+    ASSERT_EQ(acdbOpenObject(layer, db.clayer(), AcDb::kForWrite), Acad::eOk);
+    layer->setIsLocked(false);
+    layer->close();
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->close();
+}
