@@ -176,6 +176,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::setPreviewIcon(const std::vector<unsigne
 #undef RIX_SET
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {
+    if (Acad::ErrorStatus es = AcDbSymbolTableRecord::subErase(erasing); es != Acad::eOk) return es;
     auto cascade = [&](AcDbObjectId id) {
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, id, AcDb::kForWrite, true) != Acad::eOk) return;
@@ -185,7 +186,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {
     for (AcDbObjectId id : m_entities) cascade(id);
     cascade(m_blockBeginId);
     cascade(m_blockEndId);
-    return AcDbSymbolTableRecord::subErase(erasing);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -59,6 +59,17 @@ bool AcDbSymbolTableRecord::isDependent() const {
 
 bool AcDbSymbolTableRecord::isRenamable() const { return !isDependent(); }
 
+Acad::ErrorStatus AcDbSymbolTableRecord::subErase(bool erasing) {
+    if (!erasing) {
+        AcDbStub* s = AcDbIdTable::instance().stub(ownerId());
+        const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
+        AcDbObjectId other;
+        if (table && table->getAt(m_name.c_str(), other) == Acad::eOk && other != objectId())
+            return Acad::eDuplicateRecordName;
+    }
+    return AcDbObject::subErase(erasing);
+}
+
 std::string AcDbSymbolTableRecord::nameOf(AcDbObjectId id) {
     AcDbStub* s = AcDbIdTable::instance().stub(id);
     if (!s) return {};

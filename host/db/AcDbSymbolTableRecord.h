@@ -34,6 +34,9 @@ public:
     Adesk::UInt16 flags70() const { return m_flags; }
     void setFlags70Direct(Adesk::UInt16 flags) { m_flags = flags; }
 
+    // Unerasing is refused while another live record of the table has the name.
+    Acad::ErrorStatus subErase(bool erasing) override;
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Writes and reads the marker "AcDbSymbolTableRecord"; the record classes

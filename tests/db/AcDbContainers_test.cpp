@@ -197,6 +197,12 @@ TEST(SymbolTable, ErasedRecordsAreSkippedAndTheirNamesFree) {
     AcDbObjectId again = addLayer(db, "a");
     EXPECT_NE(again, a);
     EXPECT_EQ(layerNames(db, true), (Names{"0", "B", "a"}));
+    // The old record cannot come back while the new one has its name.
+    AcDbObject* old = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(old, a, AcDb::kForWrite, true), Acad::eOk);
+    EXPECT_EQ(old->erase(false), Acad::eDuplicateRecordName);
+    EXPECT_TRUE(old->isErased());
+    old->close();
 }
 
 TEST(SymbolTable, AnonymousBlocksGetNumberedNames) {
