@@ -14,35 +14,31 @@ AEC_RX_DEFINE_MEMBERS(RixDesc, AecDesc)
 RixDesc::RixDesc() = default;
 RixDesc::~RixDesc() = default;
 
-void RixDesc::add(const char* label, AecRmCString&& value) {
-    m_labels.emplace_back(label);
-    m_values.push_back(std::move(value));
+AecRmCString& RixDesc::addPair(const char* label) {
+    if (m_count == static_cast<int>(m_labels.size())) {
+        m_labels.emplace_back();
+        m_values.emplace_back();
+    }
+    const auto i = static_cast<std::size_t>(m_count++);
+    m_labels[i] = label ? label : "";
+    m_values[i].Empty();
+    return m_values[i];
 }
 
-void RixDesc::stream(const char* label, const char* value) { add(label, AecRmCString(value)); }
+void RixDesc::stream(const char* label, const char* value) { addPair(label) = value ? value : ""; }
 
-void RixDesc::streamInt(const char* label, int value) {
-    AecRmCString text;
-    textOfInt(value, text);
-    add(label, std::move(text));
-}
+void RixDesc::streamInt(const char* label, int value) { textOfInt(value, addPair(label)); }
 
 void RixDesc::streamDouble(const char* label, double value, Aec::LinearUnit unit, int precision) {
-    AecRmCString text;
-    textOfDistance(value, unit, precision, text);
-    add(label, std::move(text));
+    textOfDistance(value, unit, precision, addPair(label));
 }
 
 void RixDesc::streamAngle(const char* label, double value, Aec::AngularUnit unit, int precision) {
-    AecRmCString text;
-    textOfAngle(value, unit, precision, text);
-    add(label, std::move(text));
+    textOfAngle(value, unit, precision, addPair(label));
 }
 
 void RixDesc::stream(const char* label, const AcGePoint2d& point, Aec::LinearUnit unit, int precision) {
-    AecRmCString text;
-    textOfPoint(point, unit, precision, text);
-    add(label, std::move(text));
+    textOfPoint(point, unit, precision, addPair(label));
 }
 
 void RixDesc::stream(const char* label, const AcGePoint3d& point, Aec::LinearUnit unit, int precision) {
@@ -50,31 +46,21 @@ void RixDesc::stream(const char* label, const AcGePoint3d& point, Aec::LinearUni
     acdbUcsMatrix(ucs, acdbHostApplicationServices()->workingDatabase());
     AcGePoint3d shown = point;
     shown.transformBy(ucs);
-    AecRmCString text;
-    textOfPoint(shown, unit, precision, text);
-    add(label, std::move(text));
+    textOfPoint(shown, unit, precision, addPair(label));
 }
 
 void RixDesc::stream(const char* label, const AcGeVector2d& vector, Aec::LinearUnit unit, int precision) {
-    AecRmCString text;
-    textOfVector(vector, unit, precision, text);
-    add(label, std::move(text));
+    textOfVector(vector, unit, precision, addPair(label));
 }
 
 void RixDesc::stream(const char* label, const AcGeVector3d& vector, Aec::LinearUnit unit, int precision) {
-    AecRmCString text;
-    textOfVector(vector, unit, precision, text);
-    add(label, std::move(text));
+    textOfVector(vector, unit, precision, addPair(label));
 }
 
 void RixDesc::stream(const char* label, const AcGeScale3d& scale, Aec::LinearUnit unit, int precision) {
-    add(label, AecRmCString());
+    addPair(label);
     static const char* const kAxes[] = {"X", "Y", "Z"};
-    for (int i = 0; i < 3; ++i) {
-        AecRmCString text;
-        textOfDistance(scale[i], unit, precision, text);
-        add(kAxes[i], std::move(text));
-    }
+    for (int i = 0; i < 3; ++i) textOfDistance(scale[i], unit, precision, addPair(kAxes[i]));
 }
 
 void RixDesc::streamEntRef(const char* label, const AcDbObjectId& id) {
@@ -96,18 +82,18 @@ void RixDesc::streamEntRef(const char* label, const AcDbObjectId& id) {
 void RixDesc::streamDictRecordRef(const char* label, const AcDbObjectId& id) { streamEntRef(label, id); }
 
 const char* RixDesc::getLabel(int index, AecRmCString& out) const {
-    out = index >= 0 && index < count() ? m_labels[static_cast<std::size_t>(index)].GetString() : "";
+    out = index >= 0 && index < m_count ? m_labels[static_cast<std::size_t>(index)].GetString() : "";
     return out.GetString();
 }
 
 const char* RixDesc::getValue(int index, AecRmCString& out) const {
-    out = index >= 0 && index < count() ? m_values[static_cast<std::size_t>(index)].GetString() : "";
+    out = index >= 0 && index < m_count ? m_values[static_cast<std::size_t>(index)].GetString() : "";
     return out.GetString();
 }
 
 const char* RixDesc::getFormattedText(AecRmCString& out) const {
     out.Empty();
-    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_count); ++i) {
         out += "\r\n";
         out += m_labels[i];
         out += " \t: ";
@@ -116,7 +102,4 @@ const char* RixDesc::getFormattedText(AecRmCString& out) const {
     return out.GetString();
 }
 
-void RixDesc::reset() {
-    m_labels.clear();
-    m_values.clear();
-}
+void RixDesc::reset() { m_count = 0; }

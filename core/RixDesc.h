@@ -32,7 +32,7 @@ public:
     void streamEntRef(const char* label, const AcDbObjectId& id) override;
     void streamDictRecordRef(const char* label, const AcDbObjectId& id) override;
 
-    int count() const { return static_cast<int>(m_labels.size()); }
+    int count() const { return m_count; }
     // The label or value at `index`; empty outside the list.
     const char* getLabel(int index, AecRmCString& out) const;
     const char* getValue(int index, AecRmCString& out) const;
@@ -41,8 +41,11 @@ public:
     void reset();
 
 private:
-    void add(const char* label, AecRmCString&& value);
+    // The next pair, to be filled; strings of pairs removed by reset() are
+    // reused, so describing one object after another allocates little.
+    AecRmCString& addPair(const char* label);
 
     std::vector<AecRmCString> m_labels;
     std::vector<AecRmCString> m_values;
+    int m_count = 0;  // pairs in use; the vectors may hold more
 };

@@ -43,11 +43,20 @@ AecRmCString RixDwgProbix::nameOfObject(const AcRxObject* object) {
     // A class descriptor that cannot be read leaves the kind of object
     // unknown; nothing of it is called then.
     if (!marker && object && !object->isA()) return AecRmCString("unknown class");
-    auto is = [&](const AcRxClass* cls) { return !marker && object && object->isA()->isDerivedFrom(cls); };
-    const bool dictionaryIterator = is(AcDbDictionaryIterator::desc());
-    const bool symbolTableRecord = is(AcDbSymbolTableRecord::desc());
-    const bool transientReactor = is(AcDbObjectReactor::desc());
-    const bool databaseObject = is(AcDbObject::desc());
+    // One walk up the class chain answers the five class tests.
+    bool dictionaryIterator = false, symbolTableRecord = false, transientReactor = false, databaseObject = false;
+    if (!marker && object) {
+        const AcRxClass* iteratorClass = AcDbDictionaryIterator::desc();
+        const AcRxClass* recordClass = AcDbSymbolTableRecord::desc();
+        const AcRxClass* reactorClass = AcDbObjectReactor::desc();
+        const AcRxClass* objectClass = AcDbObject::desc();
+        for (const AcRxClass* c = object->isA(); c; c = c->myParent()) {
+            dictionaryIterator |= c == iteratorClass;
+            symbolTableRecord |= c == recordClass;
+            transientReactor |= c == reactorClass;
+            databaseObject |= c == objectClass;
+        }
+    }
 
     try {
         if (dictionaryIterator) return AecRmCString(static_cast<const AcDbDictionaryIterator*>(object)->name());

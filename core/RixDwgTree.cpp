@@ -1,5 +1,7 @@
 #include "RixDwgTree.h"
 
+#include <algorithm>
+
 #include "AcApDocument.h"
 #include "AcDbDatabase.h"
 #include "AcDbObject.h"
@@ -72,9 +74,9 @@ void RixDwgTree::removeAllReferencesToDwg(const AcDbDatabase* db) {
     int kept = 0;
     for (int i = 0; i < m_expandedIds.length(); ++i) {
         const AcDbObjectId id = m_expandedIds[i];
+        // Every entry of an id belongs to the same database, so all go together.
         if (id.database() == db) {
-            auto it = m_expandedCount.find(id.asOldId());
-            if (it != m_expandedCount.end() && --it->second == 0) m_expandedCount.erase(it);
+            m_expandedSeen[id.asOldId()] = false;
             continue;
         }
         m_expandedIds[kept++] = id;
@@ -82,9 +84,14 @@ void RixDwgTree::removeAllReferencesToDwg(const AcDbDatabase* db) {
     m_expandedIds.setLogicalLength(kept);
 }
 
-bool RixDwgTree::wasExpanded(AcDbObjectId id) const { return m_expandedCount.count(id.asOldId()) != 0; }
+bool RixDwgTree::wasExpanded(AcDbObjectId id) const {
+    const std::size_t value = id.asOldId();
+    return value < m_expandedSeen.size() && m_expandedSeen[value];
+}
 
 void RixDwgTree::noteExpanded(AcDbObjectId id) {
     m_expandedIds.append(id);
-    ++m_expandedCount[id.asOldId()];
+    const std::size_t value = id.asOldId();
+    if (value >= m_expandedSeen.size()) m_expandedSeen.resize(std::max(value + 1, m_expandedSeen.size() * 2));
+    m_expandedSeen[value] = true;
 }

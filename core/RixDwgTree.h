@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "AcArray.h"
@@ -43,7 +42,9 @@ private:
     std::vector<void*> m_pending;  // the queue; entries before m_pendingHead are done
     std::size_t m_pendingHead = 0;
     AcArray<AcDbObjectId> m_expandedIds{0, 8};
-    // How often each id stands in m_expandedIds, so the list is not searched.
-    std::unordered_map<std::uint32_t, int> m_expandedCount;
+    // Which ids stand in m_expandedIds, by id value, so the list is not
+    // searched. Only ids of objects that opened get here, and those are
+    // entries of the host's id table, so the bits never outgrow the table.
+    std::vector<bool> m_expandedSeen;
     bool m_checkDuplicates = true;
 };

@@ -17,8 +17,9 @@ namespace {
 void addExtensionDictionary(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
     AcDbDictionary* dictionary = nullptr;
     if (AecDbUtil::openExtensionDictionary(object, dictionary) != Acad::eOk || !dictionary) return;
+    const RixResourceLabels label;
     RixTreeInfo info(RixTreeInfo::kObjectId, dictionary->objectId());
-    tree->addItem(rixResourceString(54), info, parentItem, nullptr);
+    tree->addItem(label(54), info, parentItem, nullptr);
     dictionary->close();
 }
 
@@ -26,6 +27,7 @@ void addExtensionDictionary(const AcDbObject* object, void* parentItem, RixDbTre
 void addReactors(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
     const AcDbVoidPtrArray* list = object->reactors();
     if (!list) return;
+    const RixResourceLabels label;
     // A copy: naming a reactor opens objects, which must not disturb the walk.
     const AcDbVoidPtrArray reactors = *list;
     void* persistentGroup = nullptr;
@@ -38,7 +40,7 @@ void addReactors(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
         if (acdbIsPersistentReactor(entry)) {
             if (!persistentMade) {
                 RixTreeInfo group(RixTreeInfo::kText);
-                persistentGroup = tree->addItem(rixResourceString(101), group, parentItem, nullptr);
+                persistentGroup = tree->addItem(label(101), group, parentItem, nullptr);
                 persistentMade = true;
             }
             RixTreeInfo info(RixTreeInfo::kObjectId, acdbPersistentReactorObjectId(entry));
@@ -46,7 +48,7 @@ void addReactors(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
         } else {
             if (!transientMade) {
                 RixTreeInfo group(RixTreeInfo::kText);
-                transientGroup = tree->addItem(rixResourceString(104), group, parentItem, nullptr);
+                transientGroup = tree->addItem(label(104), group, parentItem, nullptr);
                 transientMade = true;
             }
             RixTreeInfo info(RixTreeInfo::kTransient, entry);
@@ -93,12 +95,13 @@ bool RixAcDbObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     if (!rixIsKindOf(object, AcDbObject::desc())) return false;
     const auto* dbObject = static_cast<const AcDbObject*>(object);
     AecRmCString text;
+    const RixResourceLabels label;
     RixDatabaseTools::formatInt(reinterpret_cast<long>(dbObject->database()), text, RixDwgProbix::kAsPreferred);
-    desc.stream(rixResourceString(6), text);
+    desc.stream(label(6), text);
     RixDatabaseTools::formatObjectRef(dbObject, text);
-    desc.stream(rixResourceString(103), text);
+    desc.stream(label(103), text);
     RixDatabaseTools::formatObjectIdRef(dbObject->ownerId(), text);
-    desc.stream(rixResourceString(23), text);
+    desc.stream(label(23), text);
     return true;
 }
 

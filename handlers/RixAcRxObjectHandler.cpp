@@ -5,6 +5,7 @@
 
 bool RixAcRxObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
     if (!object) return false;
+    const RixResourceLabels label;
     AecRmCString name;
     try {
         const AcRxClass* cls = object->isA();
@@ -13,6 +14,6 @@ bool RixAcRxObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     } catch (...) {
         name.Format("! isA() FAILED ! (%s)", AcRxObject::desc()->name());
     }
-    desc.stream(rixResourceString(99), name);
+    desc.stream(label(99), name);
     return true;
 }

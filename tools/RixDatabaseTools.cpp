@@ -11,17 +11,45 @@ namespace {
 char s_handleBuffer[17];
 }  // namespace
 
+namespace {
+
+// Digits of `value` in `base`, at least `width` of them, zero-padded; the
+// text ends at `end`, the returned pointer is where it begins.
+char* digitsBefore(char* end, unsigned long value, unsigned base, int width) {
+    static const char kDigits[] = "0123456789abcdef";
+    char* p = end;
+    do {
+        *--p = kDigits[value % base];
+        value /= base;
+        --width;
+    } while (value != 0);
+    while (width-- > 0) *--p = '0';
+    return p;
+}
+
+}  // namespace
+
 const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDwgProbix::IntDisplayType mode) {
     if (mode == RixDwgProbix::kAsPreferred) mode = RixDwgProbix::instance()->intDisplay();
-    const bool fits32 = value >= INT32_MIN && value <= static_cast<long>(UINT32_MAX);
+    char text[32];
+    char* const end = text + sizeof text - 1;
+    *end = '\0';
+    char* begin;
     if (mode == RixDwgProbix::kHexadecimal) {
-        if (fits32)
-            out.Format("0x%08lx", static_cast<unsigned long>(static_cast<std::uint32_t>(value)));
-        else
-            out.Format("0x%08lx", static_cast<unsigned long>(value));
+        // "0x%08lx": the 32-bit form for what fits in 32 bits, else every bit.
+        const bool fits32 = value >= INT32_MIN && value <= static_cast<long>(UINT32_MAX);
+        const unsigned long bits = fits32 ? static_cast<std::uint32_t>(value) : static_cast<unsigned long>(value);
+        begin = digitsBefore(end, bits, 16, 8);
+        *--begin = 'x';
+        *--begin = '0';
+    } else if (value < 0) {
+        // "%08ld": the sign counts toward the eight places.
+        begin = digitsBefore(end, 0ul - static_cast<unsigned long>(value), 10, 7);
+        *--begin = '-';
     } else {
-        out.Format("%08ld", value);
+        begin = digitsBefore(end, static_cast<unsigned long>(value), 10, 8);
     }
+    out = begin;
     return out.GetString();
 }
 
@@ -150,21 +178,24 @@ const char* RixDatabaseTools::formatObjectRef(const AcDbObject* object, AecRmCSt
         out.Empty();
         return out.GetString();
     }
-    AecRmCString text;
     switch (RixDwgProbix::instance()->objectDisplay()) {
     case RixDwgProbix::kNameAndHandle: {
         AcDbHandle handle;
         object->getAcDbHandle(handle);
         handle.getIntoAsciiBuffer(s_handleBuffer, sizeof s_handleBuffer);
-        AecDesc::shortText(object, text);
-        out.Format("%s (Handle = %s)", text.GetString(), s_handleBuffer);
+        AecDesc::shortText(object, out);
+        out += " (Handle = ";
+        out += s_handleBuffer;
+        out += ')';
         break;
     }
     case RixDwgProbix::kNameAndId: {
         AecRmCString id;
         formatInt(static_cast<long>(object->objectId().asOldId()), id, RixDwgProbix::kAsPreferred);
-        AecDesc::shortText(object, text);
-        out.Format("%s (Id = %s)", text.GetString(), id.GetString());
+        AecDesc::shortText(object, out);
+        out += " (Id = ";
+        out += id;
+        out += ')';
         break;
     }
     case RixDwgProbix::kNameOnly:
