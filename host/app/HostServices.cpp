@@ -1,8 +1,11 @@
 #include "HostServices.h"
 
 #include "HostFrontEnd.h"
+#include "HostStandardMenu.h"
 
-HostServices::HostServices() : m_lispHost(m_menuBar), m_evaluator(std::make_unique<LispEvaluator>(m_lispHost)) {}
+HostServices::HostServices() : m_lispHost(m_menuBar), m_evaluator(std::make_unique<LispEvaluator>(m_lispHost)) {
+    HostStandardMenu::install(m_menuBar);
+}
 
 HostServices::~HostServices() = default;
 

@@ -68,10 +68,9 @@ std::vector<LayerInfo> layers() {
     return list;
 }
 
-std::string askNames(const std::string& prompt) {
-    std::string answer;
-    AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kAnswer, answer);
-    return answer;
+// The answer to a name prompt; false when cancelled.
+bool askNames(const std::string& prompt, std::string& answer) {
+    return AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kAnswer, answer) == RTNORM;
 }
 
 AcDbObjectId createLayer(const std::string& name) {
@@ -94,7 +93,7 @@ AcDbObjectId createLayer(const std::string& name) {
     return id;
 }
 
-// Changes every layer a name list names; false for a name that names none.
+// Changes every layer a name list names; says so for a name that names none.
 template <typename Change>
 void changeLayers(const std::string& list, Change change) {
     for (const std::string& pattern : nameList(list)) {
@@ -112,10 +111,11 @@ void changeLayers(const std::string& list, Change change) {
 }
 
 void listLayers() {
-    std::string pattern = askNames("Enter layer name(s) to list <*>: ");
+    std::string pattern;
+    if (!askNames("Enter layer name(s) to list <*>: ", pattern)) return;
     if (pattern.empty()) pattern = "*";
     AcDbObjectId current = S::database()->clayer();
-    S::print("Layer name                      State        Color   Linetype\n");
+    S::print("Layer name                      State        Color\n");
     for (const LayerInfo& l : layers()) {
         bool listed = false;
         for (const std::string& p : nameList(pattern)) listed = listed || matches(p.c_str(), l.name.c_str());
@@ -151,9 +151,11 @@ void layerCommand() {
         if (option == "?") {
             listLayers();
         } else if (option == "Make" || option == "Set") {
-            std::string name = askNames(option == "Make" ? "Enter name for new layer (becomes the current layer) <" +
-                                                               current + ">: "
-                                                         : "Enter layer name to make current: ");
+            std::string name;
+            if (!askNames(option == "Make" ? "Enter name for new layer (becomes the current layer) <" + current + ">: "
+                                           : "Enter layer name to make current: ",
+                          name))
+                return;
             if (name.empty()) continue;
             AcDbObjectId id;
             if (option == "Make") id = createLayer(name);
@@ -168,16 +170,22 @@ void layerCommand() {
             if (!id.isNull() && S::database()->setClayer(id) != Acad::eOk)
                 S::print("Cannot set current layer to \"" + name + "\".\n");
         } else if (option == "New") {
-            for (const std::string& n : nameList(askNames("Enter name list for new layer(s): "))) createLayer(n);
+            std::string list;
+            if (!askNames("Enter name list for new layer(s): ", list)) return;
+            for (const std::string& n : nameList(list)) createLayer(n);
         } else if (option == "ON" || option == "OFF") {
             bool off = option == "OFF";
-            changeLayers(askNames(std::string("Enter name list of layer(s) to turn ") + (off ? "off" : "on") + ": "),
-                         [off](AcDbLayerTableRecord* r, const LayerInfo&) { r->setIsOff(off); });
+            std::string list;
+            if (!askNames(std::string("Enter name list of layer(s) to turn ") + (off ? "off" : "on") + ": ", list))
+                return;
+            changeLayers(list, [off](AcDbLayerTableRecord* r, const LayerInfo&) { r->setIsOff(off); });
         } else if (option == "Freeze" || option == "Thaw") {
             bool freeze = option == "Freeze";
             AcDbObjectId cur = S::database()->clayer();
-            changeLayers(askNames(std::string("Enter name list of layer(s) to ") + (freeze ? "freeze" : "thaw") + ": "),
-                         [freeze, cur](AcDbLayerTableRecord* r, const LayerInfo& l) {
+            std::string list;
+            if (!askNames(std::string("Enter name list of layer(s) to ") + (freeze ? "freeze" : "thaw") + ": ", list))
+                return;
+            changeLayers(list, [freeze, cur](AcDbLayerTableRecord* r, const LayerInfo& l) {
                              if (freeze && l.id == cur) {
                                  S::print("Cannot freeze layer \"" + l.name + "\".  It is the CURRENT layer.\n");
                                  return;
@@ -186,8 +194,10 @@ void layerCommand() {
                          });
         } else if (option == "LOck" || option == "Unlock") {
             bool lock = option == "LOck";
-            changeLayers(askNames(std::string("Enter name list of layer(s) to ") + (lock ? "lock" : "unlock") + ": "),
-                         [lock](AcDbLayerTableRecord* r, const LayerInfo&) { r->setIsLocked(lock); });
+            std::string list;
+            if (!askNames(std::string("Enter name list of layer(s) to ") + (lock ? "lock" : "unlock") + ": ", list))
+                return;
+            changeLayers(list, [lock](AcDbLayerTableRecord* r, const LayerInfo&) { r->setIsLocked(lock); });
         }
     }
 }
