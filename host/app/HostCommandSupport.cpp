@@ -23,8 +23,9 @@ AcDbDatabase* HostCommandSupport::database() {
 
 void HostCommandSupport::print(const std::string& text) { AcEdCommandLine::instance().print(text); }
 
-bool HostCommandSupport::askFileName(const std::string& prompt, const std::string& defaultName,
+bool HostCommandSupport::askFileName(const std::string& prompt, const std::string& defaultNameIn,
                                      const std::string& extension, bool forSaving, std::string& name) {
+    const std::string defaultName = defaultNameIn;  // name may be the same string
     name.clear();
     AcEdSystemVariables::Value filedia;
     bool dialogs = AcEdSystemVariables::instance().get("FILEDIA", filedia) == RTNORM && filedia.integer != 0;
