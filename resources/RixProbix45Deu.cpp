@@ -1,0 +1,115 @@
+// German resources of the inspector module: texts, the object menu and the
+// version record.
+#include "ResourceData.h"
+
+namespace {
+
+// Menu item flags of the window layer.
+constexpr unsigned kPopup = 0x0010;
+constexpr unsigned kString = 0x0000;
+
+// Sorted by id.
+const RixStringResource kStrings[] = {
+    {6, "Datenbank"},
+    {7, "Farbe"},
+    {8, "VonBlock"},
+    {9, "VonLayer"},
+    {10, "Layer"},
+    {11, "Linientyp"},
+    {12, "Linientypfaktor"},
+    {13, "Linienstärke"},
+    {14, "Vorgabe"},
+    {15, "Sichtbarkeit"},
+    {16, "Sichtbar"},
+    {17, "Unsichtbar"},
+    {18, "Ausdehnung"},
+    {19, "Keine gültige Ausdehnung"},
+    {20, "Ausdehnung Minimum"},
+    {21, "Ausdehnung Maximum"},
+    {23, "Besitzer"},
+    {40, "Verzeichnis benannter Objekte"},
+    {45, "Blocktabelle"},
+    {46, "Layertabelle"},
+    {47, "Textstiltabelle"},
+    {48, "Linientyptabelle"},
+    {49, "Ansichtstabelle"},
+    {50, "BKS-Tabelle"},
+    {51, "Ansichtsfenstertabelle"},
+    {52, "Tabelle registrierter Anwendungen"},
+    {53, "Bemaßungsstiltabelle"},
+    {54, "Erweiterungsverzeichnis"},
+    {55, "Dokument"},
+    {99, "Klasse"},
+    {101, "Persistente Reaktoren"},
+    {103, "Objekt"},
+    {104, "Transiente Reaktoren"},
+    {132, "Dokumenttitel"},
+    {134, "Dokumentdatei"},
+    {136, "Dokumentkontext"},
+    {138, "Speicherformat"},
+    {140, "Sperrmodus"},
+    {141, "Eigener Sperrmodus"},
+    {142, "Ungefähre Objektanzahl"},
+    {143, "Mit der Originalsoftware gespeichert"},
+    {144, "Dateiname"},
+    {145, "Anzahl der Speicherungen"},
+    {146, "Wartungsversion"},
+    {147, "Zuletzt gespeichert als Version"},
+    {148, "Zuletzt gespeichert als Wartungsversion"},
+    {149, "Gelesener Dateiname"},
+    {150, "Gelesene Dateiversion"},
+    {151, "Gelesene Wartungsversion"},
+    {152, "Gespeichert von Version"},
+    {153, "Gespeichert von Wartungsversion"},
+    {154, "Blockdefinition"},
+    {155, "Blockname"},
+    {156, "Einfügepunkt"},
+    {157, "Drehung"},
+    {158, "Normale"},
+    {159, "Skalierfaktoren"},
+    {168, "Ja"},
+    {169, "Nein"},
+    {279, "Ansichtsfenster zuerst zeichnen"},
+    {280, "Name der Ploteinstellungen"},
+    {281, "Papierformat"},
+    {282, "Aktuelle Plotstiltabelle"},
+    {283, "Benutzerdefinierter Plotmaßstab"},
+    {284, "Plotursprung"},
+    {285, "Papiergröße"},
+    {286, "Papierränder"},
+    {287, "Layoutname"},
+    {288, "Registerreihenfolge"},
+    {289, "Register ausgewählt"},
+};
+
+// The object menu the framework offers for a drawing object.
+const RixMenuItemResource kObjectMenu[] = {
+    {0, "Inspektor", 0, kPopup},
+    {256, "Untersuchen...", 1, kString},
+    {259, "Klassenhierarchie...", 1, kString},
+};
+
+const RixMenuResource kMenus[] = {
+    {112, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
+};
+
+const RixVersionResource kVersion = {
+    "RixProbix",
+    "RixProbix Zeichnungsinspektor",
+    "4.5.0",
+    "Copyright (C) 2026 RixProbix",
+    "RixProbix",
+    "4.5",
+};
+
+const RixResourceModule kModule = {
+    kRixResourceMagic, kRixResourceFormat, "DEU",
+    kStrings, sizeof kStrings / sizeof kStrings[0],
+    kMenus, sizeof kMenus / sizeof kMenus[0],
+    nullptr, 0,
+    &kVersion,
+};
+
+}  // namespace
+
+extern "C" const RixResourceModule* rixResourceModule() { return &kModule; }

@@ -1,0 +1,5 @@
+#include "ResourceScope.h"
+
+#include "RixResourceString.h"
+
+ResourceScope::ResourceScope() : m_override(resourceModuleName()) {}

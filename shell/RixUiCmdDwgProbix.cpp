@@ -1,0 +1,28 @@
+#include "RixUiCmdDwgProbix.h"
+
+#include "AcDbEntity.h"
+#include "AcDbObject.h"
+
+RixUiCmdDwgProbix::~RixUiCmdDwgProbix() = default;
+
+CMenu* RixUiCmdDwgProbix::getObjectMenu(const AcRxObject* object, void*) {
+    if (!object || !object->isKindOf(AcDbObject::desc())) return nullptr;
+    return loadMenu(kObjectMenu);
+}
+
+int RixUiCmdDwgProbix::onObjectMenuCommand(unsigned commandId) {
+    switch (commandId) {
+        case 256:
+        case 260:
+            return runCommand(kCmdDwgProbix, kRunAsHost);
+        case 259:
+        case 261:
+            return runCommand(kCmdClassHierarchy, kRunAsHost);
+        default:
+            return 0;
+    }
+}
+
+void RixUiCmdDwgProbix::getObjectClasses(AcArray<AcRxClass*>& classes) const {
+    classes.append(AcDbEntity::desc());
+}

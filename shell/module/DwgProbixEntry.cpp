@@ -1,0 +1,27 @@
+// The module's entry points: what the host's loader calls, and the library's
+// own open and close, which make and delete the application object.
+#include <dlfcn.h>
+
+#include "AcRxModule.h"
+#include "DwgProbixApp.h"
+#include "DwgProbixModule.h"
+
+namespace {
+// The module's instance handle is its load address, as on the host's
+// original platform; it stays valid while the library is open.
+HINSTANCE ownInstance() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&ownInstance), &info)) return nullptr;
+    return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+__attribute__((constructor)) void moduleOpened() { dwgProbixAttach(ownInstance()); }
+__attribute__((destructor)) void moduleClosed() { dwgProbixDetach(); }
+}  // namespace
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
+    DwgProbixApp* app = theApp();
+    return app ? app->entryPoint(message, appId) : AcRx::kRetError;
+}
+
+extern "C" unsigned acrxGetApiVersion() { return kAcrxApiVersion; }
