@@ -220,10 +220,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam));
         return 0;
     case WM_COMMAND:
+        // A control's notification goes to the control's own handlers first.
+        if (CWnd* control = FromHandlePermanent(reinterpret_cast<HWND>(lParam)))
+            if (control->OnChildNotify(message, wParam, lParam, nullptr)) return 0;
         if (OnCommand(wParam, lParam)) return 0;
         return DefWindowProc(message, wParam, lParam);
     case WM_NOTIFY: {
         LRESULT result = 0;
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (CWnd* control = header ? FromHandlePermanent(header->hwndFrom) : nullptr)
+            if (control->OnChildNotify(message, wParam, lParam, &result)) return result;
         if (OnNotify(wParam, lParam, &result)) return result;
         return DefWindowProc(message, wParam, lParam);
     }
@@ -292,22 +298,14 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
-    int code = HIWORD(wParam);
-    HWND control = reinterpret_cast<HWND>(lParam);
-    if (control) {
-        if (CWnd* child = FromHandlePermanent(control))
-            if (child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr)) return TRUE;
-    } else {
-        code = CN_COMMAND;  // menu and accelerator commands
-    }
+    // Menu and accelerator commands have no control.
+    int code = lParam ? HIWORD(wParam) : CN_COMMAND;
     return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (!header) return FALSE;
-    if (CWnd* child = FromHandlePermanent(header->hwndFrom))
-        if (child->OnChildNotify(WM_NOTIFY, header->idFrom, lParam, result)) return TRUE;
     AFX_NOTIFY notify{result, header};
     return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(static_cast<WORD>(header->code), WM_NOTIFY)),
                     &notify, nullptr);
