@@ -34,5 +34,9 @@ bool aecRestorePlacement(CWnd& window, AecSettingsStore* store, const char* sect
     wp.ptMinPosition = {kept.ptMinPosition.x, kept.ptMinPosition.y};
     wp.ptMaxPosition = {kept.ptMaxPosition.x, kept.ptMaxPosition.y};
     wp.rcNormalPosition = {r.left, r.top, r.right, r.bottom};
+    // The window layer knows a top-level window's frame only once it is
+    // shown; placed while hidden, the kept outer size would become the inner
+    // one and the window would grow by its frame on every run.
+    if (!window.IsWindowVisible()) window.ShowWindow(SW_SHOWNORMAL);
     return window.SetWindowPlacement(&wp) != FALSE;
 }
