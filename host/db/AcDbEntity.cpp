@@ -572,6 +572,11 @@ void AcDbEntity::dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
     if (resbuf* rb = acdbDxfTagToResbuf(filer, tag)) extras().kept.append(rb);
 }
 
+void AcDbEntity::dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    if (tag.code == 100) return;
+    if (resbuf* rb = acdbDxfTagToResbuf(filer, tag)) extras().kept.append(rb);
+}
+
 void AcDbEntity::dxfOutKept(AcDbDxfFiler* filer) const {
     if (!m_extras) return;
     for (const resbuf* rb = m_extras->kept.head(); rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
@@ -620,7 +625,7 @@ Acad::ErrorStatus AcDbEntity::dxfInSections(AcDbDxfFiler* filer, std::initialize
         return Acad::eOk;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        dxfInMarker(filer, first[i].marker);
+        if (first[i].marker) dxfInMarker(filer, first[i].marker);
         while (filer->readItem(tag) == Acad::eOk) {
             if (tag.code == 100 && i + 1 < count) {
                 filer->pushBackItem();

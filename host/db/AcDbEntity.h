@@ -17,8 +17,9 @@ struct AcDbDxfTag;
 struct AcDbEntityExtras;
 class AcDbEntity;
 
-// One subclass section of an entity's DXF record: its marker and the reader
-// of its group codes (true when the code was the section's).
+// One subclass section of an entity's DXF record: its marker (null when the
+// caller has read it already) and the reader of its group codes (true when
+// the code was the section's).
 struct AcDbDxfSection {
     const char* marker;
     bool (*read)(AcDbEntity* entity, AcDbDxfFiler* filer, const AcDbDxfTag& tag);
@@ -146,6 +147,8 @@ protected:
     // A code the class does not know: warned about and kept, to be written
     // back after the class's own fields by dxfOutKept.
     void dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
+    // Keeps a code that means nothing to the class, without a warning.
+    void dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
     void dxfOutKept(AcDbDxfFiler* filer) const;
     // Reads the class's marker; a missing one is survivable (warned).
     static void dxfInMarker(AcDbDxfFiler* filer, const char* marker);

@@ -109,3 +109,99 @@ void AcGiSplineEvaluator::sample(double tolerance, std::vector<AcGePoint3d>& poi
         for (std::uint32_t s = 1; s <= segments; ++s) points.push_back(evaluate(a + (b - a) * s / segments));
     }
 }
+
+namespace {
+// The p + 1 basis functions that are not zero at u in span k.
+void basisFunctions(const std::vector<double>& knots, std::uint32_t k, double u, int p, double* n) {
+    double left[65], right[65];
+    n[0] = 1.0;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = u - knots[k + 1 - j];
+        right[j] = knots[k + j] - u;
+        double saved = 0.0;
+        for (int r = 0; r < j; ++r) {
+            double den = right[r + 1] + left[j - r];
+            double t = den != 0.0 ? n[r] / den : 0.0;
+            n[r] = saved + right[r + 1] * t;
+            saved = left[j - r] * t;
+        }
+        n[j] = saved;
+    }
+}
+}  // namespace
+
+bool AcGiSplineEvaluator::interpolate(const AcGePoint3d* points, std::uint32_t count, int degree,
+                                      std::vector<double>& knots, std::vector<AcGePoint3d>& controlPoints) {
+    knots.clear();
+    controlPoints.clear();
+    if (!points || degree < 1 || degree > 64) return false;
+    std::vector<AcGePoint3d> q;
+    q.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const AcGePoint3d& pt = points[i];
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y) || !std::isfinite(pt.z)) return false;
+        if (q.empty() || q.back().distanceTo(pt) > 0.0) q.push_back(pt);
+    }
+    if (q.size() < 2) return false;
+    const int n = static_cast<int>(q.size()) - 1;
+    const int p = std::min(degree, n);
+    std::vector<double> ub(q.size(), 0.0);
+    double total = 0.0;
+    for (int k = 1; k <= n; ++k) total += q[k].distanceTo(q[k - 1]);
+    if (!(total > 0.0) || !std::isfinite(total)) return false;
+    for (int k = 1; k < n; ++k) ub[k] = ub[k - 1] + q[k].distanceTo(q[k - 1]) / total;
+    ub[n] = 1.0;
+    std::vector<double> u(static_cast<std::size_t>(n + p + 2), 0.0);
+    for (int j = 1; j <= n - p; ++j) {
+        double sum = 0.0;
+        for (int i = j; i < j + p; ++i) sum += ub[i];
+        u[j + p] = sum / p;
+    }
+    for (int j = n + 1; j <= n + p + 1; ++j) u[j] = 1.0;
+
+    // The collocation matrix is banded: Gauss elimination within the band,
+    // without pivoting (the matrix is totally positive).
+    const int N = n + 1, w = p, width = 2 * w + 1;
+    std::vector<double> band(static_cast<std::size_t>(N) * width, 0.0);
+    auto at = [&](int r, int c) -> double& { return band[static_cast<std::size_t>(r) * width + (c - r + w)]; };
+    std::vector<AcGePoint3d> rhs(q);
+    double basis[65];
+    for (int k = 0; k <= n; ++k) {
+        std::uint32_t span = static_cast<std::uint32_t>(p);
+        if (k == n) {
+            span = static_cast<std::uint32_t>(n);
+        } else {
+            while (span < static_cast<std::uint32_t>(n) && u[span + 1] <= ub[k]) ++span;
+        }
+        basisFunctions(u, span, ub[k], p, basis);
+        for (int j = 0; j <= p; ++j) {
+            int c = static_cast<int>(span) - p + j;
+            if (basis[j] == 0.0) continue;
+            if (c < k - w || c > k + w) return false;
+            at(k, c) = basis[j];
+        }
+    }
+    for (int r = 0; r < N; ++r) {
+        double pivot = at(r, r);
+        if (!(std::fabs(pivot) > 1e-14)) return false;
+        for (int i = r + 1; i <= std::min(N - 1, r + w); ++i) {
+            double f = at(i, r) / pivot;
+            if (f == 0.0) continue;
+            for (int c = r; c <= std::min(N - 1, r + w); ++c) at(i, c) -= f * at(r, c);
+            rhs[i] = AcGePoint3d(rhs[i].x - f * rhs[r].x, rhs[i].y - f * rhs[r].y, rhs[i].z - f * rhs[r].z);
+        }
+    }
+    controlPoints.assign(q.size(), AcGePoint3d());
+    for (int r = N - 1; r >= 0; --r) {
+        AcGePoint3d x = rhs[r];
+        for (int c = r + 1; c <= std::min(N - 1, r + w); ++c) {
+            const AcGePoint3d& s = controlPoints[c];
+            double a = at(r, c);
+            x = AcGePoint3d(x.x - a * s.x, x.y - a * s.y, x.z - a * s.z);
+        }
+        double d = at(r, r);
+        controlPoints[r] = AcGePoint3d(x.x / d, x.y / d, x.z / d);
+    }
+    knots.swap(u);
+    return true;
+}

@@ -21,6 +21,12 @@ public:
     // than tolerance from the curve (estimated from the control polygon).
     void sample(double tolerance, std::vector<AcGePoint3d>& points) const;
 
+    // The curve of at most the given degree through points, with chord
+    // length parameters (repeated points count once): its knots and control
+    // points. False for fewer than two distinct points.
+    static bool interpolate(const AcGePoint3d* points, std::uint32_t count, int degree, std::vector<double>& knots,
+                            std::vector<AcGePoint3d>& controlPoints);
+
 private:
     std::uint32_t spanOf(double param) const;
 
