@@ -11,6 +11,7 @@
 #include "RixAcDbBlockTableRecordHandler.h"
 #include "RixAcDbDatabaseHandler.h"
 #include "RixAcDbDictionaryHandler.h"
+#include "RixAcDbEntityHandler.h"
 #include "RixAcDbObjectHandler.h"
 #include "RixAcDbSymbolTableHandler.h"
 #include "RixAcDbXRecordHandler.h"
@@ -23,6 +24,7 @@ void rixRegisterClassHandlers(RixDwgProbix& registry) {
     registry.addDbHandler(AcDbDatabase::desc(), new RixAcDbDatabaseHandler);
     registry.addDbHandler(AcRxObject::desc(), new RixAcRxObjectHandler);
     registry.addDbHandler(AcDbObject::desc(), new RixAcDbObjectHandler);
+    registry.addDbHandler(AcDbEntity::desc(), new RixAcDbEntityHandler);
     registry.addDbHandler(AecDbGeo::desc(), new RixAecDbGeoHandler);
     registry.addDbHandler(AecDbEntity::desc(), new RixAecDbEntityHandler);
     registry.addDbHandler(AcDbDictionary::desc(), new RixAcDbDictionaryHandler);
