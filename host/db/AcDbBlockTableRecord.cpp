@@ -23,9 +23,17 @@ bool liveId(AcDbObjectId id) {
 }
 
 // A new entity takes the database's current values where it still has the
-// class defaults; what the caller set before appending stays.
+// class defaults; what the caller set before appending stays. An entity with
+// nothing set takes them all, its class's own defaults included.
 void fillDefaults(AcDbEntity* entity, AcDbDatabase* db) {
     if (!entity->layerId().isNull()) return;
+    const bool untouched = entity->linetypeId().isNull() && entity->colorIndex() == 256 &&
+                           entity->lineWeight() == AcDb::kLnWtByLayer && entity->linetypeScale() == 1.0 &&
+                           !entity->color().isByColor();
+    if (untouched) {
+        entity->setDatabaseDefaults(db);
+        return;
+    }
     AcDbObjectId layer = db->clayer();
     if (layer.isNull())
         if (auto* table = AcDbSymbolTable::cast(stubOf(db->layerTableId()) ? stubOf(db->layerTableId())->object : nullptr))

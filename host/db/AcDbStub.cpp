@@ -24,10 +24,6 @@ void AcDbIdTable::unregisterDatabase(std::uint32_t index) {
     if (index < m_databases.size()) m_databases[index] = nullptr;
 }
 
-AcDbDatabase* AcDbIdTable::database(std::uint32_t index) const {
-    return index < m_databases.size() ? m_databases[index] : nullptr;
-}
-
 bool AcDbObjectId::isValid() const { return AcDbIdTable::instance().stub(*this) != nullptr; }
 
 bool AcDbObjectId::isErased() const {

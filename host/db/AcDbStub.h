@@ -47,7 +47,9 @@ public:
     AcDbObjectId newStub(std::uint32_t database, std::uint64_t handle);
     std::uint32_t registerDatabase(AcDbDatabase* db);
     void unregisterDatabase(std::uint32_t index);
-    AcDbDatabase* database(std::uint32_t index) const;
+    AcDbDatabase* database(std::uint32_t index) const {
+        return index < m_databases.size() ? m_databases[index] : nullptr;
+    }
 
 private:
     AcDbIdTable();

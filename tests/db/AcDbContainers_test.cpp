@@ -271,3 +271,27 @@ TEST(BlockTableRecord, EntitiesInOrderErasedOnesSkipped) {
     model->close();
     delete extra;
 }
+
+TEST(BlockTableRecord, AppendedEntitiesTakeCurrentValuesUnlessSet) {
+    AcDbDatabase db;
+    AcCmColor red;
+    red.setColorIndex(1);
+    ASSERT_EQ(db.setCecolor(red), Acad::eOk);
+    ASSERT_EQ(db.setCelweight(AcDb::kLnWt030), Acad::eOk);
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(acdbOpenObject(model, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* fresh = new RixTestEntity();
+    auto* blue = new RixTestEntity();
+    blue->setColorIndex(5);
+    ASSERT_EQ(model->appendAcDbEntity(fresh), Acad::eOk);
+    ASSERT_EQ(model->appendAcDbEntity(blue), Acad::eOk);
+    EXPECT_EQ(fresh->colorIndex(), 1);
+    EXPECT_EQ(fresh->lineWeight(), AcDb::kLnWt030);
+    EXPECT_EQ(fresh->linetypeId(), db.celtype());
+    EXPECT_EQ(blue->colorIndex(), 5) << "a colour set before appending stays";
+    EXPECT_EQ(blue->lineWeight(), AcDb::kLnWt030);
+    EXPECT_EQ(blue->layerId(), db.clayer());
+    fresh->close();
+    blue->close();
+    model->close();
+}
