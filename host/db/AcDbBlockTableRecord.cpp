@@ -210,8 +210,13 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeUInt32(static_cast<Adesk::UInt32>(m_preview.size()));
     if (!m_preview.empty()) filer->writeBytes(m_preview.data(), m_preview.size());
     filer->writeHardOwnershipId(m_blockBeginId);
-    filer->writeUInt32(static_cast<Adesk::UInt32>(m_entities.size()));
-    for (AcDbObjectId id : m_entities) filer->writeHardOwnershipId(id);
+    // Erased entities are not filed, as a save leaves them out.
+    Adesk::UInt32 live = 0;
+    for (AcDbObjectId id : m_entities)
+        if (liveId(id)) ++live;
+    filer->writeUInt32(live);
+    for (AcDbObjectId id : m_entities)
+        if (liveId(id)) filer->writeHardOwnershipId(id);
     filer->writeHardOwnershipId(m_blockEndId);
     return filer->filerStatus();
 }
