@@ -1,0 +1,49 @@
+// The command group's object menu, as the framework offers it.
+#include <memory>
+
+#include "AcDbDictionary.h"
+#include "AcDbLine.h"
+#include "AecUiCmd.h"
+#include "CMenu.h"
+#include "DwgProbixApp.h"
+#include "DwgProbixModule.h"
+#include "RixDesc.h"
+#include "ShellInProcess.h"
+
+namespace {
+class RixUiCmdDwgProbixTest : public ShellInProcessTest {
+protected:
+    void SetUp() override {
+        ShellInProcessTest::SetUp();
+        ASSERT_TRUE(load());
+    }
+};
+}  // namespace
+
+TEST_F(RixUiCmdDwgProbixTest, EntitiesGetTheObjectMenu) {
+    AcDbLine line;
+    AecUiCmd* group = nullptr;
+    std::unique_ptr<CMenu> menu(AecUiCmd::objectMenuFor(&line, group));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(group, theApp()->cmdGroup(0));
+    ASSERT_EQ(menu->GetMenuItemCount(), 1);
+    EXPECT_EQ(menu->GetMenuString(0, MF_BYPOSITION), "Inspector");
+    CMenu* popup = menu->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetMenuItemCount(), 2);
+    EXPECT_EQ(popup->GetMenuItemID(0), 256u);
+    EXPECT_EQ(popup->GetMenuItemID(1), 259u);
+}
+
+TEST_F(RixUiCmdDwgProbixTest, OtherObjectsGetNone) {
+    AecUiCmd* group = theApp()->cmdGroup(0);
+    ASSERT_NE(group, nullptr);
+    // Not an entity: the group does not list its class.
+    AcDbDictionary dictionary;
+    AecUiCmd* found = nullptr;
+    EXPECT_EQ(AecUiCmd::objectMenuFor(&dictionary, found), nullptr);
+    // Not a database object at all.
+    RixDesc desc;
+    EXPECT_EQ(group->getObjectMenu(&desc, nullptr), nullptr);
+    EXPECT_EQ(group->onObjectMenuCommand(257), 0);
+}
