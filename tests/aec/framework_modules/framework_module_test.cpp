@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ AcRxClass* registered(const char* name) { return static_cast<AcRxClass*>(acrxCla
 class FrameworkModule : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_settings = ::testing::TempDir() + "framework-module-settings.ini";
+        // One file per process: ctest may run these tests side by side.
+        m_settings = ::testing::TempDir() + "framework-module-settings-" + std::to_string(getpid()) + ".ini";
         AecSettingsStore::setFilePath(m_settings.c_str());
         AcEdCommandLine::instance().clearSources();
         AcEdCommandLine::instance().setOutput([this](const std::string& text) { m_output += text; });
