@@ -311,7 +311,7 @@ void RixWindow::setGeometry(const RECT* position, const SIZE* size) {
     if (position) m_widget->move(position->left, position->top);
     if (size)
         m_widget->resize(fitSize(QSize(std::max(0, static_cast<int>(size->cx) - dw), std::max(0, static_cast<int>(size->cy) - dh))));
-    if (!m_widget->isVisible() && m_widget->size() != oldSize) {
+    if (!m_widget->isVisible() && (m_widget->size() != oldSize || m_widget->testAttribute(Qt::WA_PendingResizeEvent))) {
         // Qt delivers a hidden widget's resize on show; windows learn their
         // size at once, so lay the widget out now.
         if (m_widget->layout()) m_widget->layout()->activate();
