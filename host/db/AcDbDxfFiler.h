@@ -52,6 +52,8 @@ public:
     virtual Acad::ErrorStatus writeObjectId(int code, AcDbObjectId id) = 0;
     virtual Acad::ErrorStatus writeBinaryChunk(int code, const unsigned char* data, std::size_t size) = 0;
     Acad::ErrorStatus writeSubclassMarker(const char* name);
+    // Writes a value exactly as it was read (a proxy's tags); the base writes it as text.
+    virtual Acad::ErrorStatus writeRawText(int code, std::string_view text) { return writeString(code, text); }
 
     // The drawing version being read or written; R12 has no subclass markers.
     virtual AcDb::AcDbDwgVersion dwgVersion() const = 0;

@@ -37,6 +37,7 @@ private:
     void applyCommonParts(const DxfRawObject& raw, AcDbObject* object);
     void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object,
                       const std::string& section);
+    void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
     void finish();
     void ensureContainers();
     AcDbObjectId idOf(std::uint64_t handle);

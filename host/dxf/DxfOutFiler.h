@@ -24,6 +24,7 @@ public:
     Acad::ErrorStatus writeHandle(int code, AcDbHandle handle) override;
     Acad::ErrorStatus writeObjectId(int code, AcDbObjectId id) override;
     Acad::ErrorStatus writeBinaryChunk(int code, const unsigned char* data, std::size_t size) override;
+    Acad::ErrorStatus writeRawText(int code, std::string_view text) override;
 
     AcDb::AcDbDwgVersion dwgVersion() const override { return m_version; }
     AcDbDatabase* database() const override { return m_db; }

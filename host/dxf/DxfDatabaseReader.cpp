@@ -1,0 +1,453 @@
+#include "DxfDatabaseReader.h"
+
+#include <cstring>
+
+#include "AcDb2dPolyline.h"
+#include "AcDb3dPolyline.h"
+#include "AcDbBlockReference.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbClassFactory.h"
+#include "AcDbDatabase.h"
+#include "AcDbEntity.h"
+#include "AcDbObject.h"
+#include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
+#include "AcDbSymbolTableRecord.h"
+#include "AcRxClass.h"
+#include "AcRxDictionary.h"
+#include "DxfContainers.h"
+#include "DxfHeaderMapping.h"
+#include "DxfRecordFiler.h"
+#include "DxfSectionReader.h"
+#include "DxfTagResbuf.h"
+
+namespace {
+// The nine tables in the order a drawing file lists them.
+struct TableKind {
+    const char* dxfName;
+    const char* tableClass;
+    const char* recordClass;
+};
+const TableKind kTables[9] = {
+    {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},
+    {"LTYPE", "AcDbLinetypeTable", "AcDbLinetypeTableRecord"},
+    {"LAYER", "AcDbLayerTable", "AcDbLayerTableRecord"},
+    {"STYLE", "AcDbTextStyleTable", "AcDbTextStyleTableRecord"},
+    {"VIEW", "AcDbViewTable", "AcDbViewTableRecord"},
+    {"UCS", "AcDbUCSTable", "AcDbUCSTableRecord"},
+    {"APPID", "AcDbRegAppTable", "AcDbRegAppTableRecord"},
+    {"DIMSTYLE", "AcDbDimStyleTable", "AcDbDimStyleTableRecord"},
+    {"BLOCK_RECORD", "AcDbBlockTable", "AcDbBlockTableRecord"},
+};
+enum { kBlockTableIndex = 8 };
+
+AcRxClass* classNamed(const char* name) {
+    return static_cast<AcRxClass*>(acrxClassDictionary()->at(name));
+}
+
+AcDbObject* createByClassName(const char* name) {
+    AcRxClass* cls = classNamed(name);
+    return cls ? AcDbObject::cast(cls->create()) : nullptr;
+}
+
+int tableIndexOf(std::string_view name) {
+    for (int i = 0; i < 9; ++i)
+        if (name == kTables[i].dxfName) return i;
+    return -1;
+}
+
+int intTag(const DxfRawObject& raw, int code, int fallback = 0) {
+    const DxfTag* t = raw.find(code);
+    return t ? static_cast<int>(t->integer) : fallback;
+}
+
+std::string hex(std::uint64_t handle) {
+    char buf[17];
+    AcDbHandle(handle).getIntoAsciiBuffer(buf);
+    return buf;
+}
+
+// Opens an object of the database being built without notifications or
+// open-state bookkeeping: nobody else can see the database yet.
+template <typename T>
+T* peek(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    return s ? T::cast(s->object) : nullptr;
+}
+}  // namespace
+
+DxfDatabaseReader::DxfDatabaseReader(DxfLoadReport& report) : m_report(report) {}
+DxfDatabaseReader::~DxfDatabaseReader() {
+    for (auto& entry : m_header) acutRelRb(entry.second);
+}
+
+void DxfDatabaseReader::warn(std::uint64_t handle, const char* what) {
+    std::string text = what;
+    if (handle) text += " (handle " + hex(handle) + ")";
+    m_report.warnings.push_back(std::move(text));
+}
+
+AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
+    AcDbObjectId id;
+    if (handle == 0) return id;
+    m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
+    m_referenced.insert(id.asOldId());
+    return id;
+}
+
+std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
+    m_db = std::make_unique<AcDbDatabase>(false, true);
+    AcRxDictionaryIterator* it = acrxClassDictionary()->newIterator();
+    for (; !it->done(); it->next()) {
+        auto* cls = static_cast<AcRxClass*>(it->object());
+        if (cls && *cls->dxfName() && !m_classesByDxfName.count(cls->dxfName()))
+            m_classesByDxfName[cls->dxfName()] = cls;
+    }
+    delete it;
+    m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
+        m_report.warnings.push_back(message);
+    });
+
+    std::string section;
+    for (;;) {
+        DxfSectionReader::Item item = sections.next();
+        switch (item) {
+            case DxfSectionReader::kError:
+                m_report.error = sections.error();
+                return nullptr;
+            case DxfSectionReader::kEndOfFile:
+                finish();
+                return std::move(m_db);
+            case DxfSectionReader::kSectionBegin:
+                section = sections.sectionName();
+                if (section != "HEADER" && section != "TABLES" && section != "BLOCKS" &&
+                    section != "ENTITIES" && section != "OBJECTS") {
+                    keepSection(sections);
+                    if (sections.failed()) {
+                        m_report.error = sections.error();
+                        return nullptr;
+                    }
+                    section.clear();
+                }
+                break;
+            case DxfSectionReader::kHeaderVariable:
+                readHeaderVariable(sections);
+                break;
+            case DxfSectionReader::kClass:
+                break;  // only inside kept sections
+            case DxfSectionReader::kObject:
+                readObject(sections.object(), section);
+                break;
+            case DxfSectionReader::kSectionEnd:
+                section.clear();
+                m_currentComplex.setNull();
+                break;
+        }
+    }
+}
+
+// A section the database does not model is kept tag by tag; CLASSES also
+// tells which application each custom class belongs to.
+void DxfDatabaseReader::keepSection(DxfSectionReader& sections) {
+    AcDbFileSection kept;
+    kept.name = sections.sectionName();
+    for (const DxfTag& t : sections.sectionPreamble()) dxfAppendTagText(t, kept.tags);
+    for (;;) {
+        DxfSectionReader::Item item = sections.next();
+        if (item == DxfSectionReader::kError) return;
+        if (item == DxfSectionReader::kSectionEnd || item == DxfSectionReader::kEndOfFile) break;
+        if (item == DxfSectionReader::kClass) {
+            const DxfClassEntry& c = sections.classEntry();
+            m_fileClasses[std::string(c.dxfName)] = {std::string(c.appName), c.isEntity};
+            dxfAppendClassText(c, kept.tags);
+        } else if (item == DxfSectionReader::kObject) {
+            dxfAppendRecordText(sections.object(), kept.tags);
+        }
+    }
+    m_db->addFileSection(std::move(kept));
+}
+
+void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
+    const DxfHeaderVariable& var = sections.headerVariable();
+    const DxfTag* value = var.value();
+    if (var.name == "$ACADVER" && value) {
+        m_version = dxfVersionFromNumber(sections.version());
+        m_report.version = m_version;
+        m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
+            m_report.warnings.push_back(message);
+        });
+    }
+    if (var.name == "$HANDSEED" && value) m_fileHandseed = value->handle();
+    if (var.name.size() > 1)
+        m_header.emplace_back(std::string(var.name.substr(1)), dxfHeaderValue(var));
+}
+
+AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEntitySection) {
+    std::string type(raw.type);
+    const char* className = nullptr;
+    if (type == "TABLE") {
+        const DxfTag* name = raw.find(2);
+        int index = name ? tableIndexOf(name->text) : -1;
+        if (index < 0) return nullptr;
+        return createByClassName(kTables[index].tableClass);
+    }
+    int tableIndex = m_currentTable.isNull() ? -1 : tableIndexOf(type);
+    if (tableIndex >= 0) return createByClassName(kTables[tableIndex].recordClass);
+    if (type == "POLYLINE") {
+        int flags = intTag(raw, 70);
+        m_complexIs3d = (flags & 8) != 0;
+        m_complexIsMesh = (flags & (16 | 64)) != 0;
+        className = (flags & 64) ? "AcDbPolyFaceMesh"
+                  : (flags & 16) ? "AcDbPolygonMesh"
+                  : (flags & 8) ? "AcDb3dPolyline" : "AcDb2dPolyline";
+    } else if (type == "VERTEX") {
+        int flags = intTag(raw, 70);
+        className = (flags & 128) ? ((flags & 64) ? "AcDbPolyFaceMeshVertex" : "AcDbFaceRecord")
+                  : (flags & 64) ? "AcDbPolygonMeshVertex"
+                  : (m_complexIs3d || (flags & 32)) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+    } else if (type == "DIMENSION") {
+        static const char* kinds[] = {"AcDbRotatedDimension",       "AcDbAlignedDimension",
+                                      "AcDb2LineAngularDimension",  "AcDbDiametricDimension",
+                                      "AcDbRadialDimension",        "AcDb3PointAngularDimension",
+                                      "AcDbOrdinateDimension"};
+        int kind = intTag(raw, 70) & 7;
+        className = kind < 7 ? kinds[kind] : nullptr;
+    } else if (type == "BLOCK") {
+        className = "AcDbBlockBegin";
+    } else if (type == "ENDBLK") {
+        className = "AcDbBlockEnd";
+    } else if (type == "SEQEND") {
+        className = "AcDbSequenceEnd";
+    }
+    if (className)
+        if (AcDbObject* object = createByClassName(className)) return object;
+    auto known = m_classesByDxfName.find(type);
+    if (known != m_classesByDxfName.end())
+        if (AcDbObject* object = AcDbObject::cast(known->second->create())) return object;
+    auto fileClass = m_fileClasses.find(type);
+    bool isEntity = fileClass != m_fileClasses.end() ? fileClass->second.second : inEntitySection;
+    const char* appName = fileClass != m_fileClasses.end() ? fileClass->second.first.c_str() : "";
+    return acdbCreateProxy(type.c_str(), appName, isEntity);
+}
+
+AcDbObjectId DxfDatabaseReader::placeObject(const DxfRawObject& raw, AcDbObject* object) {
+    AcDbObjectId id;
+    if (raw.hasHandle && raw.handle != 0) {
+        Acad::ErrorStatus es = m_db->addAcDbObjectWithHandle(id, object, AcDbHandle(raw.handle));
+        if (es == Acad::eOk) return id;
+        warn(raw.handle, es == Acad::eHandleInUse ? "duplicate handle, object given a new handle"
+                                                  : "bad handle, object given a new handle");
+    } else if (m_version > AcDb::kDHL_1009) {
+        warn(0, ("missing handle of a " + std::string(raw.type) + ", one assigned").c_str());
+    }
+    // Handles made here start above every handle the file names.
+    if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
+    if (m_db->addAcDbObject(id, object) != Acad::eOk) return id;
+    object->close();
+    return id;
+}
+
+void DxfDatabaseReader::applyCommonParts(const DxfRawObject& raw, AcDbObject* object) {
+    for (std::uint64_t h : raw.reactors) object->addPersistentReactor(idOf(h));
+    if (raw.hasXDictionary) object->setExtensionDictionary(idOf(raw.xdictionary));
+    if (!raw.appGroups.empty()) {
+        resbuf* head = nullptr;
+        resbuf** tail = &head;
+        for (const DxfTagRange& group : raw.appGroups) {
+            std::string open = "{" + std::string(group.name);
+            *tail = acutNewRb(102);
+            (*tail)->resval.rstring = acutNewString(open.c_str());
+            tail = &(*tail)->rbnext;
+            for (const DxfTag& t : raw.groupTagsOf(group)) {
+                *tail = dxfTagToResbuf(t, [this](std::uint64_t h) { return idOf(h); });
+                if (*tail) tail = &(*tail)->rbnext;
+            }
+            *tail = acutNewRb(102);
+            (*tail)->resval.rstring = acutNewString("}");
+            tail = &(*tail)->rbnext;
+        }
+        object->setApplicationGroups(head);
+    }
+    if (!raw.xdata.empty()) {
+        resbuf* head = nullptr;
+        resbuf** tail = &head;
+        for (const DxfTagRange& app : raw.xdata) {
+            std::string name(app.name);
+            *tail = acutNewRb(1001);
+            (*tail)->resval.rstring = acutNewString(name.c_str());
+            tail = &(*tail)->rbnext;
+            for (const DxfTag& t : raw.xdataTagsOf(app)) {
+                *tail = dxfTagToResbuf(t, nullptr);
+                if (*tail) tail = &(*tail)->rbnext;
+            }
+        }
+        if (object->setXData(head) != Acad::eOk) warn(raw.handle, "extended data not understood, dropped");
+        acutRelRb(head);
+    }
+    if (raw.damage & DxfRawObject::kUnclosedGroup) warn(raw.handle, "application group not closed");
+    if (raw.damage & DxfRawObject::kMisplacedXData) warn(raw.handle, "tags after extended data ignored");
+}
+
+void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object,
+                                     const std::string& section) {
+    std::string_view type = raw.type;
+    AcDbObjectId owner = raw.hasOwner ? idOf(raw.owner) : AcDbObjectId::kNull;
+
+    if (AcDbSymbolTable::cast(object)) {
+        object->setOwnerIdDirect(owner);
+        return;
+    }
+    if (AcDbSymbolTableRecord::cast(object)) {
+        if (owner.isNull()) owner = m_currentTable;
+        object->setOwnerIdDirect(owner);
+        if (auto* table = peek<AcDbSymbolTable>(owner)) table->addRecordDirect(id);
+        else warn(raw.handle, "table record outside its table");
+        return;
+    }
+    if (type == "BLOCK" || type == "ENDBLK") {
+        AcDbObjectId block = owner;
+        if (type == "BLOCK" && (block.isNull() || !peek<AcDbBlockTableRecord>(block))) {
+            // Drawings without block records name the block in its BLOCK entity.
+            const DxfTag* name = raw.find(2);
+            block = dxfBlockRecordFor(m_db.get(), m_tables[kBlockTableIndex],
+                                      name ? std::string(name->text) : std::string());
+        }
+        if (type == "ENDBLK" && block.isNull()) block = m_currentBlock;
+        auto* btr = peek<AcDbBlockTableRecord>(block);
+        object->setOwnerIdDirect(block);
+        if (!btr) {
+            warn(raw.handle, "block entity without its block");
+            return;
+        }
+        if (type == "BLOCK") {
+            btr->setBlockBeginDirect(id);
+            dxfApplyBlockEntity(btr, raw);
+            m_currentBlock = block;
+        } else {
+            btr->setBlockEndDirect(id);
+            m_currentBlock.setNull();
+        }
+        return;
+    }
+    if (!AcDbEntity::cast(object)) {
+        object->setOwnerIdDirect(owner);
+        return;
+    }
+    bool subEntity = type == "VERTEX" || type == "SEQEND" || (type == "ATTRIB" && !m_currentComplex.isNull());
+    if (subEntity) {
+        // The entity they follow owns them, whatever their 330 says (writers differ).
+        if (m_currentComplex.isNull())
+            warn(raw.handle, (std::string(type) + " without its polyline or insert").c_str());
+        else
+            owner = m_currentComplex;
+        object->setOwnerIdDirect(owner);
+        attachSubEntity(owner, id, type == "SEQEND");
+        if (type == "SEQEND") m_currentComplex.setNull();
+        return;
+    }
+    m_currentComplex.setNull();
+    if (owner.isNull() || !peek<AcDbBlockTableRecord>(owner)) {
+        if (section == "BLOCKS") owner = m_currentBlock;
+        else owner = dxfBlockRecordFor(m_db.get(), m_tables[kBlockTableIndex],
+                                       intTag(raw, 67) ? "*Paper_Space" : "*Model_Space");
+    }
+    object->setOwnerIdDirect(owner);
+    if (auto* btr = peek<AcDbBlockTableRecord>(owner)) btr->appendEntityDirect(id);
+    else warn(raw.handle, "entity owner is not a block");
+    if (type == "POLYLINE" || (type == "INSERT" && intTag(raw, 66))) m_currentComplex = id;
+}
+
+// Vertices, attributes and the sequence end join the entity that owns them.
+void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, bool isSequenceEnd) {
+    AcDbStub* s = AcDbIdTable::instance().stub(ownerId);
+    AcDbObject* owner = s ? s->object : nullptr;
+    if (auto* p2 = AcDb2dPolyline::cast(owner)) {
+        if (isSequenceEnd) p2->setSequenceEndDirect(id);
+        else p2->appendVertexDirect(id);
+    } else if (auto* p3 = AcDb3dPolyline::cast(owner)) {
+        if (isSequenceEnd) p3->setSequenceEndDirect(id);
+        else p3->appendVertexDirect(id);
+    } else if (auto* ref = AcDbBlockReference::cast(owner)) {
+        if (isSequenceEnd) ref->setSequenceEndDirect(id);
+        else ref->appendAttributeDirect(id);
+    } else if (owner) {
+        warn(s->handle, "sub-entity of an entity that takes none");
+    }
+}
+
+void DxfDatabaseReader::readObject(const DxfRawObject& raw, const std::string& section) {
+    if (section.empty() || section == "HEADER") return;
+    if (raw.type == "ENDTAB") {
+        m_currentTable.setNull();
+        return;
+    }
+    bool inEntitySection = section == "ENTITIES" || section == "BLOCKS";
+    if (section != "TABLES") m_currentTable.setNull();
+    AcDbObject* object = createObject(raw, inEntitySection);
+    if (!object) {
+        warn(raw.handle, ("record " + std::string(raw.type) + " not understood, skipped").c_str());
+        return;
+    }
+    std::span<const DxfTag> tags(raw.tags);
+    if (raw.type == "TABLE") tags = tags.subspan(std::min<std::size_t>(raw.tagsBeforeHandle, tags.size()));
+    m_filer->setTags(tags);
+    Acad::ErrorStatus es = object->dxfInFields(m_filer.get());
+    if (es != Acad::eOk)
+        warn(raw.handle, ("fields of a " + std::string(raw.type) + " not understood (" +
+                          Acad::errorStatusName(es) + ")").c_str());
+    applyCommonParts(raw, object);
+    AcDbObjectId id = placeObject(raw, object);
+    if (id.isNull()) {
+        delete object;
+        return;
+    }
+    if (raw.type == "TABLE") {
+        const DxfTag* name = raw.find(2);
+        int index = name ? tableIndexOf(name->text) : -1;
+        if (index >= 0) {
+            if (!m_tables[index].isNull()) warn(raw.handle, "second table of one kind");
+            else m_tables[index] = id;
+        }
+        m_currentTable = id;
+        // Records read later look names up in the tables read so far.
+        m_db->setContainerIds(m_tables[8], m_tables[2], m_tables[3], m_tables[1], m_tables[4], m_tables[5],
+                              m_tables[0], m_tables[6], m_tables[7], m_namedObjectsDictionary);
+    }
+    if (section == "OBJECTS" && m_namedObjectsDictionary.isNull() && raw.type == "DICTIONARY")
+        m_namedObjectsDictionary = id;
+    enterInOwner(raw, id, object, section);
+}
+
+void DxfDatabaseReader::finish() {
+    ensureContainers();
+    // Header variables name layers, styles and blocks: set them once those are read.
+    for (auto& [name, value] : m_header) {
+        if (!dxfApplyHeaderVariable(m_db.get(), name.c_str(), value))
+            warn(0, ("header variable $" + name + " not understood, ignored").c_str());
+        acutRelRb(value);
+        value = nullptr;
+    }
+    m_header.clear();
+    if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
+    AcDbIdTable& table = AcDbIdTable::instance();
+    for (std::uint32_t v : m_referenced) {
+        AcDbStub* s = table.stub(AcDbObjectId::fromValue(v));
+        if (s && !s->object) warn(s->handle, "pointer to no object");
+    }
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        AcDbStub* s = table.stub(m_db->idAt(i));
+        if (!s || !s->object) continue;
+        AcDbObjectId owner = s->object->ownerId();
+        if (owner.isNull()) {
+            if (m_db->idAt(i) != m_db->namedObjectsDictionaryId() && !AcDbSymbolTable::cast(s->object))
+                warn(s->handle, "object without owner");
+        } else if (AcDbStub* o = table.stub(owner); !o || !o->object) {
+            warn(s->handle, "dangling owner");
+        }
+    }
+    m_report.objectCount = m_db->numIds();
+}
+
+void DxfDatabaseReader::ensureContainers() {
+    dxfEnsureStandardContainers(m_db.get(), m_tables, m_namedObjectsDictionary);
+}

@@ -1,0 +1,221 @@
+#include "DxfDatabaseWriter.h"
+
+#include <string>
+
+#include "AcDbBlockTableRecord.h"
+#include "AcDbClassFactory.h"
+#include "AcDbDatabase.h"
+#include "AcDbDictionary.h"
+#include "AcDbEntity.h"
+#include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
+#include "AcDbSymbolTableRecord.h"
+#include "AcRxClass.h"
+#include "DxfFile.h"
+#include "DxfHeaderMapping.h"
+#include "DxfOutFiler.h"
+#include "DxfTagResbuf.h"
+#include "DxfTokenWriter.h"
+
+namespace {
+const char* const kTableNames[9] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW",
+                                    "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+
+AcDbObject* live(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    return (s && s->object && !s->has(AcDbStub::kErased)) ? s->object : nullptr;
+}
+
+AcDbObjectId tableId(AcDbDatabase* db, int index) {
+    switch (index) {
+        case 0: return db->viewportTableId();
+        case 1: return db->linetypeTableId();
+        case 2: return db->layerTableId();
+        case 3: return db->textStyleTableId();
+        case 4: return db->viewTableId();
+        case 5: return db->UCSTableId();
+        case 6: return db->regAppTableId();
+        case 7: return db->dimStyleTableId();
+        default: return db->blockTableId();
+    }
+}
+}  // namespace
+
+const char* dxfTypeNameOf(const AcDbObject* object) {
+    if (const char* proxyName = acdbProxyDxfName(object)) return proxyName;
+    for (const AcRxClass* cls = object->isA(); cls; cls = cls->myParent())
+        if (*cls->dxfName()) return cls->dxfName();
+    return "";
+}
+
+DxfDatabaseWriter::DxfDatabaseWriter(AcDbDatabase* db, AcDb::AcDbDwgVersion version)
+    : m_db(db), m_version(version) {}
+
+DxfDatabaseWriter::~DxfDatabaseWriter() = default;
+
+void DxfDatabaseWriter::write(DxfTokenWriter& out) {
+    DxfOutFiler filer(out, m_db, m_version);
+    m_filer = &filer;
+    // Entities owned by entities (vertices, attributes, sequence ends) follow their owner.
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        AcDbObjectId id = m_db->idAt(i);
+        AcDbObject* object = live(id);
+        if (!object || !AcDbEntity::cast(object)) continue;
+        AcDbObject* owner = live(object->ownerId());
+        if (owner && AcDbEntity::cast(owner)) m_subEntities[object->ownerId().asOldId()].push_back(id);
+    }
+    writeHeader(out);
+    if (!isR12()) writeKeptSection(out, "CLASSES");
+    writeTables(out);
+    writeBlocks(out);
+    writeEntities(out);
+    if (!isR12()) writeObjects(out);
+    for (const AcDbFileSection& section : m_db->fileSections())
+        if (section.name != "CLASSES" && section.name != "HEADER") writeKeptSection(out, section.name.c_str());
+    out.endOfFile();
+    m_filer = nullptr;
+}
+
+void DxfDatabaseWriter::writeHeader(DxfTokenWriter& out) {
+    out.beginSection("HEADER");
+    out.headerVariable("$ACADVER");
+    out.writeString(1, dxfVersionText(m_version));
+    out.headerVariable("$HANDSEED");
+    out.writeHandle(5, m_db->handseed().value());
+    if (m_version < AcDb::kDHL_1021) {
+        out.headerVariable("$DWGCODEPAGE");
+        out.writeString(3, "ANSI_1252");
+    }
+    dxfWriteHeaderVariables(m_db, out, m_version);
+    out.endSection();
+}
+
+void DxfDatabaseWriter::writeKeptSection(DxfTokenWriter& out, const char* name) {
+    const AcDbFileSection* section = m_db->fileSection(name);
+    if (!section && std::string(name) != "CLASSES") return;
+    out.beginSection(name);
+    if (section) dxfWriteTagList(out, section->tags);
+    out.endSection();
+}
+
+void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, const AcDbObject* object, const char* type) {
+    out.writeString(0, type);
+    bool isTable = AcDbSymbolTable::cast(object) != nullptr;
+    if (isTable) {
+        // A table names itself before its handle.
+        int index = 0;
+        for (; index < 8; ++index)
+            if (tableId(m_db, index) == object->objectId()) break;
+        out.writeString(2, kTableNames[index]);
+    }
+    bool dimStyle = std::string(type) == "DIMSTYLE";
+    out.writeHandle(dimStyle ? 105 : 5, object->objectId().handle().value());
+    if (!isR12()) {
+        dxfWriteResbufChain(out, object->applicationGroups());
+        if (const AcDbVoidPtrArray* reactors = object->reactors()) {
+            bool any = false;
+            for (void* entry : *reactors) any = any || acdbIsPersistentReactor(entry);
+            if (any) {
+                out.writeString(102, "{ACAD_REACTORS");
+                for (void* entry : *reactors)
+                    if (acdbIsPersistentReactor(entry))
+                        out.writeHandle(330, acdbPersistentReactorObjectId(entry).handle().value());
+                out.writeString(102, "}");
+            }
+        }
+        if (!object->extensionDictionary().isNull()) {
+            out.writeString(102, "{ACAD_XDICTIONARY");
+            out.writeHandle(360, object->extensionDictionary().handle().value());
+            out.writeString(102, "}");
+        }
+        out.writeHandle(330, object->ownerId().handle().value());
+    }
+    object->dxfOutFields(m_filer);
+    if (resbuf* xdata = object->xData()) {
+        dxfWriteResbufChain(out, xdata);
+        acutRelRb(xdata);
+    }
+}
+
+void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectId id) {
+    AcDbObject* object = live(id);
+    if (!object) return;
+    writeObject(out, object, dxfTypeNameOf(object));
+    auto children = m_subEntities.find(id.asOldId());
+    if (children == m_subEntities.end()) return;
+    for (AcDbObjectId child : children->second) writeEntityWithChildren(out, child);
+}
+
+void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
+    out.beginSection("TABLES");
+    int count = isR12() ? 8 : 9;
+    for (int i = 0; i < count; ++i) {
+        auto* table = AcDbSymbolTable::cast(live(tableId(m_db, i)));
+        if (!table) continue;
+        writeObject(out, table, "TABLE");
+        for (AcDbObjectId id : table->recordIds())
+            if (AcDbObject* record = live(id)) writeObject(out, record, kTableNames[i]);
+        out.writeString(0, "ENDTAB");
+    }
+    out.endSection();
+}
+
+void DxfDatabaseWriter::writeBlockEntities(DxfTokenWriter& out, AcDbObjectId blockId) {
+    auto* btr = AcDbBlockTableRecord::cast(live(blockId));
+    if (!btr) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (btr->newIterator(it, true, true) != Acad::eOk || !it) return;
+    for (; !it->done(); it->step(true, true)) {
+        AcDbObjectId id;
+        if (it->getEntityId(id) == Acad::eOk) writeEntityWithChildren(out, id);
+    }
+    delete it;
+}
+
+void DxfDatabaseWriter::writeBlocks(DxfTokenWriter& out) {
+    out.beginSection("BLOCKS");
+    auto* blocks = AcDbSymbolTable::cast(live(m_db->blockTableId()));
+    if (blocks) {
+        for (AcDbObjectId id : blocks->recordIds()) {
+            auto* btr = AcDbBlockTableRecord::cast(live(id));
+            if (!btr) continue;
+            if (AcDbObject* begin = live(btr->blockBeginId())) {
+                out.writeString(0, "BLOCK");
+                out.writeHandle(5, begin->objectId().handle().value());
+                if (!isR12()) {
+                    dxfWriteResbufChain(out, begin->applicationGroups());
+                    out.writeHandle(330, id.handle().value());
+                }
+                btr->dxfOutBlockBegin(m_filer);
+            }
+            bool space = id == m_db->modelSpaceId() || id == m_db->paperSpaceId();
+            if (!space) writeBlockEntities(out, id);
+            if (AcDbObject* end = live(btr->blockEndId())) writeObject(out, end, "ENDBLK");
+        }
+    }
+    out.endSection();
+}
+
+void DxfDatabaseWriter::writeEntities(DxfTokenWriter& out) {
+    out.beginSection("ENTITIES");
+    writeBlockEntities(out, m_db->modelSpaceId());
+    writeBlockEntities(out, m_db->paperSpaceId());
+    out.endSection();
+}
+
+void DxfDatabaseWriter::writeObjects(DxfTokenWriter& out) {
+    out.beginSection("OBJECTS");
+    AcDbObjectId nod = m_db->namedObjectsDictionaryId();
+    if (AcDbObject* root = live(nod)) writeObject(out, root, dxfTypeNameOf(root));
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        AcDbObjectId id = m_db->idAt(i);
+        if (id == nod) continue;
+        AcDbObject* object = live(id);
+        if (!object || AcDbEntity::cast(object) || AcDbSymbolTable::cast(object) ||
+            AcDbSymbolTableRecord::cast(object))
+            continue;
+        const char* type = dxfTypeNameOf(object);
+        if (*type) writeObject(out, object, type);
+    }
+    out.endSection();
+}

@@ -1,0 +1,180 @@
+#include "DxfTagResbuf.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "DxfClassEntry.h"
+#include "DxfRawObject.h"
+#include "DxfTag.h"
+#include "DxfTokenWriter.h"
+
+namespace {
+std::string numberText(double value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// Reads DXF text (code line, value line, ...) back into pairs.
+void appendPairs(std::string_view text, DxfTagList& out) {
+    std::size_t pos = 0;
+    auto nextLine = [&](std::string_view& line) {
+        if (pos >= text.size()) return false;
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos = end + 1;
+        return true;
+    };
+    std::string_view codeLine, valueLine;
+    while (nextLine(codeLine) && nextLine(valueLine)) {
+        while (!codeLine.empty() && codeLine.front() == ' ') codeLine.remove_prefix(1);
+        int code = 0;
+        std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+        out.emplace_back(code, std::string(valueLine));
+    }
+}
+
+bool isTextKind(int code) {
+    AcDbGroupValueKind k = acdbGroupCodeValueKind(code);
+    return k == AcDbGroupValueKind::kString || k == AcDbGroupValueKind::kNone;
+}
+}  // namespace
+
+resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver) {
+    resbuf* rb = acutNewRb(tag.code);
+    if (!rb) return nullptr;
+    std::string text(tag.text);
+    switch (acdbGroupCodeValueKind(tag.code)) {
+        case AcDbGroupValueKind::kString:
+        case AcDbGroupValueKind::kNone:
+            rb->resval.rstring = acutNewString(text.c_str());
+            break;
+        case AcDbGroupValueKind::kHandle:
+            if (resolver && acdbIsEntityNameCode(tag.code)) {
+                rb->resval.rlname[0] = static_cast<std::int32_t>(resolver(tag.handle()).asOldId());
+                rb->resval.rlname[1] = 0;
+            } else {
+                if (text.empty()) {
+                    char buf[17];
+                    AcDbHandle(tag.handle()).getIntoAsciiBuffer(buf);
+                    text = buf;
+                }
+                rb->resval.rstring = acutNewString(text.c_str());
+            }
+            break;
+        case AcDbGroupValueKind::kReal:
+            rb->resval.rreal = tag.isPoint() ? tag.point[0] : tag.real;
+            break;
+        case AcDbGroupValueKind::kPoint:
+            if (tag.isPoint()) {
+                rb->resval.rpoint[0] = tag.point[0];
+                rb->resval.rpoint[1] = tag.point[1];
+                rb->resval.rpoint[2] = tag.dimensions > 2 ? tag.point[2] : 0.0;
+            } else {
+                rb->resval.rpoint[0] = tag.real;
+            }
+            break;
+        case AcDbGroupValueKind::kInt16:
+        case AcDbGroupValueKind::kBool:
+            rb->resval.rint = static_cast<short>(tag.integer);
+            break;
+        case AcDbGroupValueKind::kInt32:
+            rb->resval.rlong = static_cast<std::int32_t>(tag.integer);
+            break;
+        case AcDbGroupValueKind::kInt64:
+            rb->resval.mnInt64 = tag.integer;
+            break;
+        case AcDbGroupValueKind::kBinary: {
+            std::string bytes;
+            dxfBinaryBytes(tag, bytes);
+            std::size_t n = std::min<std::size_t>(bytes.size(), 32767);
+            rb->resval.rbinary.clen = static_cast<short>(n);
+            rb->resval.rbinary.buf = static_cast<char*>(std::malloc(n ? n : 1));
+            if (n) std::memcpy(rb->resval.rbinary.buf, bytes.data(), n);
+            break;
+        }
+    }
+    return rb;
+}
+
+void dxfWriteResbufChain(DxfTokenWriter& out, const resbuf* rb) {
+    for (; rb; rb = rb->rbnext) {
+        int code = rb->restype;
+        switch (acdbGroupCodeValueKind(code)) {
+            case AcDbGroupValueKind::kString:
+            case AcDbGroupValueKind::kNone:
+                out.writeString(code, rb->resval.rstring ? rb->resval.rstring : "");
+                break;
+            case AcDbGroupValueKind::kHandle:
+                if (acdbIsEntityNameCode(code))
+                    out.writeHandle(code, AcDbObjectId::fromValue(static_cast<std::uint32_t>(
+                                              rb->resval.rlname[0])).handle().value());
+                else
+                    out.writeRawString(code, rb->resval.rstring ? rb->resval.rstring : "0");
+                break;
+            case AcDbGroupValueKind::kReal:
+                out.writeDouble(code, rb->resval.rreal);
+                break;
+            case AcDbGroupValueKind::kPoint:
+                out.writePoint(code, rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
+                break;
+            case AcDbGroupValueKind::kInt16:
+            case AcDbGroupValueKind::kBool:
+                out.writeInt(code, rb->resval.rint);
+                break;
+            case AcDbGroupValueKind::kInt32:
+                out.writeInt(code, rb->resval.rlong);
+                break;
+            case AcDbGroupValueKind::kInt64:
+                out.writeInt(code, rb->resval.mnInt64);
+                break;
+            case AcDbGroupValueKind::kBinary:
+                out.writeBinary(code, rb->resval.rbinary.buf,
+                                static_cast<std::size_t>(std::max<short>(0, rb->resval.rbinary.clen)));
+                break;
+        }
+    }
+}
+
+void dxfAppendTagText(const DxfTag& tag, DxfTagList& out) {
+    if (tag.isPoint()) {
+        out.emplace_back(tag.code, numberText(tag.point[0]));
+        out.emplace_back(tag.code + 10, numberText(tag.point[1]));
+        if (tag.dimensions > 2) out.emplace_back(tag.code + 20, numberText(tag.point[2]));
+        return;
+    }
+    DxfTokenWriter w;
+    DxfTextCodec utf8;
+    utf8.setUtf8();
+    w.setCodec(utf8);
+    w.writeTag(tag);
+    appendPairs(w.text(), out);
+}
+
+void dxfAppendRecordText(const DxfRawObject& record, DxfTagList& out) {
+    DxfTokenWriter w;
+    DxfTextCodec utf8;
+    utf8.setUtf8();
+    w.setCodec(utf8);
+    record.write(w);
+    appendPairs(w.text(), out);
+}
+
+void dxfAppendClassText(const DxfClassEntry& entry, DxfTagList& out) {
+    DxfTokenWriter w;
+    DxfTextCodec utf8;
+    utf8.setUtf8();
+    w.setCodec(utf8);
+    entry.write(w);
+    appendPairs(w.text(), out);
+}
+
+void dxfWriteTagList(DxfTokenWriter& out, const DxfTagList& tags) {
+    for (const auto& [code, text] : tags) {
+        if (isTextKind(code)) out.writeString(code, text);
+        else out.writeRawString(code, text);
+    }
+}
