@@ -74,7 +74,8 @@ void DwgProbixApp::registerLanguageTable() {
         const char* section;
         const char* code;
     };
-    static const Language kLanguages[] = {{"Language\\Deutsch", "DEU"}, {"Language\\English", "ENU"}};
+    static const Language kLanguages[] = {{"Language\\Deutsch", "DEU"},
+                                          {"Language\\English", "ENU"}};
     for (const Language& language : kLanguages) {
         AecRmCString value;
         value.Format("AecRm%s.dll", language.code);
@@ -112,10 +113,12 @@ void DwgProbixApp::loadMenuGroup() {
     AecRmCString expression;
     expression.Format("(command \"_.MENULOAD\" \"%s\")", menuPath.GetString());
     ads_queueexpr(expression);
-    expression.Format("(defun %sMenu(/ pos) (setq pos 1) (while (menucmd (strcat \"P\" (itoa pos) \".1=?\")) "
-                      "(setq pos (1+ pos))) pos)",
-                      kMenuGroup);
+    expression.Format(
+        "(defun %sMenu(/ pos) (setq pos 1) (while (menucmd (strcat \"P\" (itoa pos) \".1=?\")) "
+        "(setq pos (1+ pos))) pos)",
+        kMenuGroup);
     ads_queueexpr(expression);
-    expression.Format("(menucmd (strcat \"P\" (itoa (1- (%sMenu))) \"=+%s.pop1\"))", kMenuGroup, kMenuGroup);
+    expression.Format("(menucmd (strcat \"P\" (itoa (1- (%sMenu))) \"=+%s.pop1\"))", kMenuGroup,
+                      kMenuGroup);
     ads_queueexpr(expression);
 }

@@ -1,4 +1,6 @@
 // The application object through the load and unload messages, in process.
+#include "DwgProbixApp.h"
+
 #include <unistd.h>
 
 #include <climits>
@@ -7,7 +9,6 @@
 #include "AcDbLine.h"
 #include "AcRxClass.h"
 #include "AecUiCmd.h"
-#include "DwgProbixApp.h"
 #include "DwgProbixModule.h"
 #include "RixAcDbObjectHandler.h"
 #include "RixAcRxClassDbHandler.h"
@@ -55,7 +56,7 @@ TEST_F(DwgProbixAppTest, LoadSetsUpAndUnloadTearsDownAgainAndAgain) {
         EXPECT_NE(dynamic_cast<RixAcDbObjectHandler*>(handlers[1]), nullptr);
         handlers.clear();
         EXPECT_TRUE(RixDwgProbix::instance()->getDbHandlers(AcDbDatabase::desc(), handlers,
-                                                           RixDwgProbix::kBaseClassFirst));
+                                                            RixDwgProbix::kBaseClassFirst));
 
         // The command group entered the host and the registration list.
         ASSERT_EQ(theApp()->numCmdGroups(), 1);
@@ -87,7 +88,8 @@ TEST_F(DwgProbixAppTest, LoadQueuesTheMenuFileBesideTheModule) {
     std::string path = programDirectory() + "RixProbix.mnu";
     std::vector<std::string> expected = {
         "(command \"_.MENULOAD\" \"" + path + "\")",
-        "(defun RIXPROBIXMenu(/ pos) (setq pos 1) (while (menucmd (strcat \"P\" (itoa pos) \".1=?\")) "
+        "(defun RIXPROBIXMenu(/ pos) (setq pos 1) (while (menucmd (strcat \"P\" (itoa pos) "
+        "\".1=?\")) "
         "(setq pos (1+ pos))) pos)",
         "(menucmd (strcat \"P\" (itoa (1- (RIXPROBIXMenu))) \"=+RIXPROBIX.pop1\"))",
     };

@@ -17,8 +17,10 @@ std::vector<std::string> lastMenuBar(const std::string& output) {
     std::istringstream in(output);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Command: MENUBAR", 0) == 0) menus.clear();
-        else if (line.size() > 1 && line[0] == 'P' && std::isdigit(static_cast<unsigned char>(line[1])))
+        if (line.rfind("Command: MENUBAR", 0) == 0)
+            menus.clear();
+        else if (line.size() > 1 && line[0] == 'P' &&
+                 std::isdigit(static_cast<unsigned char>(line[1])))
             menus.push_back(line.substr(line.find_first_of(' ') + 2));
     }
     return menus;
@@ -37,7 +39,8 @@ TEST_F(ModuleInHost, EveryLoadWritesTheLanguageTableAndUnloadThePreferences) {
                    "[Global\\Language]\nCurrentLanguage=Deutsch\n"
                    "[Global\\Language\\English]\nRixProbix45=RixProbix44ENU.dll\n"
                    "[Applications\\RixProbix45\\Preferences]\nIntegerDisplay=1\nEntRefDisplay=2\n");
-    HostRun run = shellRunHost(settings(), {}, "ARXUNLOAD\nRixProbix45.arx\nARXLOAD\n" + modulePath() + "\n");
+    HostRun run =
+        shellRunHost(settings(), {}, "ARXUNLOAD\nRixProbix45.arx\nARXLOAD\n" + modulePath() + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.count("RixProbix45.arx loaded."), 2) << run.output;
     EXPECT_EQ(run.count("RixProbix45.arx unloaded."), 1) << run.output;
@@ -55,8 +58,9 @@ TEST_F(ModuleInHost, EveryLoadWritesTheLanguageTableAndUnloadThePreferences) {
 }
 
 TEST_F(ModuleInHost, MenuGoesBeforeTheLastPullDownOnceAcrossReloads) {
-    HostRun run = shellRunHost(settings(), {},
-                               "MENUBAR\nARXUNLOAD\nRixProbix45.arx\nARXLOAD\n" + modulePath() + "\nMENUBAR\n");
+    HostRun run = shellRunHost(
+        settings(), {},
+        "MENUBAR\nARXUNLOAD\nRixProbix45.arx\nARXLOAD\n" + modulePath() + "\nMENUBAR\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.count("Command: _.MENULOAD"), 1) << run.output;
     EXPECT_EQ(run.count("Menu loaded successfully. MENUGROUP: RIXPROBIX"), 1) << run.output;
@@ -69,9 +73,9 @@ TEST_F(ModuleInHost, MenuGoesBeforeTheLastPullDownOnceAcrossReloads) {
 }
 
 TEST_F(ModuleInHost, MenuGroupLoadedBeforeTheModuleIsLeftAlone) {
-    HostRun run = shellRunHost(settings(), {"--no-module"},
-                               "MENULOAD\n" + shellBinDir() + "/RixProbix.mnu\nARXLOAD\n" + modulePath() +
-                                   "\nMENUBAR\n");
+    HostRun run = shellRunHost(
+        settings(), {"--no-module"},
+        "MENULOAD\n" + shellBinDir() + "/RixProbix.mnu\nARXLOAD\n" + modulePath() + "\nMENUBAR\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.count("RixProbix45.arx loaded."), 1) << run.output;
     EXPECT_EQ(run.count("_.MENULOAD"), 0) << run.output;
@@ -85,6 +89,7 @@ TEST_F(ModuleInHost, MenuPathReachesTheHostWithForwardSlashes) {
     std::filesystem::copy_file(modulePath(), dir + "/RixProbix45.arx");
     HostRun run = shellRunHost(settings(), {"--module", dir + "/RixProbix45.arx"}, "");
     ASSERT_EQ(run.status, 0) << run.output;
-    std::string expected = "Enter name of menu file to load: " + m_dir.file("modules/inspector/RixProbix.mnu");
+    std::string expected =
+        "Enter name of menu file to load: " + m_dir.file("modules/inspector/RixProbix.mnu");
     EXPECT_EQ(run.count(expected), 1) << run.output;
 }

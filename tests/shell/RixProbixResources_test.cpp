@@ -7,6 +7,7 @@
 #include "AecResourceModule.h"
 #include "AecSettingsStore.h"
 #include "DwgProbixModule.h"
+#include "ResourceScope.h"
 #include "ShellInProcess.h"
 
 namespace {
@@ -23,13 +24,15 @@ std::vector<StringId> documentedIds() {
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
-        if (std::regex_search(line, m, row)) ids.push_back({unsigned(std::stoul(m[1])), m[2], m[3]});
+        if (std::regex_search(line, m, row))
+            ids.push_back({unsigned(std::stoul(m[1])), m[2], m[3]});
     return ids;
 }
 
 std::unique_ptr<AecResourceModule> openModule(const std::string& file) {
     AecRmCString error;
-    std::unique_ptr<AecResourceModule> module(AecResourceModule::open((shellBinDir() + "/" + file).c_str(), error));
+    std::unique_ptr<AecResourceModule> module(
+        AecResourceModule::open((shellBinDir() + "/" + file).c_str(), error));
     EXPECT_NE(module, nullptr) << file << ": " << error.GetString();
     return module;
 }
@@ -76,7 +79,8 @@ TEST_F(RixProbixResourcesTest, VersionTextLeavesOutMissingValuesAndCutsLongOnes)
     // A module whose record lacks the copyright and has a description of
     // 254 letters and a two-byte character across the cut.
     std::string dir = std::string(RIX_BINARY_DIR) + "/tests/shell/resources";
-    AecResourceManager::instance().registerModule("RixProbix45", "RixProbix45TestVersion.dll", dir.c_str());
+    AecResourceManager::instance().registerModule("RixProbix45", "RixProbix45TestVersion.dll",
+                                                  dir.c_str());
     std::string longValue(254, 'd');
     EXPECT_STREQ(versionInfoText().GetString(),
                  ("Company: RixProbix\r\nDescription: " + longValue +
@@ -88,4 +92,20 @@ TEST_F(RixProbixResourcesTest, VersionTextLeavesOutMissingValuesAndCutsLongOnes)
 TEST_F(RixProbixResourcesTest, NoVersionTextWithoutResourceModule) {
     AecResourceManager::instance().unregisterModule("RixProbix45");
     EXPECT_STREQ(versionInfoText().GetString(), "");
+}
+
+TEST_F(RixProbixResourcesTest, ResourceScopeMakesTheModuleCurrentForItsLife) {
+    AecResourceManager& resources = AecResourceManager::instance();
+    resources.setCurrentModuleName("Other");
+    {
+        ResourceScope scope;
+        EXPECT_STREQ(resources.currentModuleName(), "RixProbix45");
+        {
+            ResourceScope inner;
+            EXPECT_STREQ(resources.currentModuleName(), "RixProbix45");
+        }
+        EXPECT_STREQ(resources.currentModuleName(), "RixProbix45");
+    }
+    EXPECT_STREQ(resources.currentModuleName(), "Other");
+    resources.setCurrentModuleName("");
 }

@@ -1,10 +1,11 @@
 // The command prompts, answered as a script answers them.
+#include "RixPrompts.h"
+
 #include <cstdlib>
 
 #include "AcDbResbuf.h"
 #include "AecResourceManager.h"
 #include "AecSettingsStore.h"
-#include "RixPrompts.h"
 #include "ShellInProcess.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST_F(RixPromptsTest, YesNoAnswers) {
 TEST_F(RixPromptsTest, YesNoInGerman) {
     // The language table the module wrote picks the German module.
     AecSettingsStore::global()->setString("Language", "CurrentLanguage", "Deutsch");
-    AecResourceManager::instance().registerModule("RixProbix45", "RixProbix45Enu.dll", shellBinDir().c_str());
+    AecResourceManager::instance().registerModule("RixProbix45", "RixProbix45Enu.dll",
+                                                  shellBinDir().c_str());
     for (const char* typed : {"Nein", "n"}) {
         SCOPED_TRACE(typed);
         m_output.clear();

@@ -25,9 +25,10 @@ bool ShellTestHost::isMenuGroupLoaded(const std::string& groupName) {
     return false;
 }
 
-int ShellTestHost::fileDialog(const char* title, const char* defaultName, const char* extensions, int flags,
-                              std::string& result) {
-    dialogs.push_back({title ? title : "", defaultName ? defaultName : "", extensions ? extensions : "", flags});
+int ShellTestHost::fileDialog(const char* title, const char* defaultName, const char* extensions,
+                              int flags, std::string& result) {
+    dialogs.push_back(
+        {title ? title : "", defaultName ? defaultName : "", extensions ? extensions : "", flags});
     result = dialogAnswer;
     return dialogStatus;
 }
@@ -49,13 +50,18 @@ void ShellInProcessTest::TearDown() {
     runQueuedExpressions();
     acedSetHost(nullptr);
     AcEdCommandLine::instance().clearSources();
-    AcEdCommandLine::instance().setOutput([](const std::string& text) { std::fputs(text.c_str(), stdout); });
+    AcEdCommandLine::instance().setOutput(
+        [](const std::string& text) { std::fputs(text.c_str(), stdout); });
     AecSettingsStore::setFilePath(nullptr);
 }
 
-bool ShellInProcessTest::load() { return theApp()->entryPoint(AcRx::kInitAppMsg, &s_appId) == AcRx::kRetOK; }
+bool ShellInProcessTest::load() {
+    return theApp()->entryPoint(AcRx::kInitAppMsg, &s_appId) == AcRx::kRetOK;
+}
 
-bool ShellInProcessTest::unload() { return theApp()->entryPoint(AcRx::kUnloadAppMsg, &s_appId) == AcRx::kRetOK; }
+bool ShellInProcessTest::unload() {
+    return theApp()->entryPoint(AcRx::kUnloadAppMsg, &s_appId) == AcRx::kRetOK;
+}
 
 std::vector<std::string> ShellInProcessTest::runQueuedExpressions() {
     m_host.expressions.clear();

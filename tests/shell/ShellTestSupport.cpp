@@ -59,7 +59,8 @@ ShellSettings shellReadSettings(const std::string& path) {
             continue;
         }
         std::size_t eq = line.find('=');
-        if (eq != std::string::npos) settings[section][trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+        if (eq != std::string::npos)
+            settings[section][trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
     }
     return settings;
 }
@@ -68,7 +69,9 @@ std::string shellBinDir() { return std::string(RIX_BINARY_DIR) + "/bin"; }
 
 int HostRun::count(const std::string& text) const {
     int n = 0;
-    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++n;
+    for (std::size_t at = output.find(text); at != std::string::npos;
+         at = output.find(text, at + text.size()))
+        ++n;
     return n;
 }
 
@@ -78,7 +81,8 @@ HostRun shellRunHost(const std::string& settings, const std::vector<std::string>
     std::string inputFile = scratch.file("input.txt");
     std::string outputFile = scratch.file("output.txt");
     shellWriteFile(inputFile, input);
-    std::string command = shellQuote(shellBinDir() + "/rixhost") + " --batch --settings " + shellQuote(settings);
+    std::string command =
+        shellQuote(shellBinDir() + "/rixhost") + " --batch --settings " + shellQuote(settings);
     for (const std::string& a : arguments) command += " " + shellQuote(a);
     command += " < " + shellQuote(inputFile) + " > " + shellQuote(outputFile) + " 2>&1";
     HostRun run;

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the module shell tests: a scratch directory, the settings file
 // read back as sections of values, and rixhost run in batch mode.
+#include <map>
 #include <string>
 #include <vector>
-#include <map>
 
 class ShellTestDir {
 public:
