@@ -37,8 +37,9 @@ void AcDbExtents::addExt(const AcDbExtents& other) {
 
 void AcDbExtents::expandBy(const AcGeVector3d& v) {
     if (isEmpty()) return;
-    addPoint(m_min + v);
-    addPoint(m_max + v);
+    const AcGePoint3d lo = m_min + v, hi = m_max + v;
+    addPoint(lo);
+    addPoint(hi);
 }
 
 void AcDbExtents::transformBy(const AcGeMatrix3d& m) {

@@ -126,31 +126,41 @@ void addExtents(AcDbExtents& extents, const AcDbPlineVertex* v, std::size_t coun
     AcDbPlanar::axes(n, x, y);
     if (!std::isfinite(elevation)) elevation = 0.0;
     AcDbExtents box;
-    double halfWidth = 0.0;
-    auto world = [&](const AcGePoint2d& p) { return AcGePoint3d::kOrigin + x * p.x + y * p.y + n * elevation; };
+    auto world = [&](double px, double py) { return AcGePoint3d::kOrigin + x * px + y * py + n * elevation; };
     for (std::size_t i = 0; i < count; ++i) {
-        if (finite2(v[i].point)) box.addPoint(world(v[i].point));
-        halfWidth = std::max({halfWidth, 0.5 * std::fabs(v[i].startWidth), 0.5 * std::fabs(v[i].endWidth)});
+        if (finite2(v[i].point)) box.addPoint(world(v[i].point.x, v[i].point.y));
         if (i + 1 == count && !closed) break;
+        const AcDbPlineVertex& a = v[i];
         const AcGePoint2d& b = v[(i + 1) % count].point;
+        if (!finite2(a.point) || !finite2(b)) continue;
+        const double half = 0.5 * std::max(std::fabs(a.startWidth), std::fabs(a.endWidth));
         AcGePoint2d center;
         double radius = 0, start = 0, sweep = 0;
-        if (!finite2(v[i].point) || !finite2(b) || !arcOf(v[i].point, b, v[i].bulge, center, radius, start, sweep))
-            continue;
-        if (sweep < 0.0) {
-            start += sweep;
-            sweep = -sweep;
+        if (arcOf(a.point, b, a.bulge, center, radius, start, sweep)) {
+            if (sweep < 0.0) {
+                start += sweep;
+                sweep = -sweep;
+            }
+            // A wide arc reaches from its inner to its outer edge.
+            AcDbPlanar::addArc(box, world(center.x, center.y), x * (radius + half), y * (radius + half), start, sweep);
+            if (half > 0.0 && std::isfinite(half)) {
+                double inner = std::max(0.0, radius - half);
+                AcDbPlanar::addArc(box, world(center.x, center.y), x * inner, y * inner, start, sweep);
+            }
+        } else if (half > 0.0 && std::isfinite(half)) {
+            // A wide straight segment: its four corners.
+            AcGeVector2d d = b - a.point;
+            double len = d.length();
+            if (!(len > 0.0)) continue;
+            AcGeVector2d side(-d.y / len, d.x / len);
+            double w0 = 0.5 * a.startWidth, w1 = 0.5 * a.endWidth;
+            box.addPoint(world(a.point.x + side.x * w0, a.point.y + side.y * w0));
+            box.addPoint(world(a.point.x - side.x * w0, a.point.y - side.y * w0));
+            box.addPoint(world(b.x + side.x * w1, b.y + side.y * w1));
+            box.addPoint(world(b.x - side.x * w1, b.y - side.y * w1));
         }
-        AcDbPlanar::addArc(box, world(center), x * radius, y * radius, start, sweep);
     }
     if (box.isEmpty()) return;
-    if (halfWidth > 0.0 && std::isfinite(halfWidth)) {
-        // The widths widen the outline in the plane by at most half the widest.
-        box.expandBy(x * halfWidth + y * halfWidth);
-        box.expandBy(-(x * halfWidth + y * halfWidth));
-        box.expandBy(x * halfWidth - y * halfWidth);
-        box.expandBy(y * halfWidth - x * halfWidth);
-    }
     if (thickness != 0.0 && std::isfinite(thickness)) box.expandBy(n * thickness);
     extents.addExt(box);
 }

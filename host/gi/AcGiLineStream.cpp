@@ -557,6 +557,7 @@ void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const Ac
     double step = sweep / n;
     double c = std::cos(start), s = std::sin(start);
     const double dc = std::cos(step), ds = std::sin(step);
+    const AcGePoint3d first = center + xAxis * c + yAxis * s;
     for (std::uint32_t i = 0; i < n; ++i) {
         chain.to(center + xAxis * c + yAxis * s);
         double nc = c * dc - s * ds;
@@ -564,8 +565,12 @@ void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const Ac
         c = nc;
     }
     // The last point exactly, so closed curves close and arcs end where they should.
-    double e = start + sweep;
-    chain.to(center + xAxis * std::cos(e) + yAxis * std::sin(e));
+    if (std::fabs(sweep) >= kTwoPi) {
+        chain.to(first);
+    } else {
+        double e = start + sweep;
+        chain.to(center + xAxis * std::cos(e) + yAxis * std::sin(e));
+    }
 }
 
 bool AcGiLineStream::finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
