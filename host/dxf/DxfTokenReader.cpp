@@ -134,6 +134,25 @@ bool parseReal(const char* b, const char* e, double& out) {
     return ec == std::errc() && q == e && q != start;
 }
 
+// The first '\n' in [p, end), eight bytes at a time: values are short,
+// and a library call per line costs more than the search.
+const char* findNewline(const char* p, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0AULL;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t x = word ^ kNewlines;
+        const std::uint64_t found = (x - kOnes) & ~x & kHigh;
+        if (found) return p + (std::countr_zero(found) >> 3);
+        p += 8;
+    }
+    for (; p < end; ++p)
+        if (*p == '\n') return p;
+    return nullptr;
+}
+
 template <class T>
 T loadLittle(const char* p) {
     T v;
@@ -280,17 +299,8 @@ bool DxfTokenReader::nextAscii(DxfTag& tag) {
         ++p;  // the code line's '\n'
         if (negative) code = -code;
 
-        // Values are short: look for the line end by hand before asking memchr.
         const char* value = p;
-        const char* eol = nullptr;
-        for (const char* q = value, *stop = std::min(end, value + 24); q < stop; ++q) {
-            if (*q == '\n') {
-                eol = q;
-                break;
-            }
-        }
-        if (!eol && value + 24 < end)
-            eol = static_cast<const char*>(std::memchr(value + 24, '\n', end - value - 24));
+        const char* eol = findNewline(value, end);
         const char* valueEnd = eol ? eol : end;
         m_pos = eol ? eol + 1 : end;
         m_line += 2;
