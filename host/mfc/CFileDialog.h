@@ -8,6 +8,7 @@
 
 #include "mfc/CMap.h"
 #include "mfc/CObject.h"
+#include "win32/MessageBoxFlags.h"
 
 class CWnd;
 

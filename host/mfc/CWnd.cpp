@@ -560,17 +560,16 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
     RixWindow* w = window(m_hWnd);
     if (!placement || !w || !w->widget()) return FALSE;
     const RECT& r = placement->rcNormalPosition;
+    // The rectangle is the outer frame, known once the window is shown.
     if (w->widget()->isMaximized() || w->widget()->isMinimized()) w->widget()->showNormal();
+    if (placement->showCmd != SW_HIDE && w->widget()->isHidden()) ShowWindow(SW_SHOWNORMAL);
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     switch (placement->showCmd) {
-    case SW_HIDE: break;
     case SW_SHOWMAXIMIZED:
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE: ShowWindow(static_cast<int>(placement->showCmd)); break;
-    default:
-        if (w->widget()->isHidden()) ShowWindow(SW_SHOWNORMAL);
-        break;
+    default: break;
     }
     return TRUE;
 }

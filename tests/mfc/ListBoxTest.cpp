@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QContextMenuEvent>
+
 #include "TestInput.h"
 #include "mfc/CClientDC.h"
 #include "mfc/CComboBox.h"
@@ -109,6 +111,33 @@ TEST_F(ListBoxTest, ReflectedHandlerKeepsTheNotificationFromTheParent) {
     clickLine(list, 0);
     EXPECT_EQ(list.changes, 1);
     EXPECT_TRUE(parent.commands.empty());
+}
+
+TEST_F(ListBoxTest, RightClickAsksTheParentForAMenuWithoutSelecting) {
+    struct MenuParent : Parent {
+        CWnd* from = nullptr;
+        CPoint at;
+        void OnContextMenu(CWnd* wnd, CPoint point) override { from = wnd, at = point; }
+    } menuParent;
+    ASSERT_TRUE(menuParent.CreateEx(0, "RixWnd", "p", WS_OVERLAPPED, 0, 0, 300, 300, nullptr, nullptr));
+    menuParent.ShowWindow(SW_SHOW);
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 0, 200, 200), &menuParent, 123));
+    list.AddString("a");
+    CRect r;
+    list.GetItemRect(0, &r);
+    CPoint p = r.CenterPoint();
+    list.ClientToScreen(&p);
+    QWidget* target = widgetAtScreen(p);
+    ASSERT_NE(target, nullptr);
+    QPoint local = target->mapFromGlobal(QPoint(p.x, p.y));
+    clickMouse(target, Qt::RightButton, local);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, local, QPoint(p.x, p.y));
+    QApplication::sendEvent(target, &menu);
+    EXPECT_EQ(menuParent.from, &list);
+    EXPECT_EQ(menuParent.at, p);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_TRUE(menuParent.commands.empty());
 }
 
 TEST_F(ListBoxTest, FindStringExactIgnoresCaseAndWrapsAround) {

@@ -16,6 +16,7 @@
 #include "mfc/CListBox.h"
 #include "mfc/CModalDriver.h"
 #include "mfc/CStatic.h"
+#include "mfc/CToolTipCtrl.h"
 #include "mfc/CView.h"
 #include "win32/ShellExecute.h"
 #include "win32/SystemMetrics.h"
@@ -136,6 +137,24 @@ TEST_F(WindowTest, DestroyingAParentTakesItsChildrenFirst) {
     delete parent;
 }
 
+TEST_F(WindowTest, PlacementRoundTripsForTopLevelWindows) {
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(top.GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_HIDE));
+    placement.rcNormalPosition = RECT{50, 60, 450, 360};
+    placement.showCmd = SW_SHOWNORMAL;
+    ASSERT_TRUE(top.SetWindowPlacement(&placement));
+    EXPECT_TRUE(top.IsWindowVisible());
+    WINDOWPLACEMENT again;
+    ASSERT_TRUE(top.GetWindowPlacement(&again));
+    EXPECT_EQ(again.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    const RECT& r = again.rcNormalPosition;
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{50, 60, 450, 360}));
+    CRect client;
+    top.GetClientRect(&client);
+    EXPECT_EQ(top.sizes.back(), client.Size());  // WM_SIZE reports the client area
+}
+
 TEST_F(WindowTest, RunTimeClassesCreateByNameAndCastSafely) {
     const CRuntimeClass* cls = CRuntimeClass::FromName("CListBox");
     ASSERT_NE(cls, nullptr);
@@ -200,6 +219,13 @@ TEST_F(WindowTest, StaticAsksItsOwnerForColoursAndReportsClicks) {
     QApplication::sendEvent(widget, &press);
     EXPECT_EQ(link.clicks, 1);
     EXPECT_TRUE(top.events.empty());
+
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&link));
+    ASSERT_TRUE(tip.AddTool(&link, "https://example.org/", nullptr, 1));
+    EXPECT_EQ(widget->toolTip(), "https://example.org/");
+    tip.UpdateTipText("https://example.org/about", &link, 1);
+    EXPECT_EQ(widget->toolTip(), "https://example.org/about");
 }
 
 TEST_F(WindowTest, TimersTickUntilKilled) {
