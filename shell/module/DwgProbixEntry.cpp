@@ -7,8 +7,8 @@
 #include "DwgProbixModule.h"
 
 namespace {
-// The module's instance handle is its load address, as on the host's
-// original platform; it stays valid while the library is open.
+// The module's instance handle is its load address, valid while the library
+// is open; opening the library again for a handle would keep it from closing.
 HINSTANCE ownInstance() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&ownInstance), &info)) return nullptr;
