@@ -143,7 +143,9 @@ void DxfTokenWriter::writeString(int c, std::string_view utf8) {
 }
 
 void DxfTokenWriter::writeRawString(int c, std::string_view bytes) {
-    if (bytes.find_first_of("\r\n") == std::string_view::npos) return pair(c, bytes);
+    bool lineBreak = false;
+    for (char ch : bytes) lineBreak |= ch == '\n' || ch == '\r';
+    if (!lineBreak) return pair(c, bytes);
     // A line break inside a value would end the value early and shift every
     // pair after it; DXF spells such characters in caret form.
     std::string caret;
