@@ -43,7 +43,30 @@ int main(int argc, char** argv) {
     frame.UpdateWindow();
     double scroll = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
+    // An event log: every new line is kept in sight, scrolling when it leaves the page.
+    CListBox log;
+    log.CreateEx(WS_EX_CLIENTEDGE, "LISTBOX", "listbox",
+                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                     LBS_EXTENDEDSEL,
+                 CRect(0, 0, 500, 400), &frame, 124);
+    constexpr int kLogLines = 20000;
+    timer.restart();
+    for (int i = 0; i < kLogLines; ++i) {
+        std::snprintf(line, sizeof line, "commandWillStart: LINE %d", i);
+        log.AddString(line);
+        int index = log.GetCount() - 1;
+        CRect client;
+        log.GetClientRect(&client);
+        int visible = client.Height() / log.GetItemHeight(index) - 1;
+        if (log.GetTopIndex() + visible < index) {
+            int top = index - visible / 2;
+            log.SetTopIndex(top < 0 || top > index ? index : top);
+        }
+    }
+    double logging = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
     std::printf("list box: %d lines filled in %.1f ms (target < 500 ms)\n", list.GetCount(), fill);
+    std::printf("list box: %d log lines, each kept in sight, in %.1f ms\n", kLogLines, logging);
     std::printf("list box: first paint in %.1f ms\n", paint);
     std::printf("list box: scroll to the end and select in %.1f ms\n", scroll);
     return fill < 500 ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,22 @@ public:
     }
 };
 
+// The view tells when it has laid its rows out (after inserts Qt lays out
+// once, later), so scrolling requests wait for that instead of forcing a
+// layout of every row each time.
+class RixListView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void()> afterLayout;
+    void requestLayout() { scheduleDelayedItemsLayout(); }
+
+protected:
+    void updateGeometries() override {
+        QListView::updateGeometries();
+        if (afterLayout) afterLayout();
+    }
+};
+
 // Every row is as high as the item height and as wide as the horizontal
 // extent (zero: the view's width).
 class RixListBoxDelegate : public QStyledItemDelegate {
@@ -73,7 +90,16 @@ RixListBoxWindow::RixListBoxWindow() : RixWindow("LISTBOX") {}
 RixListBoxWindow::~RixListBoxWindow() = default;
 
 QWidget* RixListBoxWindow::createWidget(QWidget* parent, const CREATESTRUCT&) {
-    m_view = new QListView(parent);
+    auto* view = new RixListView(parent);
+    m_view = view;
+    view->afterLayout = [this] {
+        m_layoutDirty = false;
+        if (m_pendingTop >= 0) {
+            int top = m_pendingTop;
+            m_pendingTop = -1;
+            m_view->verticalScrollBar()->setValue(top);
+        }
+    };
     m_model = new RixListBoxModel;
     m_model->setParent(m_view);
     m_delegate = new RixListBoxDelegate;
@@ -86,6 +112,10 @@ QWidget* RixListBoxWindow::createWidget(QWidget* parent, const CREATESTRUCT&) {
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setTextElideMode(Qt::ElideNone);
     m_view->setContextMenuPolicy(Qt::DefaultContextMenu);
+    auto dirty = [this] { m_layoutDirty = true; };
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, this, dirty);
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, this, dirty);
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, this, dirty);
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_programmatic) return;
         RixDispatchScope scope;
@@ -129,7 +159,29 @@ void RixListBoxWindow::setFont(HFONT font, bool redraw) {
 void RixListBoxWindow::relayout() {
     m_delegate->height = m_itemHeight;
     m_delegate->width = m_extent;
-    m_view->doItemsLayout();
+    m_layoutDirty = true;
+    static_cast<RixListView*>(m_view)->requestLayout();
+}
+
+int RixListBoxWindow::visibleRows() const {
+    return std::max(1, m_itemHeight > 0 ? m_view->viewport()->height() / m_itemHeight : 1);
+}
+
+void RixListBoxWindow::scrollIntoView(int index) {
+    int top = topIndex();
+    if (index < top)
+        setTopIndex(index);
+    else if (index >= top + visibleRows())
+        setTopIndex(index - visibleRows() + 1);
+}
+
+void RixListBoxWindow::setCurrent(int index, QItemSelectionModel::SelectionFlags flags) {
+    // The view would lay every row out to scroll; the list scrolls itself.
+    bool autoScroll = m_view->hasAutoScroll();
+    m_view->setAutoScroll(false);
+    m_view->selectionModel()->setCurrentIndex(m_model->index(index), flags);
+    m_view->setAutoScroll(autoScroll);
+    scrollIntoView(index);
 }
 
 bool RixListBoxWindow::translateEvent(QWidget* target, QEvent* event) {
@@ -180,9 +232,7 @@ int RixListBoxWindow::setCurSel(int index) {
     ++m_programmatic;
     int result = LB_ERR;
     if (index >= 0 && index < count()) {
-        QModelIndex i = m_model->index(index);
-        m_view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-        m_view->scrollTo(i);
+        setCurrent(index, QItemSelectionModel::ClearAndSelect);
         result = index;
     } else {
         m_view->selectionModel()->clearSelection();
@@ -204,12 +254,19 @@ int RixListBoxWindow::find(int start, const char* text, bool exact) const {
 }
 
 int RixListBoxWindow::topIndex() const {
+    if (m_pendingTop >= 0) return m_pendingTop;
     return count() ? std::clamp(m_view->verticalScrollBar()->value(), 0, count() - 1) : 0;
 }
 
 void RixListBoxWindow::setTopIndex(int index) {
-    m_view->doItemsLayout();
-    m_view->verticalScrollBar()->setValue(index);
+    // As far as the last page allows, as Windows scrolls.
+    int top = std::clamp(index, 0, std::max(0, count() - visibleRows()));
+    if (m_layoutDirty) {
+        m_pendingTop = top;
+    } else {
+        m_pendingTop = -1;
+        m_view->verticalScrollBar()->setValue(top);
+    }
 }
 
 LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -291,8 +348,7 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case LB_SETCARETINDEX:
         if (!valid(index)) return LB_ERR;
         ++m_programmatic;
-        m_view->selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::NoUpdate);
-        m_view->scrollTo(m_model->index(index));
+        setCurrent(index, QItemSelectionModel::NoUpdate);
         --m_programmatic;
         return 0;
     case LB_FINDSTRING:
@@ -327,19 +383,20 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
         relayout();
         return 0;
     case LB_GETITEMRECT: {
+        // Rows are uniform: the place follows from the top line and the height.
         if (!valid(index) || !lParam) return LB_ERR;
-        m_view->doItemsLayout();
-        QRect r = m_view->visualRect(m_model->index(index));
-        *reinterpret_cast<RECT*>(lParam) = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        int left = -m_view->horizontalScrollBar()->value();
+        int top = (index - topIndex()) * m_itemHeight;
+        int width = std::max(m_extent, m_view->viewport()->width());
+        *reinterpret_cast<RECT*>(lParam) = RECT{left, top, left + width, top + m_itemHeight};
         return 0;
     }
     case LB_ITEMFROMPOINT: {
-        QPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        QModelIndex i = m_view->indexAt(p);
-        if (i.isValid()) return MAKELONG(static_cast<WORD>(i.row()), 0);
-        // Outside every item: the nearest one, with the outside flag.
-        int row = n ? std::clamp(topIndex() + (m_itemHeight ? p.y() / m_itemHeight : 0), 0, n - 1) : 0;
-        return MAKELONG(static_cast<WORD>(row), 1);
+        int y = GET_Y_LPARAM(lParam);
+        int row = topIndex() + (y >= 0 ? y / std::max(1, m_itemHeight) : -1);
+        bool outside = row < 0 || row >= n || y >= m_view->viewport()->height();
+        row = n ? std::clamp(row, 0, n - 1) : 0;
+        return MAKELONG(static_cast<WORD>(row), outside ? 1 : 0);
     }
     default:
         return RixWindow::classProc(message, wParam, lParam);
@@ -347,9 +404,7 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void RixListBoxWindow::userSelect(int index, bool doubleClick) {
-    QModelIndex i = m_model->index(index);
-    m_view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    m_view->scrollTo(i);
+    setCurrent(index, QItemSelectionModel::ClearAndSelect);
     if (doubleClick && (style() & LBS_NOTIFY)) notifyCommand(LBN_DBLCLK);
 }
 

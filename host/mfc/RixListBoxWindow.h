@@ -2,6 +2,8 @@
 // The list box window class: its lines and item data in a list model shown
 // by a list view with uniform rows, so filling and scrolling stay fast for
 // any number of lines. Internal to the window layer.
+#include <QItemSelectionModel>
+
 #include "RixWindow.h"
 
 class QListView;
@@ -33,6 +35,9 @@ private:
     void setTopIndex(int index);
     int topIndex() const;
     void relayout();
+    int visibleRows() const;
+    void scrollIntoView(int index);
+    void setCurrent(int index, QItemSelectionModel::SelectionFlags flags);
     void userSelect(int index, bool doubleClick);
 
     QListView* m_view = nullptr;
@@ -42,4 +47,6 @@ private:
     int m_itemHeight = 0;
     bool m_itemHeightSet = false;
     int m_programmatic = 0;  // selection changes made by messages notify nobody
+    bool m_layoutDirty = true;  // rows changed since the view last laid them out
+    int m_pendingTop = -1;      // a top line waiting for that layout
 };

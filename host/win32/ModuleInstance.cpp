@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct HINSTANCE__ {
     void* library = nullptr;  // null for tables in memory
@@ -98,7 +100,10 @@ HINSTANCE rixResourceInstance(const RixResourceModule* tables) {
     auto& instances = instancesByKey();
     auto it = instances.find(tables);
     if (it != instances.end()) return it->second;
-    auto* instance = new HINSTANCE__;
+    // Instances of tables in memory live as long as the process.
+    static std::vector<std::unique_ptr<HINSTANCE__>> owned;
+    owned.push_back(std::make_unique<HINSTANCE__>());
+    HINSTANCE instance = owned.back().get();
     attachTables(instance, tables);
     instances[tables] = instance;
     return instance;

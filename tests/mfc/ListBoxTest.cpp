@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QContextMenuEvent>
+#include <QListView>
 
 #include "TestInput.h"
 #include "mfc/CClientDC.h"
@@ -180,6 +181,32 @@ TEST_F(ListBoxTest, TopIndexItemHeightAndClientHeightAgree) {
     EXPECT_EQ(list.SetTopIndex(500), LB_ERR);
     EXPECT_EQ(list.SetItemHeight(0, 30), 0);
     EXPECT_EQ(list.GetItemHeight(0), 30);
+}
+
+TEST_F(ListBoxTest, KeepingTheNewestLineInSightMatchesWhatTheViewShows) {
+    CListBox list;
+    create(list, LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL);
+    CRect client;
+    list.GetClientRect(&client);
+    for (int i = 0; i < 300; ++i) {
+        list.AddString(("event " + std::to_string(i)).c_str());
+        int index = list.GetCount() - 1;
+        int visible = client.Height() / list.GetItemHeight(index) - 1;
+        if (list.GetTopIndex() + visible < index) list.SetTopIndex(index - visible / 2);
+    }
+    int top = list.GetTopIndex();
+    EXPECT_GT(top, 250);
+    QApplication::processEvents();  // the view lays its rows out now
+    EXPECT_EQ(list.GetTopIndex(), top);
+    CPoint corner(2, 2);
+    list.ClientToScreen(&corner);
+    auto* view = qobject_cast<QListView*>(widgetAtScreen(corner)->parentWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->indexAt(QPoint(2, 2)).row(), top);
+    CRect last;
+    list.GetItemRect(299, &last);
+    EXPECT_LE(last.bottom, client.bottom);
+    EXPECT_EQ(view->visualRect(view->model()->index(299, 0)).top(), last.top);
 }
 
 TEST_F(ListBoxTest, HorizontalExtentFollowsTheMeasuredText) {
