@@ -2,6 +2,8 @@
 // the whole tree below its document node, and describing every entity.
 //   bench_inspector [entities]
 // Prints nodes per second and objects per second.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +51,30 @@ private:
     std::vector<Node> m_nodes;
 };
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// Wall-clock time and this thread's processor time since construction;
+// on a busy machine the processor time is the steadier figure.
+class Stopwatch {
+public:
+    Stopwatch() : m_wall(std::chrono::steady_clock::now()), m_cpu(cpuNow()) {}
+    double wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count(); }
+    double cpu() const { return cpuNow() - m_cpu; }
+
+private:
+    static double cpuNow() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    std::chrono::steady_clock::time_point m_wall;
+    double m_cpu;
+};
+
+void report(const char* what, std::size_t count, const char* unit, double target, const Stopwatch& watch) {
+    const double wall = watch.wall(), cpu = watch.cpu();
+    std::printf("%s: %zu %s in %.3f s (%.3f s processor) = %.2f M %s/s, %.2f M/s by processor time "
+                "(target >= %g M/s)\n",
+                what, count, unit, wall, cpu, static_cast<double>(count) / wall / 1e6, unit,
+                static_cast<double>(count) / cpu / 1e6, target);
 }
 
 // The module's English strings when they are built beside this program,
@@ -74,7 +98,7 @@ int main(int argc, char** argv) {
     registerResources(argv[0]);
     rixRegisterClassHandlers(*RixDwgProbix::instance());
 
-    auto start = std::chrono::steady_clock::now();
+    Stopwatch build;
     auto owned = std::make_unique<AcDbDatabase>(true);
     AcDbDatabase* db = owned.get();
     {
@@ -89,19 +113,17 @@ int main(int argc, char** argv) {
         space->close();
     }
     AcApDocument* document = acDocManagerPtr()->addDocument(std::move(owned), "bench.dxf", false);
-    std::printf("drawing of %ld lines built in %.2f s\n", entities, seconds(start));
+    std::printf("drawing of %ld lines built in %.2f s\n", entities, build.wall());
 
     // The whole tree below the document node.
     {
         CountingNodes nodes;
         RixDwgTree tree(&nodes);
-        start = std::chrono::steady_clock::now();
+        Stopwatch watch;
         RixTreeInfo info(RixTreeInfo::kDocument, document);
         tree.addItem("bench.dxf", info, nullptr, nullptr);
         tree.expandAll(false);
-        const double s = seconds(start);
-        std::printf("tree: %zu nodes in %.3f s = %.2f M nodes/s (target >= 2 M nodes/s)\n", nodes.count(), s,
-                    static_cast<double>(nodes.count()) / s / 1e6);
+        report("tree", nodes.count(), "nodes", 2, watch);
     }
 
     // The description of every entity, as the summary view asks for it.
@@ -115,7 +137,7 @@ int main(int argc, char** argv) {
         }
         RixDesc desc;
         std::size_t lines = 0;
-        start = std::chrono::steady_clock::now();
+        Stopwatch watch;
         for (AcDbObjectId id : ids) {
             AcDbObject* object = nullptr;
             if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
@@ -124,9 +146,8 @@ int main(int argc, char** argv) {
             lines += static_cast<std::size_t>(desc.count());
             object->close();
         }
-        const double s = seconds(start);
-        std::printf("summary: %zu objects (%zu lines) in %.3f s = %.2f M objects/s (target >= 1 M objects/s)\n",
-                    ids.size(), lines, s, static_cast<double>(ids.size()) / s / 1e6);
+        report("summary", ids.size(), "objects", 1, watch);
+        std::printf("summary: %zu description lines\n", lines);
     }
 
     acDocManagerPtr()->closeDocument(document);

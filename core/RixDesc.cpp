@@ -67,7 +67,11 @@ void RixDesc::streamEntRef(const char* label, const AcDbObjectId& id) {
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, id, AcDb::kForRead, false) != Acad::eOk) return;
     AecRmCString extra, reference;
-    if (!object->isA() || object->isKindOf(AecDbEntity::desc())) descriptiveText(object, extra);
+    // A framework entity tells itself from others of its class.
+    if (const AecDbEntity* entity = AecDbEntity::cast(object))
+        entity->getDescriptiveText(extra);
+    else if (!object->isA())
+        descriptiveText(object, extra);
     RixDatabaseTools::formatObjectRef(object, reference);
     object->close();
     if (extra.IsEmpty()) {

@@ -78,6 +78,7 @@ RixDwgProbix::~RixDwgProbix() {
         for (RixAcRxClassDbHandler* handler : handlers)
             if (deleted.insert(handler).second) delete handler;
     m_dbHandlers.clear();
+    m_lastList = nullptr;
     m_dispatchCache.clear();
     deleted.clear();
     for (auto& [cls, handlers] : m_uiHandlers)
@@ -168,7 +169,11 @@ AcDbObjectId RixDwgProbix::curSelection() const {
 }
 
 const RixDbHandlerArray& RixDwgProbix::dispatchList(const AcRxClass* cls) const {
-    DispatchList& list = m_dispatchCache[cls];
+    if (!m_lastList || cls != m_lastClass) {
+        m_lastList = &m_dispatchCache[cls];
+        m_lastClass = cls;
+    }
+    DispatchList& list = *m_lastList;
     if (list.generation != m_handlerGeneration) {
         list.handlers.clear();
         getDbHandlers(cls, list.handlers, kBaseClassFirst);

@@ -108,6 +108,9 @@ private:
     // Entries are never erased, only rebuilt when stale, so a list stays
     // where it is while a dispatch walks it.
     mutable std::unordered_map<const AcRxClass*, DispatchList> m_dispatchCache;
+    // The entry of the class dispatched last: objects come in runs of one class.
+    mutable const AcRxClass* m_lastClass = nullptr;
+    mutable DispatchList* m_lastList = nullptr;
     std::uint64_t m_handlerGeneration = 1;
     ObjectDisplayType m_objectDisplay = kNameAndHandle;
     IntDisplayType m_intDisplay = kHexadecimal;

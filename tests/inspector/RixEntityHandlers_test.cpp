@@ -15,6 +15,7 @@
 #include "AecDbGeo.h"
 #include "AecDesc.h"
 #include "InspectorTestSupport.h"
+#include "RixDesc.h"
 #include "RixDwgProbix.h"
 
 // A framework entity of the tests' own class that describes itself.
@@ -24,6 +25,10 @@ public:
     void describe(AecDesc& desc) const override {
         desc.streamDouble("Width", 240.0, Aec::kLinearCurrent, -1);
         desc.stream("Style", "Brick");
+    }
+    const char* getDescriptiveText(AecRmCString& text) const override {
+        text = "Wall 3000 x 240";
+        return text.GetString();
     }
 };
 ACDB_DEFINE_MEMBERS(RixTestWall, AecDbEntity, "RIXTESTWALL")
@@ -195,6 +200,19 @@ TEST_F(EntityHandlerTest, FrameworkEntitiesDescribeThemselvesAfterTheEntityLines
     EXPECT_EQ(lines[4], "Color: ByLayer");
     EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
               (Lines{"Extents: No valid extents", "Width: 240.0000", "Style: Brick"}));
+}
+
+TEST_F(EntityHandlerTest, ReferencesToFrameworkEntitiesAddTheirOwnText) {
+    const AcDbObjectId wall = append(new RixTestWall);
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)));
+    const AcDbObjectId plain = append(new AecDbEntity);
+    RixDwgProbix::instance()->setObjectDisplay(RixDwgProbix::kNameOnly);
+    RixDesc desc;
+    desc.streamEntRef("Wall", wall);
+    desc.streamEntRef("Line", line);
+    desc.streamEntRef("Plain", plain);
+    EXPECT_EQ(descLines(desc),
+              (Lines{"Wall: RixTestWall : Wall 3000 x 240", "Line: AcDbLine", "Plain: AecDbEntity"}));
 }
 
 TEST_F(EntityHandlerTest, AnAnchoredObjectHasItsAnchorAsChild) {
