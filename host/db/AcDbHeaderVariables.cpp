@@ -261,6 +261,9 @@ struct AcDbHeaderVariables::Values {
     RIX_HEADER_VARIABLES(X)
 #undef X
     std::vector<std::pair<std::string, AcDbResbufChain>> others;
+    // Arrow block names read from a file whose drawing has no such block
+    // (yet): kept so that they are written back, by variable name.
+    std::vector<std::pair<std::string, std::string>> unresolvedBlocks;
 };
 
 namespace {
@@ -378,11 +381,30 @@ struct AcDbHeaderVariablesAccess {
         return isFiniteValue(value) ? Acad::eOk : Acad::eInvalidInput;
     }
 
+    static std::vector<std::pair<std::string, std::string>>& pendingNames(const AcDbHeaderVariables& h) {
+        return h.m_values->unresolvedBlocks;
+    }
+    static const std::string* unresolved(const AcDbHeaderVariables& h, const char* name) {
+        for (const auto& [variable, text] : pendingNames(h))
+            if (name && variable == name) return &text;
+        return nullptr;
+    }
+    static void setUnresolved(const AcDbHeaderVariables& h, const char* name, const char* text) {
+        auto& names = pendingNames(h);
+        for (auto it = names.begin(); it != names.end(); ++it)
+            if (it->first == name) {
+                names.erase(it);
+                break;
+            }
+        if (text) names.emplace_back(name, text);
+    }
+
     template <class T, class V>
     static Acad::ErrorStatus change(AcDbHeaderVariables& h, const char* name, T& slot, const V& value, Target target) {
         if (Acad::ErrorStatus es = check(h, value, target); es != Acad::eOk) return es;
         h.headerVariableWillChange(name);
         slot = value;
+        if constexpr (std::is_same_v<T, AcDbObjectId>) setUnresolved(h, name, nullptr);
         h.headerVariableChanged(name, true);
         return Acad::eOk;
     }
@@ -395,30 +417,30 @@ struct AcDbHeaderVariablesAccess {
     }
 
     // To tags
-    static resbuf* out(int code, const AcGePoint3d& p, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, const AcGePoint3d& p, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         setPoint(rb, p.x, p.y, p.z);
         return rb;
     }
-    static resbuf* out(int code, const AcGePoint2d& p, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, const AcGePoint2d& p, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         setPoint(rb, p.x, p.y, 0.0);
         return rb;
     }
-    static resbuf* out(int code, const AcGeVector3d& v, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, const AcGeVector3d& v, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         setPoint(rb, v.x, v.y, v.z);
         return rb;
     }
-    static resbuf* out(int code, double value, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, double value, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         rb->resval.rreal = value;
         return rb;
     }
-    static resbuf* out(int code, const AcDbDate& date, const AcDbHeaderVariables& h, Target t) {
-        return out(code, date.julianFraction(), h, t);
+    static resbuf* out(int code, const AcDbDate& date, const AcDbHeaderVariables& h, Target t, const char*) {
+        return out(code, date.julianFraction(), h, t, nullptr);
     }
-    static resbuf* out(int code, const AcCmColor& color, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, const AcCmColor& color, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         rb->resval.rint = color.colorIndex();
         if (code == 62 && color.isByColor()) {
@@ -427,16 +449,18 @@ struct AcDbHeaderVariablesAccess {
         }
         return rb;
     }
-    static resbuf* out(int code, const char* text, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, const char* text, const AcDbHeaderVariables&, Target, const char*) {
         resbuf* rb = acutNewRb(code);
         rb->resval.rstring = acutNewString(text ? text : "");
         return rb;
     }
-    static resbuf* out(int code, AcDbObjectId id, const AcDbHeaderVariables& h, Target target) {
-        return out(code, nameOf(database(h), id, target).c_str(), h, target);
+    static resbuf* out(int code, AcDbObjectId id, const AcDbHeaderVariables& h, Target target, const char* name) {
+        if (id.isNull())
+            if (const std::string* pending = unresolved(h, name)) return out(code, pending->c_str(), h, target, name);
+        return out(code, nameOf(database(h), id, target).c_str(), h, target, name);
     }
     template <class T>
-    static resbuf* out(int code, T value, const AcDbHeaderVariables&, Target) {
+    static resbuf* out(int code, T value, const AcDbHeaderVariables&, Target, const char*) {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
         resbuf* rb = acutNewRb(code);
         rb->resval.rint = static_cast<short>(value);
@@ -497,25 +521,33 @@ struct AcDbHeaderVariablesAccess {
     }
 
     template <class T>
-    static Acad::ErrorStatus set(AcDbHeaderVariables& h, const resbuf* rb, Target target,
+    static Acad::ErrorStatus set(AcDbHeaderVariables& h, const resbuf* rb, const char*, Target target,
                                  Acad::ErrorStatus (AcDbHeaderVariables::*setter)(T)) {
         std::remove_cvref_t<T> value{};
         if (!in(rb, value, h, target)) return Acad::eInvalidResBuf;
         return (h.*setter)(value);
     }
-    static Acad::ErrorStatus set(AcDbHeaderVariables& h, const resbuf* rb, Target target,
+    // An arrow named with no such block is the host's own arrow, whose block
+    // is made when first used: its name is kept, the reference stays null.
+    static Acad::ErrorStatus set(AcDbHeaderVariables& h, const resbuf* rb, const char* variable, Target target,
                                  Acad::ErrorStatus (AcDbHeaderVariables::*setter)(AcDbObjectId)) {
         const char* name = nullptr;
         if (!in(rb, name, h, target)) return Acad::eInvalidResBuf;
         AcDbObjectId id;
-        if (Acad::ErrorStatus es = idOf(database(h), name, target, id); es != Acad::eOk) return es;
+        Acad::ErrorStatus es = idOf(database(h), name, target, id);
+        if (es == Acad::eKeyNotFound && target == kBlock) {
+            es = (h.*setter)(AcDbObjectId::kNull);
+            if (es == Acad::eOk) setUnresolved(h, variable, name);
+            return es;
+        }
+        if (es != Acad::eOk) return es;
         return (h.*setter)(id);
     }
 
     static resbuf* handseedOut(const AcDbHeaderVariables& h) {
         char text[17] = "1";
         if (const AcDbDatabase* db = database(h)) db->handseed().getIntoAsciiBuffer(text);
-        return out(5, static_cast<const char*>(text), h, kNoTarget);
+        return out(5, static_cast<const char*>(text), h, kNoTarget, nullptr);
     }
     static Acad::ErrorStatus handseedIn(AcDbHeaderVariables& h, const resbuf* rb) {
         const char* text = nullptr;
@@ -587,9 +619,9 @@ struct Entry {
 #define RIX_DIMENSIONS_HS 0
 #define RIX_ENTRY_ANY(NAME, get, Set, KIND, CODE, SINCE, TARGET)                                               \
     {{#NAME, CODE, RIX_DIMENSIONS_##KIND, AcDb::SINCE},                                                        \
-     [](const AcDbHeaderVariables& h) { return AcDbHeaderVariablesAccess::out(CODE, h.get(), h, TARGET); },   \
+     [](const AcDbHeaderVariables& h) { return AcDbHeaderVariablesAccess::out(CODE, h.get(), h, TARGET, #NAME); }, \
      [](AcDbHeaderVariables& h, const resbuf* rb) {                                                            \
-         return AcDbHeaderVariablesAccess::set(h, rb, TARGET, &AcDbHeaderVariables::Set);                      \
+         return AcDbHeaderVariablesAccess::set(h, rb, #NAME, TARGET, &AcDbHeaderVariables::Set);               \
      }},
 #define RIX_ENTRY_P3 RIX_ENTRY_ANY
 #define RIX_ENTRY_P2 RIX_ENTRY_ANY

@@ -186,9 +186,11 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
     if (!filer->atSubclassData("AcDbSymbolTable")) filer->warn("missing subclass marker AcDbSymbolTable");
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk) {
-        if (tag.code == 70) continue;
-        if (tag.code == 100 || tag.code == 71 || tag.code == 340) continue;  // the dimension style table's index
-        filer->warn("unknown group code in a table");
+        // 2 names the table (the reader may pass it on); 100, 71 and 340 are
+        // the dimension style table's index, which the records make anew.
+        if (tag.code == 2 || tag.code == 70 || tag.code == 100 || tag.code == 71 || tag.code == 340) continue;
+        std::string message = "unknown group code " + std::to_string(tag.code) + " in a table";
+        filer->warn(message.c_str());
     }
     return Acad::eOk;
 }

@@ -186,6 +186,22 @@ TEST(HeaderVariables, RefusedValuesChangeNothing) {
     acutRelRb(real);
 }
 
+TEST(HeaderVariables, ArrowNamesWithoutABlockAreKept) {
+    AcDbDatabase db;
+    resbuf* arrow = acutBuildList(1, "ARCHTICK", RTNONE);
+    ASSERT_EQ(db.setHeaderVar("DIMBLK", arrow), Acad::eOk);
+    EXPECT_TRUE(db.dimblk().isNull());
+    resbuf* back = nullptr;
+    ASSERT_EQ(db.getHeaderVar("DIMBLK", back), Acad::eOk);
+    EXPECT_STREQ(back->resval.rstring, "ARCHTICK");
+    acutRelRb(back);
+    ASSERT_EQ(db.setDimblk(AcDbObjectId::kNull), Acad::eOk);
+    ASSERT_EQ(db.getHeaderVar("DIMBLK", back), Acad::eOk);
+    EXPECT_STREQ(back->resval.rstring, "") << "setting the reference drops the kept name";
+    acutRelRb(back);
+    acutRelRb(arrow);
+}
+
 TEST(HeaderVariables, OtherVariablesOfAFileAreKeptInOrder) {
     AcDbDatabase db;
     resbuf* version = acutBuildList(1, "AC1015", RTNONE);
