@@ -1,0 +1,17 @@
+#include "AcDb3PointAngularDimension.h"
+
+#include "AcDbDxfFiler.h"
+#include "AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbDimension, "DIMENSION")
+
+AcDb3PointAngularDimension::AcDb3PointAngularDimension() : AcDbDimension(kAngular3Point) {}
+
+void AcDb3PointAngularDimension::dxfOutOwnSections(AcDbDxfFiler* filer) const {
+    filer->writeSubclassMarker("AcDb3PointAngularDimension");
+    dxfOutPoint(filer, 3);
+    dxfOutPoint(filer, 4);
+    dxfOutPoint(filer, 5);
+}
+
+const char* AcDb3PointAngularDimension::ownMarker(int index) const { return index == 0 ? "AcDb3PointAngularDimension" : nullptr; }

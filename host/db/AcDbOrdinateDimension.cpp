@@ -1,0 +1,16 @@
+#include "AcDbOrdinateDimension.h"
+
+#include "AcDbDxfFiler.h"
+#include "AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, "DIMENSION")
+
+AcDbOrdinateDimension::AcDbOrdinateDimension() : AcDbDimension(kOrdinate) {}
+
+void AcDbOrdinateDimension::dxfOutOwnSections(AcDbDxfFiler* filer) const {
+    filer->writeSubclassMarker("AcDbOrdinateDimension");
+    dxfOutPoint(filer, 3);
+    dxfOutPoint(filer, 4);
+}
+
+const char* AcDbOrdinateDimension::ownMarker(int index) const { return index == 0 ? "AcDbOrdinateDimension" : nullptr; }

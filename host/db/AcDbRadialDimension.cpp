@@ -1,0 +1,16 @@
+#include "AcDbRadialDimension.h"
+
+#include "AcDbDxfFiler.h"
+#include "AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, "DIMENSION")
+
+AcDbRadialDimension::AcDbRadialDimension() : AcDbDimension(kRadius) {}
+
+void AcDbRadialDimension::dxfOutOwnSections(AcDbDxfFiler* filer) const {
+    filer->writeSubclassMarker("AcDbRadialDimension");
+    dxfOutPoint(filer, 5);
+    dxfOutLeaderLength(filer);
+}
+
+const char* AcDbRadialDimension::ownMarker(int index) const { return index == 0 ? "AcDbRadialDimension" : nullptr; }
