@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "AecSettingsStore.h"
 #include "RixAcRxClassDbHandler.h"
 #include "RixAcRxClassUiHandler.h"
+#include "RixDesc.h"
 #include "RixResourceString.h"
 
 namespace {
@@ -44,6 +46,19 @@ public:
         return true;
     }
     std::string m_tag;
+    bool m_throws;
+};
+
+// Adds one line, or throws after adding it.
+class LineHandler : public RixAcRxClassDbHandler {
+public:
+    LineHandler(const char* label, bool throws) : m_label(label), m_throws(throws) {}
+    bool summaryInfo(const AcRxObject*, AecDesc& desc) const override {
+        desc.stream(m_label, "x");
+        if (m_throws) throw std::bad_alloc();
+        return true;
+    }
+    const char* m_label;
     bool m_throws;
 };
 
@@ -167,6 +182,19 @@ TEST_F(RixDwgProbixTest, AThrowingHandlerEndsTheDispatchSilently) {
     EXPECT_NO_THROW(registry()->expand(&object, nullptr, nullptr));
     EXPECT_EQ(callLog(), (std::vector<std::string>{"r1", "m1"}));
     EXPECT_NO_THROW(registry()->expand(nullptr, nullptr, nullptr));
+}
+
+TEST_F(RixDwgProbixTest, ADescriptionKeepsTheLinesAddedBeforeAHandlerThrew) {
+    registry()->addDbHandler(AcRxObject::desc(), new LineHandler("root", false));
+    registry()->addDbHandler(middleClass(), new LineHandler("middle", true));
+    registry()->addDbHandler(leafClass(), new LineHandler("leaf", false));
+    LeafObject object;
+    RixDesc desc;
+    registry()->summaryInfo(&object, desc);
+    AecRmCString label;
+    ASSERT_EQ(desc.count(), 2);
+    EXPECT_STREQ(desc.getLabel(0, label), "root");
+    EXPECT_STREQ(desc.getLabel(1, label), "middle");
 }
 
 TEST_F(RixDwgProbixTest, SelectionChangesReachTheFrameEvenAfterAThrowingHandler) {

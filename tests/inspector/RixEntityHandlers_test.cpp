@@ -15,6 +15,9 @@
 #include "AecDbGeo.h"
 #include "AecDesc.h"
 #include "InspectorTestSupport.h"
+#include "RixAcDbEntityHandler.h"
+#include "RixAcDbObjectHandler.h"
+#include "RixAcRxObjectHandler.h"
 #include "RixDesc.h"
 #include "RixDwgProbix.h"
 
@@ -85,6 +88,18 @@ protected:
 
     AcDbDatabase m_db{true};
 };
+
+TEST_F(EntityHandlerTest, ALineGetsTheModulesHandlersInClassOrder) {
+    RixDbHandlerArray base, derived;
+    ASSERT_TRUE(RixDwgProbix::instance()->getDbHandlers(AcDbLine::desc(), base, RixDwgProbix::kBaseClassFirst));
+    ASSERT_TRUE(
+        RixDwgProbix::instance()->getDbHandlers(AcDbLine::desc(), derived, RixDwgProbix::kDerivedClassFirst));
+    ASSERT_EQ(base.size(), 3u);
+    EXPECT_NE(dynamic_cast<RixAcRxObjectHandler*>(base[0]), nullptr);
+    EXPECT_NE(dynamic_cast<RixAcDbObjectHandler*>(base[1]), nullptr);
+    EXPECT_NE(dynamic_cast<RixAcDbEntityHandler*>(base[2]), nullptr);
+    EXPECT_EQ(derived, (RixDbHandlerArray{base[2], base[1], base[0]}));
+}
 
 TEST_F(EntityHandlerTest, ALineLineForLine) {
     const AcDbObjectId id = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 0)));
