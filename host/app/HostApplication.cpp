@@ -24,6 +24,7 @@
 #include "HostTableCommands.h"
 #include "HostUndoCommands.h"
 #include "HostVariableCommands.h"
+#include "HostWindowFrontEnd.h"
 
 #ifndef RIX_VERSION
 #define RIX_VERSION "0"
@@ -104,9 +105,9 @@ void HostApplication::loadModules() {
 
 bool HostApplication::feedInput() {
     AcEdCommandLine& line = AcEdCommandLine::instance();
-    // Standard input at the bottom, then the script, then the --command
+    // The user's input at the bottom, then the script, then the --command
     // texts on top: they run first.
-    line.pushSource(std::make_unique<HostScriptInput>(stdin, !isatty(fileno(stdin)), "standard input"));
+    line.pushSource(m_frontEnd->interactiveInput());
     if (!m_options.script.empty()) {
         std::ifstream in(m_options.script, std::ios::binary);
         if (!in) {
@@ -147,8 +148,8 @@ int HostApplication::run(int argc, char** argv) {
     }
     if (!m_options.settings.empty()) AecSettingsFile::instance().setPath(m_options.settings);
 
-    // Until the main window exists every session runs on the console.
-    m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+    if (m_options.batch) m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+    else m_frontEnd = std::make_unique<HostWindowFrontEnd>(m_services.menuBar(), m_options.screenshot);
     m_services.setFrontEnd(m_frontEnd.get());
     acedSetHost(&m_services);
     acapSetDrawingIo(&m_io);

@@ -5,6 +5,7 @@
 // writes standard output; there is no window.
 class HostConsoleFrontEnd : public HostFrontEnd {
 public:
+    std::unique_ptr<AcEdInputSource> interactiveInput() override;
     int run() override;
     CWnd* mainFrame() override { return nullptr; }
 };

@@ -21,6 +21,8 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             if (!value(script)) return false;
         } else if (arg == "--settings") {
             if (!value(settings)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(screenshot)) return false;
         } else if (arg == "--module") {
             std::string m;
             if (!value(m)) return false;
@@ -38,6 +40,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             drawings.push_back(arg);
         }
     }
+    if (batch && !screenshot.empty()) {
+        error = "--screenshot needs the window; it cannot be used with --batch";
+        return false;
+    }
     return true;
 }
 
@@ -51,6 +57,9 @@ const char* HostOptions::usage() {
            "  --script FILE     run a script: commands and answers by the script rules\n"
            "  --command TEXT    run TEXT on the command line after the drawings open and\n"
            "                    before the script (may be given more than once)\n"
+           "  --screenshot FILE when the drawings are open and the script and --command\n"
+           "                    texts have run, write the main window to the PNG file\n"
+           "                    FILE (further windows to FILE-1, FILE-2, ...) and end\n"
            "  --settings FILE   the settings file (default\n"
            "                    $XDG_CONFIG_HOME/rixprobix/settings.ini)\n"
            "  --module PATH     load this application module at start instead of\n"

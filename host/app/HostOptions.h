@@ -10,6 +10,7 @@ struct HostOptions {
     bool noModule = false;
     std::string script;
     std::string settings;
+    std::string screenshot;  // --screenshot: PNG files of the windows, then the session ends
     std::vector<std::string> modules;   // --module, in order
     std::vector<std::string> commands;  // --command, in order
     std::vector<std::string> drawings;

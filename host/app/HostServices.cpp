@@ -22,3 +22,9 @@ void HostServices::runExpressionCommand(const std::string& name) { m_evaluator->
 bool HostServices::isMenuGroupLoaded(const std::string& groupName) { return m_menuBar.isGroupLoaded(groupName); }
 
 CWnd* HostServices::mainFrame() { return m_frontEnd ? m_frontEnd->mainFrame() : nullptr; }
+
+int HostServices::fileDialog(const char* title, const char* defaultName, const char* extensions, int flags,
+                             std::string& result) {
+    return m_frontEnd ? m_frontEnd->fileDialog(title, defaultName, extensions, flags, result)
+                      : AcEdHost::fileDialog(title, defaultName, extensions, flags, result);
+}

@@ -21,6 +21,8 @@ public:
     void runExpressionCommand(const std::string& name) override;
     bool isMenuGroupLoaded(const std::string& groupName) override;
     CWnd* mainFrame() override;
+    int fileDialog(const char* title, const char* defaultName, const char* extensions, int flags,
+                   std::string& result) override;
 
     void setFrontEnd(HostFrontEnd* frontEnd) { m_frontEnd = frontEnd; }
     MenuBar& menuBar() { return m_menuBar; }
