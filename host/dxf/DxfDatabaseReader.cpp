@@ -177,7 +177,12 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
             m_report.warnings.push_back(message);
         });
     }
-    if (var.name == "$HANDSEED" && value) m_fileHandseed = value->handle();
+    if (var.name == "$HANDSEED" && value) {
+        // Objects made while reading (a layer an entity names, say) take
+        // handles above every handle the file uses.
+        m_fileHandseed = value->handle();
+        if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
+    }
     if (var.name.size() > 1)
         m_header.emplace_back(std::string(var.name.substr(1)), dxfHeaderValue(var));
 }

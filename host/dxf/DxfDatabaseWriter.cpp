@@ -1,5 +1,6 @@
 #include "DxfDatabaseWriter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "AcDbBlockTableRecord.h"
@@ -81,13 +82,28 @@ void DxfDatabaseWriter::writeHeader(DxfTokenWriter& out) {
     out.headerVariable("$ACADVER");
     out.writeString(1, dxfVersionText(m_version));
     out.headerVariable("$HANDSEED");
-    out.writeHandle(5, m_db->handseed().value());
+    out.writeHandle(5, isR12() ? r12Handseed() : m_db->handseed().value());
     if (m_version < AcDb::kDHL_1021) {
         out.headerVariable("$DWGCODEPAGE");
         out.writeString(3, "ANSI_1252");
     }
     dxfWriteHeaderVariables(m_db, out, m_version);
     out.endSection();
+}
+
+// R12 files carry no block records and no objects: the seed follows the
+// objects written, so that a reader makes the rest with the handles they have now.
+std::uint64_t DxfDatabaseWriter::r12Handseed() const {
+    std::uint64_t seed = 1;
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        AcDbObject* object = live(m_db->idAt(i));
+        if (!object) continue;
+        bool written = AcDbEntity::cast(object) ||
+                       (AcDbSymbolTable::cast(object) && object->objectId() != m_db->blockTableId()) ||
+                       (AcDbSymbolTableRecord::cast(object) && !AcDbBlockTableRecord::cast(object));
+        if (written) seed = std::max(seed, object->objectId().handle().value() + 1);
+    }
+    return seed;
 }
 
 void DxfDatabaseWriter::writeKeptSection(DxfTokenWriter& out, const char* name) {
@@ -186,7 +202,14 @@ void DxfDatabaseWriter::writeBlocks(DxfTokenWriter& out) {
                     dxfWriteResbufChain(out, begin->applicationGroups());
                     out.writeHandle(330, id.handle().value());
                 }
+                // The begin object's entity part, then the block's own values.
+                if (auto* entity = AcDbEntity::cast(begin)) entity->AcDbEntity::dxfOutFields(m_filer);
+                m_filer->writeSubclassMarker("AcDbBlockBegin");
                 btr->dxfOutBlockBegin(m_filer);
+                if (resbuf* xdata = begin->xData()) {
+                    dxfWriteResbufChain(out, xdata);
+                    acutRelRb(xdata);
+                }
             }
             bool space = id == m_db->modelSpaceId() || id == m_db->paperSpaceId();
             if (!space) writeBlockEntities(out, id);

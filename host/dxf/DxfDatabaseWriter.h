@@ -29,6 +29,7 @@ private:
     void writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectId id);
     void writeBlockEntities(DxfTokenWriter& out, AcDbObjectId blockId);
     bool isR12() const { return m_version <= AcDb::kDHL_1009; }
+    std::uint64_t r12Handseed() const;
 
     AcDbDatabase* m_db;
     AcDb::AcDbDwgVersion m_version;
