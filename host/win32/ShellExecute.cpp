@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QUrl>
 #include <cctype>
 #include <cstring>
@@ -59,6 +60,15 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
         target = std::string(directory) + "/" + target;
     if (handler()) return result(handler()(op, target.c_str()));
     return result(openWithDesktop(op, target));
+}
+
+UINT WinExec(const char* commandLine, UINT) {
+    if (!commandLine || !*commandLine) return ERROR_FILE_NOT_FOUND;
+    if (handler()) return static_cast<UINT>(handler()("run", commandLine));
+    QStringList parts = QProcess::splitCommand(QString::fromUtf8(commandLine));
+    if (parts.isEmpty()) return ERROR_FILE_NOT_FOUND;
+    QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts) ? 33 : ERROR_FILE_NOT_FOUND;
 }
 
 RixShellHandler rixSetShellHandler(RixShellHandler h) {

@@ -4,7 +4,7 @@
 // the SE_ERR_ codes. Tests and batch runs replace the desktop by a handler.
 #include <functional>
 
-#include "win32/Win32Types.h"
+#include "win32/ErrorCodes.h"
 
 constexpr int SE_ERR_FNF = 2;
 constexpr int SE_ERR_PNF = 3;
@@ -17,9 +17,6 @@ constexpr int SE_ERR_DDEFAIL = 29;
 constexpr int SE_ERR_DDEBUSY = 30;
 constexpr int SE_ERR_NOASSOC = 31;
 constexpr int SE_ERR_DLLNOTFOUND = 32;
-constexpr int ERROR_FILE_NOT_FOUND = 2;
-constexpr int ERROR_PATH_NOT_FOUND = 3;
-constexpr int ERROR_BAD_FORMAT = 11;
 
 // `operation` "open" (or null) opens `file`: a URL with a scheme, or a local
 // path (drive-letter paths are mapped, see HostPath.h). "explore" opens a
@@ -30,6 +27,11 @@ inline HINSTANCE ShellExecute(HWND owner, const char* operation, const char* fil
                               const char* directory, int showCommand) {
     return ShellExecuteA(owner, operation, file, parameters, directory, showCommand);
 }
+
+// Starts a command line (program and arguments, quoted as a shell would)
+// without waiting for it. Above 31 on success, else ERROR_FILE_NOT_FOUND.
+// The installed handler, if any, gets it with the operation "run".
+UINT WinExec(const char* commandLine, UINT showCommand);
 
 // Replaces the desktop: the handler gets the operation ("open" when null was
 // given) and the target and returns the result code. An empty handler

@@ -266,6 +266,9 @@ TEST(ShellOpen, GoesToTheInstalledHandler) {
             << c.file;
         EXPECT_EQ(opened, c.seen ? std::vector<std::string>{c.seen} : std::vector<std::string>{});
     }
+    opened.clear();
+    EXPECT_EQ(WinExec("browser \"https://example.org/\"", SW_SHOW), 42u);
+    EXPECT_EQ(opened, (std::vector<std::string>{"run browser \"https://example.org/\""}));
     rixSetShellHandler(previous);
 }
 
