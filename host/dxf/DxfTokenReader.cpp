@@ -190,7 +190,8 @@ bool DxfTokenReader::open(const std::string& path) {
             return false;
         }
         m_map = map;
-        madvise(m_map, m_mapSize, MADV_SEQUENTIAL | MADV_WILLNEED);
+        madvise(m_map, m_mapSize, MADV_SEQUENTIAL);
+        madvise(m_map, m_mapSize, MADV_WILLNEED);
     }
     ::close(fd);
     m_begin = static_cast<const char*>(m_map);
