@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "AcEdCommandLine.h"
+#include "AcEdCommandProcessor.h"
+#include "AcEdPrompts.h"
+#include "HostCommandLineWidget.h"
+#include "HostDrawingView.h"
+#include "HostMainWindow.h"
+#include "HostMenuBarWidget.h"
+#include "MenuBar.h"
+#include "MenuFileReader.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+// A session of the window front end run by the test: `steps` run one after
+// another whenever the command line waits, as a user would act.
+class FrontEndSession {
+public:
+    FrontEndSession() : frontEnd(menus) {}
+    void run(std::vector<std::function<void(HostWindowFrontEnd&)>> steps) {
+        AcEdCommandLine::instance().pushSource(frontEnd.interactiveInput());
+        AcEdCommandProcessor::instance().addHostCommand(
+            "ENDTEST", 0, [] { AcEdCommandProcessor::instance().requestQuit(); }, false);
+        std::size_t next = 0;
+        // The steps run while the command line waits, one a tick.
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (next < steps.size()) steps[next++](frontEnd);
+            else frontEnd.type("ENDTEST\n");
+        });
+        timer.start();
+        frontEnd.run();
+        timer.stop();
+        AcEdCommandProcessor::instance().resetQuit();
+        AcEdCommandLine::instance().clearSources();
+    }
+    MenuBar menus;
+    HostWindowFrontEnd frontEnd;
+};
+
+class WindowFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowTest::ensureApplication();
+        AcEdCommandProcessor::instance().addHostCommand("WINDOWTEST", 0, [this] {
+            ++runs;
+            char text[64] = "";
+            if (acedGetString(0, "Word: ", text, sizeof text) == RTNORM) word = text;
+        }, false);
+        AcEdCommandProcessor::instance().addHostCommand("NOOPTEST", 0, [] {}, false);
+    }
+    int runs = 0;
+    std::string word;
+};
+
+TEST_F(WindowFrontEndTest, ALineTypedIntoTheCommandLineRunsItsCommand) {
+    FrontEndSession s;
+    HostCommandLineWidget* line = s.frontEnd.mainWindow()->commandLine();
+    s.run({
+        [](HostWindowFrontEnd& fe) { fe.mainWindow()->commandLine()->enter("windowtest"); },
+        [](HostWindowFrontEnd& fe) { fe.mainWindow()->commandLine()->enter("hello"); },
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(word, "hello");
+    EXPECT_NE(line->history().indexOf("Command: windowtest\nWord: hello"), -1) << line->history().toStdString();
+}
+
+TEST_F(WindowFrontEndTest, CompletionHistoryAndEscape) {
+    FrontEndSession s;
+    HostCommandLineWidget* line = s.frontEnd.mainWindow()->commandLine();
+    auto key = [line](int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(line->inputLine(), &press);
+    };
+    QString completed, recalled;
+    s.run({
+        [&](HostWindowFrontEnd&) {
+            // At the command prompt Tab completes registered names.
+            EXPECT_TRUE(line->completionsOf("windowt").contains("WINDOWTEST"));
+            line->inputLine()->setText("windowt");
+            key(Qt::Key_Tab);
+            completed = line->inputLine()->text();
+            line->enter(completed);
+        },
+        [&](HostWindowFrontEnd&) {
+            // Escape cancels the command waiting for its word.
+            EXPECT_TRUE(line->completionsOf("windowt").isEmpty());
+            key(Qt::Key_Escape);
+        },
+        [&](HostWindowFrontEnd&) {
+            key(Qt::Key_Up);
+            recalled = line->inputLine()->text();
+            line->inputLine()->clear();
+        },
+    });
+    EXPECT_EQ(completed, "WINDOWTEST");
+    EXPECT_EQ(recalled, "WINDOWTEST");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(word.empty());
+    EXPECT_NE(line->history().indexOf("*Cancel*"), -1) << line->history().toStdString();
+}
+
+TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
+    FrontEndSession s;
+    MenuGroup group;
+    std::string error;
+    ASSERT_TRUE(MenuFileReader::parse("***MENUGROUP=TESTMENU\n***POP1\n**T\nID_T [&Tests]\nID_Run [&Run]^C^CWINDOWTEST;menu\n"
+                                      "ID_Off [~&Off]^C^CWINDOWTEST\n",
+                                      group, error))
+        << error;
+    ASSERT_TRUE(s.menus.loadGroup(std::move(group)));
+    HostMenuBarWidget* bar = s.frontEnd.mainWindow()->menuBarWidget();
+    QMenu* shown = nullptr;
+    s.run({
+        [&](HostWindowFrontEnd&) {
+            // Placed by menucmd while the session runs: shown at the next prompt.
+            s.menus.menucmd("P1=+TESTMENU.POP1");
+            s.frontEnd.type("NOOPTEST\n");
+        },
+        [&](HostWindowFrontEnd&) {
+            shown = bar->menuAt(1);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->actions().size(), 2);
+            EXPECT_EQ(shown->title().remove(QChar('&')), "Tests");
+            EXPECT_FALSE(shown->actions()[1]->isEnabled());
+            shown->actions()[0]->trigger();
+        },
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(word, "menu");
+}
+
+TEST_F(WindowFrontEndTest, DocumentsHaveTabsAndTheMainWindowIsTheHostsFrame) {
+    FrontEndSession s;
+    QTabWidget* tabs = s.frontEnd.mainWindow()->tabs();
+    int before = tabs->count();
+    AcApDocument* a = WindowTest::newDocument();
+    AcApDocument* b = WindowTest::newDocument();
+    EXPECT_EQ(tabs->count(), before + 2);
+    EXPECT_EQ(s.frontEnd.mainWindow()->currentView(), s.frontEnd.mainWindow()->viewOf(b));
+    tabs->setCurrentWidget(s.frontEnd.mainWindow()->viewOf(a));
+    EXPECT_EQ(acDocManagerPtr()->curDocument(), a);
+    acDocManagerPtr()->closeDocument(a);
+    acDocManagerPtr()->closeDocument(b);
+    EXPECT_EQ(tabs->count(), before);
+    EXPECT_EQ(s.frontEnd.mainFrame(), s.frontEnd.mainWindow());
+}
+
+}  // namespace

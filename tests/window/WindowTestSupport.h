@@ -1,0 +1,47 @@
+#pragma once
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "AcApDocManager.h"
+#include "AcApDocument.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbDatabase.h"
+#include "AcDbEntity.h"
+#include "AecSettingsStore.h"
+#include "HostWindowFrontEnd.h"
+
+// What the window tests share: one application for the process, settings
+// in a file of their own, new documents and entities added in code.
+namespace WindowTest {
+
+inline void ensureApplication() {
+    static std::unique_ptr<QApplication> app = [] {
+        auto made = HostWindowFrontEnd::makeApplication();
+        AecSettingsStore::setFilePath("/tmp/rixhost_window_test_settings.ini");
+        return made;
+    }();
+}
+
+inline AcApDocument* newDocument() {
+    std::string error;
+    return acDocManagerPtr()->newDocument(nullptr, error);
+}
+
+// Appends to the database's model space; the entity's id.
+inline AcDbObjectId add(AcDbDatabase* db, AcDbEntity* entity, int colorIndex = 256) {
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbObjectId id;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+        delete entity;
+        return id;
+    }
+    entity->setDatabaseDefaults(db);
+    if (colorIndex != 256) entity->setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+    if (space->appendAcDbEntity(id, entity) != Acad::eOk) delete entity;
+    else entity->close();
+    space->close();
+    return id;
+}
+
+}  // namespace WindowTest
