@@ -206,13 +206,13 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeSubclassMarker("AcDb2dPolyline");
     if (m_verticesFollow || filer->isR12()) filer->writeInt16(66, 1);
     filer->writePoint3d(10, AcGePoint3d(0.0, 0.0, m_elevation));
-    if (thickness() != 0.0) filer->writeDouble(39, thickness());
     filer->writeInt16(70, m_flags);
     if (m_defaultStartWidth != 0.0) filer->writeDouble(40, m_defaultStartWidth);
     if (m_defaultEndWidth != 0.0) filer->writeDouble(41, m_defaultEndWidth);
     for (int i = 0; i < 4; ++i)
         if (m_meshCounts[i] != 0) filer->writeInt16(71 + i, m_meshCounts[i]);
     if (m_curveType != 0) filer->writeInt16(75, m_curveType);
+    if (thickness() != 0.0) filer->writeDouble(39, thickness());
     AcGeVector3d n = normal();
     if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0) filer->writePoint3d(210, AcGePoint3d(n.x, n.y, n.z));
     dxfOutKept(filer);

@@ -5,6 +5,8 @@
 
 #include "AcDbDxfResbuf.h"
 #include "AcDbObject.h"
+#include "AcDbProxyEntity.h"
+#include "AcDbProxyObject.h"
 #include "AcDbResbufDxfFiler.h"
 #include "AcDbStub.h"
 #include "AcRxClass.h"
@@ -52,6 +54,13 @@ resbuf* nameRb(int code, AcDbObjectId id) {
     return rb;
 }
 
+// A proxy stands for its original class, as the file named it.
+const char* dxfNameOf(const AcDbObject* object) {
+    if (const auto* proxy = AcDbProxyEntity::cast(object)) return proxy->originalDxfName();
+    if (const auto* proxy = AcDbProxyObject::cast(object)) return proxy->originalDxfName();
+    return object->isA()->dxfName();
+}
+
 resbuf* textRb(int code, const char* text) {
     resbuf* rb = newRb(code);
     if (rb) rb->resval.rstring = acutNewString(text ? text : "");
@@ -69,7 +78,7 @@ resbuf* acdbEntGetX(const ads_name name, const resbuf* apps) {
 
     AcDbResbufDxfFiler filer(object->database());
     filer.append(nameRb(-1, id));
-    filer.append(textRb(0, object->isA()->dxfName()));
+    filer.append(textRb(0, dxfNameOf(object)));
     char handle[17];
     object->handle().getIntoAsciiBuffer(handle);
     filer.append(textRb(5, handle));

@@ -8,9 +8,9 @@ Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);
 // eInvalidAdsName for a name that names no object (the id is then null).
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 
-// An object's data list: -1 its name, 0 its DXF class name, 5 its handle,
-// the 102 groups of persistent reactors (330) and extension dictionary
-// (360), 330 its owner, then the class's own codes as its DXF writing gives
+// An object's data list: -1 its name, 0 its DXF class name (a proxy's
+// original one), 5 its handle, the 102 groups of persistent reactors (330)
+// and extension dictionary (360), 330 its owner, then the class's own codes as its DXF writing gives
 // them (angles in radians, references as entity names), then, when any of
 // the applications named in apps (RTSTR buffers; "*" and "?" match as
 // wildcards, "*" is every application) has extended data, -3 and that data.
