@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "AcEdCommandLine.h"
 #include "AcEdCommandProcessor.h"
@@ -19,29 +18,10 @@
 
 namespace {
 
-// A session of the window front end run by the test: `steps` run one after
-// another whenever the command line waits, as a user would act.
-class FrontEndSession {
-public:
+// The front end of a test, with a menu bar of its own.
+struct FrontEndSession {
     FrontEndSession() : frontEnd(menus) {}
-    void run(std::vector<std::function<void(HostWindowFrontEnd&)>> steps) {
-        AcEdCommandLine::instance().pushSource(frontEnd.interactiveInput());
-        AcEdCommandProcessor::instance().addHostCommand(
-            "ENDTEST", 0, [] { AcEdCommandProcessor::instance().requestQuit(); }, false);
-        std::size_t next = 0;
-        // The steps run while the command line waits, one a tick.
-        QTimer timer;
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (next < steps.size()) steps[next++](frontEnd);
-            else frontEnd.type("ENDTEST\n");
-        });
-        timer.start();
-        frontEnd.run();
-        timer.stop();
-        AcEdCommandProcessor::instance().resetQuit();
-        AcEdCommandLine::instance().clearSources();
-    }
+    void run(std::vector<std::function<void()>> steps) { WindowTest::runSession(frontEnd, std::move(steps)); }
     MenuBar menus;
     HostWindowFrontEnd frontEnd;
 };
@@ -65,8 +45,8 @@ TEST_F(WindowFrontEndTest, ALineTypedIntoTheCommandLineRunsItsCommand) {
     FrontEndSession s;
     HostCommandLineWidget* line = s.frontEnd.mainWindow()->commandLine();
     s.run({
-        [](HostWindowFrontEnd& fe) { fe.mainWindow()->commandLine()->enter("windowtest"); },
-        [](HostWindowFrontEnd& fe) { fe.mainWindow()->commandLine()->enter("hello"); },
+        [line] { line->enter("windowtest"); },
+        [line] { line->enter("hello"); },
     });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(word, "hello");
@@ -82,7 +62,7 @@ TEST_F(WindowFrontEndTest, CompletionHistoryAndEscape) {
     };
     QString completed, recalled;
     s.run({
-        [&](HostWindowFrontEnd&) {
+        [&] {
             // At the command prompt Tab completes registered names.
             EXPECT_TRUE(line->completionsOf("windowt").contains("WINDOWTEST"));
             line->inputLine()->setText("windowt");
@@ -90,12 +70,12 @@ TEST_F(WindowFrontEndTest, CompletionHistoryAndEscape) {
             completed = line->inputLine()->text();
             line->enter(completed);
         },
-        [&](HostWindowFrontEnd&) {
+        [&] {
             // Escape cancels the command waiting for its word.
             EXPECT_TRUE(line->completionsOf("windowt").isEmpty());
             key(Qt::Key_Escape);
         },
-        [&](HostWindowFrontEnd&) {
+        [&] {
             key(Qt::Key_Up);
             recalled = line->inputLine()->text();
             line->inputLine()->clear();
@@ -120,12 +100,12 @@ TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
     HostMenuBarWidget* bar = s.frontEnd.mainWindow()->menuBarWidget();
     QMenu* shown = nullptr;
     s.run({
-        [&](HostWindowFrontEnd&) {
+        [&] {
             // Placed by menucmd while the session runs: shown at the next prompt.
             s.menus.menucmd("P1=+TESTMENU.POP1");
             s.frontEnd.type("NOOPTEST\n");
         },
-        [&](HostWindowFrontEnd&) {
+        [&] {
             shown = bar->menuAt(1);
             ASSERT_NE(shown, nullptr);
             ASSERT_EQ(shown->actions().size(), 2);

@@ -1,5 +1,8 @@
 #pragma once
 #include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -8,6 +11,8 @@
 #include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
 #include "AcDbEntity.h"
+#include "AcEdCommandLine.h"
+#include "AcEdCommandProcessor.h"
 #include "AecSettingsStore.h"
 #include "HostWindowFrontEnd.h"
 
@@ -42,6 +47,26 @@ inline AcDbObjectId add(AcDbDatabase* db, AcDbEntity* entity, int colorIndex = 2
     else entity->close();
     space->close();
     return id;
+}
+
+// Runs a session of the window front end: the steps act one a tick while
+// the command line waits, as a user would; then the session ends.
+inline void runSession(HostWindowFrontEnd& frontEnd, std::vector<std::function<void()>> steps) {
+    AcEdCommandProcessor::instance().addHostCommand(
+        "ENDTEST", 0, [] { AcEdCommandProcessor::instance().requestQuit(); }, false);
+    AcEdCommandLine::instance().pushSource(frontEnd.interactiveInput());
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (next < steps.size()) steps[next++]();
+        else frontEnd.type("ENDTEST\n");
+    });
+    timer.start();
+    frontEnd.run();
+    timer.stop();
+    AcEdCommandProcessor::instance().resetQuit();
+    AcEdCommandLine::instance().clearSources();
 }
 
 }  // namespace WindowTest

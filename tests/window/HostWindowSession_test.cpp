@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+
+#include "AcDbResbuf.h"
+#include "AcEdCommandLine.h"
+#include "AcEdCommandProcessor.h"
+#include "AcEdHost.h"
+#include "AcEdPrompts.h"
+#include "HostMainWindow.h"
+#include "MenuBar.h"
+#include "WindowTestSupport.h"
+#include "mfc/CFileDialog.h"
+#include "mfc/CModalDriver.h"
+#include "win32/MessageBoxFlags.h"
+
+namespace {
+
+// Command-line services whose file dialog is the front end's.
+struct DialogHost : AcEdHost {
+    explicit DialogHost(HostWindowFrontEnd& fe) : frontEnd(fe) {}
+    bool evaluate(const std::string&, std::string&) override { return false; }
+    bool hasExpressionCommand(const std::string&) override { return false; }
+    void runExpressionCommand(const std::string&) override {}
+    bool isMenuGroupLoaded(const std::string&) override { return false; }
+    CWnd* mainFrame() override { return frontEnd.mainFrame(); }
+    int fileDialog(const char* title, const char* defaultName, const char* extensions, int flags,
+                   std::string& result) override {
+        return frontEnd.fileDialog(title, defaultName, extensions, flags, result);
+    }
+    HostWindowFrontEnd& frontEnd;
+};
+
+// Answers every file dialog with one path and remembers what it was shown.
+struct FileDialogDriver : CModalDriver {
+    void runDialog(CDialog&) override {}
+    void runPropertySheet(CPropertySheet&) override {}
+    int runMessageBox(const CMessageBoxRequest& r) override { return r.defaultButton(); }
+    int runFileDialog(CFileDialog& dialog) override {
+        ++shown;
+        title = dialog.GetTitle();
+        saving = !dialog.IsOpenDialog();
+        return dialog.SetResult({answer}) ? IDOK : IDCANCEL;
+    }
+    UINT runPopupMenu(CMenu&, UINT, CPoint, CWnd*) override { return 0; }
+    std::string answer = "/tmp/chosen.dxf";
+    std::string title;
+    bool saving = false;
+    int shown = 0;
+};
+
+TEST(HostWindowSession, TypedCommandsAskForFilesInTheDialogScriptsOnTheCommandLine) {
+    WindowTest::ensureApplication();
+    MenuBar menus;
+    HostWindowFrontEnd frontEnd(menus);
+    DialogHost host(frontEnd);
+    acedSetHost(&host);
+    FileDialogDriver driver;
+    CModalDriver::Scope scope(driver);
+    std::vector<std::string> names;
+    AcEdCommandProcessor& p = AcEdCommandProcessor::instance();
+    p.addHostCommand("FILETEST", 0, [&names] {
+        resbuf rb;
+        if (acedGetFileD("Drawing to save", "", "dxf", kGetFileDNew, &rb) != RTNORM) return;
+        names.push_back(rb.resval.rstring);
+        acutDelString(rb.resval.rstring);
+    }, false);
+    p.addHostCommand("SCRIPTTEST", 0, [] { AcEdCommandLine::instance().pushAnswers({"FILETEST", "typed"}); }, false);
+    WindowTest::runSession(frontEnd, {
+        [&] { frontEnd.type("FILETEST\n"); },
+        [&] { frontEnd.type("SCRIPTTEST\n"); },
+    });
+    acedSetHost(nullptr);
+    EXPECT_EQ(driver.shown, 1);
+    EXPECT_EQ(driver.title, "Drawing to save");
+    EXPECT_TRUE(driver.saving);
+    // The dialog's choice, then the scripted answer with the extension added.
+    EXPECT_EQ(names, (std::vector<std::string>{"/tmp/chosen.dxf", "typed.dxf"}));
+}
+
+TEST(HostWindowSession, TheWindowComesBackWhereItWasLeft) {
+    WindowTest::ensureApplication();
+    AecSettingsStore* store = AecSettingsStore::application("rixhost");
+    ASSERT_NE(store, nullptr);
+    store->removeValue("MainWindow", "Placement");
+    QRect left;
+    {
+        MenuBar menus;
+        HostWindowFrontEnd frontEnd(menus);
+        WindowTest::runSession(frontEnd, {[&] {
+            frontEnd.mainWindow()->qtWindow()->setGeometry(130, 90, 900, 640);
+            left = frontEnd.mainWindow()->qtWindow()->geometry();
+        }});
+    }
+    EXPECT_TRUE(store->hasValue("MainWindow", "Placement"));
+    MenuBar menus;
+    HostWindowFrontEnd frontEnd(menus);
+    QRect back;
+    WindowTest::runSession(frontEnd, {[&] { back = frontEnd.mainWindow()->qtWindow()->geometry(); }});
+    EXPECT_EQ(back.size(), left.size());
+    EXPECT_EQ(back.topLeft(), left.topLeft());
+}
+
+}  // namespace
