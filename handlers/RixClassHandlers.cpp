@@ -5,6 +5,7 @@
 #include "AcDbDictionary.h"
 #include "AcDbEntity.h"
 #include "AcDbSymbolTable.h"
+#include "AcDbViewport.h"
 #include "AcDbXrecord.h"
 #include "AecDbEntity.h"
 #include "AecDbGeo.h"
@@ -14,6 +15,7 @@
 #include "RixAcDbEntityHandler.h"
 #include "RixAcDbObjectHandler.h"
 #include "RixAcDbSymbolTableHandler.h"
+#include "RixAcDbViewportHandler.h"
 #include "RixAcDbXRecordHandler.h"
 #include "RixAcRxObjectHandler.h"
 #include "RixAecDbEntityHandler.h"
@@ -31,4 +33,5 @@ void rixRegisterClassHandlers(RixDwgProbix& registry) {
     registry.addDbHandler(AcDbSymbolTable::desc(), new RixAcDbSymbolTableHandler);
     registry.addDbHandler(AcDbBlockTableRecord::desc(), new RixAcDbBlockTableRecordHandler);
     registry.addDbHandler(AcDbXrecord::desc(), new RixAcDbXRecordHandler);
+    registry.addDbHandler(AcDbViewport::desc(), new RixAcDbViewportHandler);
 }
