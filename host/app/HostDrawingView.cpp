@@ -46,30 +46,35 @@ void HostDrawingView::setView(double centerX, double centerY, double scale) {
     update();
 }
 
-void HostDrawingView::zoomTo(const HostBox& box) {
+void HostDrawingView::fit(const HostBox& box) {
     if (box.isEmpty()) return;
     double w = std::max(box.width(), 1e-9), h = std::max(box.height(), 1e-9);
     double scale = std::min(std::max(width(), 1) / w, std::max(height(), 1) / h);
     setView((box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2, scale);
 }
 
+void HostDrawingView::zoomTo(const HostBox& box) {
+    m_autoFit = false;
+    fit(box);
+}
+
 void HostDrawingView::zoomExtents() {
     m_cache->refresh();
     HostBox e = m_cache->extents();
+    m_fitPending = false;
+    m_fittedEmpty = e.isEmpty();
     if (e.isEmpty()) {
         // A new drawing's limits.
-        zoomTo(HostBox(0, 0, 12, 9));
+        fit(HostBox(0, 0, 12, 9));
         return;
     }
     double mx = std::max(e.width(), e.height()) * kMargin;
     if (mx == 0.0) mx = 1.0;
-    zoomTo(HostBox(e.minX - mx, e.minY - mx, e.maxX + mx, e.maxY + mx));
-    m_fitted = true;
+    fit(HostBox(e.minX - mx, e.minY - mx, e.maxX + mx, e.maxY + mx));
 }
 
 void HostDrawingView::ensureFitted() {
-    // Until the drawing shows something the view follows its extents.
-    if (!m_fitted) zoomExtents();
+    if (m_autoFit && (m_fitPending || m_fittedEmpty)) zoomExtents();
 }
 
 void HostDrawingView::zoomAbout(const QPoint& pixel, double factor) {
@@ -80,7 +85,7 @@ void HostDrawingView::zoomAbout(const QPoint& pixel, double factor) {
     // Keep the drawing point under the cursor where it is.
     double cx = x - (pixel.x() - width() / 2.0) / scale;
     double cy = y + (pixel.y() - height() / 2.0) / scale;
-    m_fitted = true;
+    m_autoFit = false;
     setView(cx, cy, scale);
 }
 
@@ -222,7 +227,7 @@ void HostDrawingView::paintEvent(QPaintEvent*) {
 
 void HostDrawingView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!m_fitted) zoomExtents();
+    if (m_autoFit) m_fitPending = true;
 }
 
 void HostDrawingView::wheelEvent(QWheelEvent* event) {
@@ -251,7 +256,7 @@ void HostDrawingView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (m_drag == Drag::kPan) {
         QPoint d = at - m_lastAt;
-        m_fitted = true;
+        m_autoFit = false;
         setView(m_cx - d.x() / m_scale, m_cy + d.y() / m_scale, m_scale);
     } else if (m_leftDown && (m_drag == Drag::kBand || (at - m_pressAt).manhattanLength() >= kDragStart)) {
         m_drag = Drag::kBand;

@@ -37,6 +37,9 @@ public:
     double centerX() const { return m_cx; }
     double centerY() const { return m_cy; }
     double scale() const { return m_scale; }
+    // Shows the drawing's extents. Until the user zooms or pans, the view
+    // keeps to the extents when it is resized and when the drawing gets its
+    // first entity.
     void zoomExtents();
     // Shows `box` whole, centred.
     void zoomTo(const HostBox& box);
@@ -77,12 +80,15 @@ protected:
 
 private:
     void ensureFitted();
+    void fit(const HostBox& box);
 
     std::unique_ptr<HostDrawingCache> m_cache;
     AcApDocument* m_doc = nullptr;
     AcDbObjectIdArray m_ownSelection;
     double m_cx = 0.0, m_cy = 0.0, m_scale = 1.0;
-    bool m_fitted = false;
+    bool m_autoFit = true;     // following the extents
+    bool m_fitPending = true;  // to fit at the next drawing
+    bool m_fittedEmpty = false;
     bool m_panMode = false;
     QImage m_frame;
 
