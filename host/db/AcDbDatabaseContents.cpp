@@ -8,6 +8,7 @@
 #include "AcDbDictionaryWithDefault.h"
 #include "AcDbDimStyleTable.h"
 #include "AcDbLayerTable.h"
+#include "AcDbLayout.h"
 #include "AcDbLinetypeTable.h"
 #include "AcDbPlaceHolder.h"
 #include "AcDbReferenceFiler.h"
@@ -61,6 +62,23 @@ AcDbObjectId addEntry(AcDbObjectId dictionaryId, const char* key, AcDbObject* ob
     else delete object;
     dict->close();
     return id;
+}
+
+// A layout and its block, each pointing at the other.
+void addLayout(AcDbObjectId layoutDictionary, const char* name, int tabOrder, AcDbObjectId blockId) {
+    auto* layout = new AcDbLayout();
+    bool model = tabOrder == 0;
+    AcDbObjectId layoutId = addEntry(layoutDictionary, name, layout);
+    if (acdbOpenObject(layout, layoutId, AcDb::kForWrite) != Acad::eOk) return;
+    layout->setLayoutName(name);
+    layout->setTabOrder(tabOrder);
+    if (model) layout->setPlotLayoutFlags(static_cast<Adesk::Int16>(layout->plotLayoutFlags() | AcDbPlotSettings::kModelType));
+    layout->setBlockTableRecordId(blockId);
+    layout->close();
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) return;
+    block->setLayoutId(layoutId);
+    block->close();
 }
 
 template <class Table>
@@ -182,7 +200,7 @@ void AcDbDatabase::createDefaultContents() {
     AcDbObjectId continuousId = addRecord<AcDbLinetypeTable>(linetypeTable, continuous);
 
     addEntry(nod, "ACAD_GROUP", new AcDbDictionary());
-    addEntry(nod, "ACAD_LAYOUT", new AcDbDictionary());
+    AcDbObjectId layouts = addEntry(nod, "ACAD_LAYOUT", new AcDbDictionary());
     addEntry(nod, "ACAD_MLINESTYLE", new AcDbDictionary());
     addEntry(nod, "ACAD_PLOTSETTINGS", new AcDbDictionary());
     auto* plotStyles = new AcDbDictionaryWithDefault();
@@ -208,10 +226,12 @@ void AcDbDatabase::createDefaultContents() {
     // After layer 0: a block's begin and end objects are on it.
     auto* modelSpace = new AcDbBlockTableRecord();
     modelSpace->setName("*Model_Space");
-    addRecord<AcDbBlockTable>(blockTable, modelSpace);
+    AcDbObjectId modelSpaceId = addRecord<AcDbBlockTable>(blockTable, modelSpace);
     auto* paperSpace = new AcDbBlockTableRecord();
     paperSpace->setName("*Paper_Space");
-    addRecord<AcDbBlockTable>(blockTable, paperSpace);
+    AcDbObjectId paperSpaceId = addRecord<AcDbBlockTable>(blockTable, paperSpace);
+    addLayout(layouts, "Model", 0, modelSpaceId);
+    addLayout(layouts, "Layout1", 1, paperSpaceId);
 
     auto* active = new AcDbViewportTableRecord();
     active->setName("*Active");

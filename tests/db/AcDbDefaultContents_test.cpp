@@ -11,6 +11,7 @@
 #include "AcDbDictionaryWithDefault.h"
 #include "AcDbDimStyleTable.h"
 #include "AcDbLayerTable.h"
+#include "AcDbLayout.h"
 #include "AcDbLinetypeTable.h"
 #include "AcDbRegAppTable.h"
 #include "AcDbTextStyleTable.h"
@@ -96,4 +97,38 @@ TEST(DefaultContents, EveryBlockHasItsBeginAndEndOnLayerZero) {
     end->close();
     model->close();
     EXPECT_NE(db.modelSpaceId(), db.paperSpaceId());
+}
+
+TEST(DefaultContents, ModelAndLayout1LinkedToTheirBlocks) {
+    AcDbDatabase db;
+    AcDbDictionary* layouts = nullptr;
+    ASSERT_EQ(acdbOpenObject(layouts, db.layoutDictionaryId(), AcDb::kForRead), Acad::eOk);
+    struct Expected {
+        const char* name;
+        AcDbObjectId block;
+        int tab;
+        bool model;
+    };
+    for (Expected e : {Expected{"Model", db.modelSpaceId(), 0, true}, {"Layout1", db.paperSpaceId(), 1, false}}) {
+        SCOPED_TRACE(e.name);
+        AcDbObjectId layoutId;
+        ASSERT_EQ(layouts->getAt(e.name, layoutId), Acad::eOk);
+        AcDbLayout* layout = nullptr;
+        ASSERT_EQ(acdbOpenObject(layout, layoutId, AcDb::kForRead), Acad::eOk);
+        const char* name = nullptr;
+        layout->getLayoutName(name);
+        EXPECT_STREQ(name, e.name);
+        EXPECT_EQ(layout->getTabOrder(), e.tab);
+        EXPECT_EQ(layout->modelType(), e.model);
+        EXPECT_EQ(layout->getBlockTableRecordId(), e.block);
+        EXPECT_EQ(layout->ownerId(), db.layoutDictionaryId());
+        layout->close();
+        AcDbBlockTableRecord* block = nullptr;
+        ASSERT_EQ(acdbOpenObject(block, e.block, AcDb::kForRead), Acad::eOk);
+        EXPECT_TRUE(block->isLayout());
+        EXPECT_EQ(block->getLayoutId(), layoutId);
+        block->close();
+    }
+    EXPECT_EQ(layouts->numEntries(), 2u);
+    layouts->close();
 }
