@@ -4,6 +4,7 @@
 #include "AcDbDatabase.h"
 #include "AcDbDictionary.h"
 #include "AcDbEntity.h"
+#include "AcDbLayout.h"
 #include "AcDbSymbolTable.h"
 #include "AcDbViewport.h"
 #include "AcDbXrecord.h"
@@ -13,6 +14,7 @@
 #include "RixAcDbDatabaseHandler.h"
 #include "RixAcDbDictionaryHandler.h"
 #include "RixAcDbEntityHandler.h"
+#include "RixAcDbLayoutHandler.h"
 #include "RixAcDbObjectHandler.h"
 #include "RixAcDbSymbolTableHandler.h"
 #include "RixAcDbViewportHandler.h"
@@ -32,6 +34,7 @@ void rixRegisterClassHandlers(RixDwgProbix& registry) {
     registry.addDbHandler(AcDbDictionary::desc(), new RixAcDbDictionaryHandler);
     registry.addDbHandler(AcDbSymbolTable::desc(), new RixAcDbSymbolTableHandler);
     registry.addDbHandler(AcDbBlockTableRecord::desc(), new RixAcDbBlockTableRecordHandler);
+    registry.addDbHandler(AcDbLayout::desc(), new RixAcDbLayoutHandler);
     registry.addDbHandler(AcDbXrecord::desc(), new RixAcDbXRecordHandler);
     registry.addDbHandler(AcDbViewport::desc(), new RixAcDbViewportHandler);
 }
