@@ -35,9 +35,10 @@ AcRxClass* AcDbSymbolTable::recordClass() const { return AcDbSymbolTableRecord::
 Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, bool getErased) const {
     id.setNull();
     if (!name) return Acad::eInvalidInput;
-    auto [first, last] = m_byName.equal_range(name);
+    const std::string_view key(name);
     AcDbObjectId erased;
-    for (auto it = first; it != last; ++it) {
+    const AcDbNameLess less;
+    for (auto it = m_byName.lower_bound(key); it != m_byName.end() && !less(key, it->first); ++it) {
         AcDbStub* s = stubOf(it->second);
         if (!s || !s->object) continue;
         if (!s->has(AcDbStub::kErased)) {

@@ -1,5 +1,6 @@
 #include "DxfDatabaseReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "AcDb2dPolyline.h"
@@ -41,15 +42,6 @@ const TableKind kTables[9] = {
 };
 enum { kBlockTableIndex = 8 };
 
-AcRxClass* classNamed(const char* name) {
-    return static_cast<AcRxClass*>(acrxClassDictionary()->at(name));
-}
-
-AcDbObject* createByClassName(const char* name) {
-    AcRxClass* cls = classNamed(name);
-    return cls ? AcDbObject::cast(cls->create()) : nullptr;
-}
-
 int tableIndexOf(std::string_view name) {
     for (int i = 0; i < 9; ++i)
         if (name == kTables[i].dxfName) return i;
@@ -81,6 +73,51 @@ DxfDatabaseReader::~DxfDatabaseReader() {
     for (auto& entry : m_header) acutRelRb(entry.second);
 }
 
+DxfDatabaseReader::Section DxfDatabaseReader::sectionOf(std::string_view name) {
+    if (name == "HEADER") return kHeaderSection;
+    if (name == "TABLES") return kTablesSection;
+    if (name == "BLOCKS") return kBlocksSection;
+    if (name == "ENTITIES") return kEntitiesSection;
+    if (name == "OBJECTS") return kObjectsSection;
+    return kNoSection;
+}
+
+// Class names come from string literals, so their addresses key the cache.
+AcRxClass* DxfDatabaseReader::classNamed(const char* name) {
+    auto [it, added] = m_classesByName.try_emplace(name, nullptr);
+    if (added) it->second = static_cast<AcRxClass*>(acrxClassDictionary()->at(name));
+    return it->second;
+}
+
+AcDbObject* DxfDatabaseReader::createByClassName(const char* name) {
+    AcRxClass* cls = classNamed(name);
+    return cls ? AcDbObject::cast(cls->create()) : nullptr;
+}
+
+// Entities come in long runs of one owner: the last block record found is kept.
+// Objects of the database being read are never replaced, so the pointer holds.
+AcDbBlockTableRecord* DxfDatabaseReader::blockRecordOf(AcDbObjectId id) {
+    if (id.isNull()) return nullptr;
+    if (id == m_lastBlockId) return m_lastBlock;
+    auto* btr = peek<AcDbBlockTableRecord>(id);
+    if (btr) {
+        m_lastBlockId = id;
+        m_lastBlock = btr;
+    }
+    return btr;
+}
+
+// What placing an object needs to know of its class, asked once per class.
+DxfDatabaseReader::ClassKind DxfDatabaseReader::kindOf(const AcDbObject* object) {
+    auto [it, added] = m_kinds.try_emplace(object->isA(), ClassKind{});
+    if (added) {
+        it->second.table = AcDbSymbolTable::cast(object) != nullptr;
+        it->second.record = AcDbSymbolTableRecord::cast(object) != nullptr;
+        it->second.entity = AcDbEntity::cast(object) != nullptr;
+    }
+    return it->second;
+}
+
 void DxfDatabaseReader::warn(std::uint64_t handle, const char* what) {
     std::string text = what;
     if (handle) text += " (handle " + hex(handle) + ")";
@@ -91,7 +128,9 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
     AcDbObjectId id;
     if (handle == 0) return id;
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
-    m_referenced.insert(id.asOldId());
+    // Objects are never taken out while reading: only forward references can dangle.
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    if (s && !s->object) m_referenced.push_back(id.asOldId());
     return id;
 }
 
@@ -108,7 +147,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
         m_report.warnings.push_back(message);
     });
 
-    std::string section;
+    Section section = kNoSection;
     for (;;) {
         DxfSectionReader::Item item = sections.next();
         switch (item) {
@@ -119,15 +158,13 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 finish();
                 return std::move(m_db);
             case DxfSectionReader::kSectionBegin:
-                section = sections.sectionName();
-                if (section != "HEADER" && section != "TABLES" && section != "BLOCKS" &&
-                    section != "ENTITIES" && section != "OBJECTS") {
+                section = sectionOf(sections.sectionName());
+                if (section == kNoSection) {
                     keepSection(sections);
                     if (sections.failed()) {
                         m_report.error = sections.error();
                         return nullptr;
                     }
-                    section.clear();
                 }
                 break;
             case DxfSectionReader::kHeaderVariable:
@@ -139,7 +176,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 readObject(sections.object(), section);
                 break;
             case DxfSectionReader::kSectionEnd:
-                section.clear();
+                section = kNoSection;
                 m_currentComplex.setNull();
                 break;
         }
@@ -188,7 +225,7 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
 }
 
 AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEntitySection) {
-    std::string type(raw.type);
+    std::string_view type = raw.type;
     const char* className = nullptr;
     if (type == "TABLE") {
         const DxfTag* name = raw.find(2);
@@ -232,7 +269,7 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
     auto fileClass = m_fileClasses.find(type);
     bool isEntity = fileClass != m_fileClasses.end() ? fileClass->second.second : inEntitySection;
     const char* appName = fileClass != m_fileClasses.end() ? fileClass->second.first.c_str() : "";
-    return acdbCreateProxy(type.c_str(), appName, isEntity);
+    return acdbCreateProxy(std::string(type).c_str(), appName, isEntity);
 }
 
 AcDbObjectId DxfDatabaseReader::placeObject(const DxfRawObject& raw, AcDbObject* object) {
@@ -294,15 +331,16 @@ void DxfDatabaseReader::applyCommonParts(const DxfRawObject& raw, AcDbObject* ob
 }
 
 void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object,
-                                     const std::string& section) {
+                                     Section section) {
     std::string_view type = raw.type;
     AcDbObjectId owner = raw.hasOwner ? idOf(raw.owner) : AcDbObjectId::kNull;
+    const ClassKind kind = kindOf(object);
 
-    if (AcDbSymbolTable::cast(object)) {
+    if (kind.table) {
         object->setOwnerIdDirect(owner);
         return;
     }
-    if (AcDbSymbolTableRecord::cast(object)) {
+    if (kind.record) {
         if (owner.isNull()) owner = m_currentTable;
         object->setOwnerIdDirect(owner);
         if (auto* table = peek<AcDbSymbolTable>(owner)) table->addRecordDirect(id);
@@ -334,7 +372,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         }
         return;
     }
-    if (!AcDbEntity::cast(object)) {
+    if (!kind.entity) {
         object->setOwnerIdDirect(owner);
         return;
     }
@@ -351,13 +389,15 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         return;
     }
     m_currentComplex.setNull();
-    if (owner.isNull() || !peek<AcDbBlockTableRecord>(owner)) {
-        if (section == "BLOCKS") owner = m_currentBlock;
+    AcDbBlockTableRecord* btr = blockRecordOf(owner);
+    if (!btr) {
+        if (section == kBlocksSection) owner = m_currentBlock;
         else owner = dxfBlockRecordFor(m_db.get(), m_tables[kBlockTableIndex],
                                        intTag(raw, 67) ? "*Paper_Space" : "*Model_Space");
+        btr = blockRecordOf(owner);
     }
     object->setOwnerIdDirect(owner);
-    if (auto* btr = peek<AcDbBlockTableRecord>(owner)) btr->appendEntityDirect(id);
+    if (btr) btr->appendEntityDirect(id);
     else warn(raw.handle, "entity owner is not a block");
     if (type == "POLYLINE" || (type == "INSERT" && intTag(raw, 66))) m_currentComplex = id;
 }
@@ -380,14 +420,14 @@ void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, b
     }
 }
 
-void DxfDatabaseReader::readObject(const DxfRawObject& raw, const std::string& section) {
-    if (section.empty() || section == "HEADER") return;
+void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
+    if (section == kNoSection || section == kHeaderSection) return;
     if (raw.type == "ENDTAB") {
         m_currentTable.setNull();
         return;
     }
-    bool inEntitySection = section == "ENTITIES" || section == "BLOCKS";
-    if (section != "TABLES") m_currentTable.setNull();
+    bool inEntitySection = section == kEntitiesSection || section == kBlocksSection;
+    if (section != kTablesSection) m_currentTable.setNull();
     AcDbObject* object = createObject(raw, inEntitySection);
     if (!object) {
         warn(raw.handle, ("record " + std::string(raw.type) + " not understood, skipped").c_str());
@@ -418,7 +458,7 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, const std::string& s
         m_db->setContainerIds(m_tables[8], m_tables[2], m_tables[3], m_tables[1], m_tables[4], m_tables[5],
                               m_tables[0], m_tables[6], m_tables[7], m_namedObjectsDictionary);
     }
-    if (section == "OBJECTS" && m_namedObjectsDictionary.isNull() && raw.type == "DICTIONARY")
+    if (section == kObjectsSection && m_namedObjectsDictionary.isNull() && raw.type == "DICTIONARY")
         m_namedObjectsDictionary = id;
     enterInOwner(raw, id, object, section);
 }
@@ -435,6 +475,8 @@ void DxfDatabaseReader::finish() {
     m_header.clear();
     if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
     AcDbIdTable& table = AcDbIdTable::instance();
+    std::sort(m_referenced.begin(), m_referenced.end());
+    m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end()), m_referenced.end());
     for (std::uint32_t v : m_referenced) {
         AcDbStub* s = table.stub(AcDbObjectId::fromValue(v));
         if (s && !s->object) warn(s->handle, "pointer to no object");

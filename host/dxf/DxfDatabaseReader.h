@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "AcDbObjectId.h"
 #include "AcDbResbuf.h"
 #include "DxfFile.h"
 
+class AcDbBlockTableRecord;
 class AcDbDatabase;
 class AcDbObject;
 class AcRxClass;
@@ -28,15 +29,26 @@ public:
     std::unique_ptr<AcDbDatabase> read(DxfSectionReader& sections);
 
 private:
+    enum Section { kNoSection, kHeaderSection, kTablesSection, kBlocksSection, kEntitiesSection, kObjectsSection };
+    struct ClassKind {
+        bool table = false;
+        bool record = false;
+        bool entity = false;
+    };
+    static Section sectionOf(std::string_view name);
+    AcRxClass* classNamed(const char* name);
+    AcDbObject* createByClassName(const char* name);
+    ClassKind kindOf(const AcDbObject* object);
+    AcDbBlockTableRecord* blockRecordOf(AcDbObjectId id);
+
     void warn(std::uint64_t handle, const char* what);
     void readHeaderVariable(DxfSectionReader& sections);
-    void readObject(const DxfRawObject& raw, const std::string& section);
+    void readObject(const DxfRawObject& raw, Section section);
     void keepSection(DxfSectionReader& sections);
     AcDbObject* createObject(const DxfRawObject& raw, bool inEntitySection);
     AcDbObjectId placeObject(const DxfRawObject& raw, AcDbObject* object);
     void applyCommonParts(const DxfRawObject& raw, AcDbObject* object);
-    void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object,
-                      const std::string& section);
+    void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object, Section section);
     void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
     void finish();
     void ensureContainers();
@@ -46,9 +58,20 @@ private:
     std::unique_ptr<AcDbDatabase> m_db;
     std::unique_ptr<DxfRecordFiler> m_filer;
     AcDb::AcDbDwgVersion m_version = AcDb::kDHL_1009;
-    std::unordered_map<std::string, AcRxClass*> m_classesByDxfName;
-    std::unordered_map<std::string, std::pair<std::string, bool>> m_fileClasses;  // dxf name -> app, entity
-    std::unordered_set<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
+    // Keyed by std::string, looked up by the record's string_view.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    template <typename T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    NameMap<AcRxClass*> m_classesByDxfName;
+    NameMap<std::pair<std::string, bool>> m_fileClasses;  // dxf name -> app, entity
+    std::unordered_map<const char*, AcRxClass*> m_classesByName;
+    std::unordered_map<const AcRxClass*, ClassKind> m_kinds;
+    AcDbObjectId m_lastBlockId;
+    AcDbBlockTableRecord* m_lastBlock = nullptr;
+    std::vector<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
     AcDbObjectId m_currentTable;
     AcDbObjectId m_currentBlock;     // BLOCKS: the block being read
     AcDbObjectId m_currentComplex;   // POLYLINE or INSERT whose sub-entities follow
