@@ -479,7 +479,8 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
                             p2(10, e.controlPoints[i]);
                             if (i < e.weights.size()) filer->writeDouble(42, e.weights[i]);
                         }
-                        if (e.fitCountGiven || !e.fitPoints.empty()) {
+                        // Later releases always give the fit data's count.
+                        if (e.fitCountGiven || !e.fitPoints.empty() || filer->dwgVersion() >= AcDb::kDHL_1024) {
                             filer->writeInt32(97, static_cast<std::int32_t>(e.fitPoints.size()));
                             for (const AcGePoint2d& f : e.fitPoints) p2(11, f);
                         }

@@ -78,6 +78,7 @@ public:
     void addInt(int code, std::int64_t value);
     void addReal(int code, double value);
     void addPoint(int code, const AcGePoint3d& p, int dimensions = 3);
+    void addHandle(int code, AcDbObjectId id) { writeObjectId(code, id); }
 
     Acad::ErrorStatus readItem(AcDbDxfTag& tag) override;
     Acad::ErrorStatus pushBackItem() override;
