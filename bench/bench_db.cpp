@@ -2,6 +2,8 @@
 // opening and closing every object once, walking model space, and the
 // resident memory each entity costs.
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -20,9 +22,18 @@ long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall-clock and processor time of a phase: on a busy machine the second
+// shows what the code costs, the first what a user waits.
+struct Clock {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    std::clock_t cpu = std::clock();
+    void print(const char* what, long count) const {
+        double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+        double c = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        std::printf("%-21s %.2f M objects/s (%.2f M/s of processor time)\n", what, count / w / 1e6,
+                    c > 0 ? count / c / 1e6 : 0.0);
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +41,8 @@ int main(int argc, char** argv) {
     auto* db = new AcDbDatabase();
     const long before = residentBytes();
 
-    auto t = std::chrono::steady_clock::now();
+    std::printf("entities:             %ld\n", count);
+    Clock clock;
     AcDbBlockTableRecord* model = nullptr;
     if (acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return 1;
     for (long i = 0; i < count; ++i) {
@@ -39,10 +51,10 @@ int main(int argc, char** argv) {
         line->close();
     }
     model->close();
-    const double append = seconds(t);
+    clock.print("append:", count);
     const long after = residentBytes();
 
-    t = std::chrono::steady_clock::now();
+    clock = Clock();
     long opened = 0;
     for (std::size_t i = 0; i < db->numIds(); ++i) {
         AcDbObject* object = nullptr;
@@ -50,9 +62,9 @@ int main(int argc, char** argv) {
         object->close();
         ++opened;
     }
-    const double openClose = seconds(t);
+    clock.print("open+close:", opened);
 
-    t = std::chrono::steady_clock::now();
+    clock = Clock();
     long walked = 0;
     acdbOpenObject(model, db->modelSpaceId(), AcDb::kForRead);
     AcDbBlockTableRecordIterator* it = nullptr;
@@ -65,12 +77,7 @@ int main(int argc, char** argv) {
     }
     delete it;
     model->close();
-    const double iterate = seconds(t);
-
-    std::printf("entities:             %ld\n", count);
-    std::printf("append:               %.2f M objects/s\n", count / append / 1e6);
-    std::printf("open+close:           %.2f M objects/s (%ld objects)\n", opened / openClose / 1e6, opened);
-    std::printf("iterate model space:  %.2f M entities/s (opened each, %ld)\n", walked / iterate / 1e6, walked);
+    clock.print("iterate model space:", walked);
     std::printf("resident per entity:  %.0f bytes\n", double(after - before) / double(count));
     delete db;
     return 0;
