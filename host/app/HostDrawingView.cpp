@@ -278,8 +278,8 @@ void HostDrawingView::mouseReleaseEvent(QMouseEvent* event) {
     } else if (drag == Drag::kNone && left) {
         double x, y;
         toWorld(at, x, y);
-        if (m_pointHandler && m_pointHandler(x, y)) return;
         AcDbObjectId id = entityAt(at);
+        if (m_pointHandler && m_pointHandler(x, y, id)) return;
         AcDbObjectIdArray hit;
         if (!id.isNull()) hit.append(id);
         if (!id.isNull() || !add) select(hit, add);

@@ -63,9 +63,12 @@ public:
     void select(const AcDbObjectIdArray& ids, bool add);
     AcDbObjectIdArray selection() const;
 
-    // Told of each plain left click first: true when it took the click as
-    // a point for a waiting command, so nothing is selected.
-    void setPointHandler(std::function<bool(double x, double y)> handler) { m_pointHandler = std::move(handler); }
+    // Told of each plain left click first, with the entity under the cursor
+    // (or null): true when it took the click as an answer for a waiting
+    // command, so nothing is selected.
+    void setPointHandler(std::function<bool(double x, double y, AcDbObjectId hit)> handler) {
+        m_pointHandler = std::move(handler);
+    }
     // Told of the cursor's drawing position.
     void setCursorHandler(std::function<void(double x, double y)> handler) { m_cursorHandler = std::move(handler); }
 
@@ -96,6 +99,6 @@ private:
     Drag m_drag = Drag::kNone;
     QPoint m_pressAt, m_lastAt;
     bool m_leftDown = false;
-    std::function<bool(double, double)> m_pointHandler;
+    std::function<bool(double, double, AcDbObjectId)> m_pointHandler;
     std::function<void(double, double)> m_cursorHandler;
 };

@@ -92,7 +92,7 @@ void HostMainWindow::addDocument(AcApDocument* doc) {
     view->setDocument(doc);
     view->setPanMode(m_panMode && m_panMode->isChecked());
     view->setCursorHandler([this](double x, double y) { showCursorPosition(x, y); });
-    view->setPointHandler([this](double x, double y) { return m_onPoint && m_onPoint(x, y); });
+    view->setPointHandler([this](double x, double y, AcDbObjectId hit) { return m_onPoint && m_onPoint(x, y, hit); });
     m_switching = true;
     m_tabs->addTab(view, QString::fromUtf8(doc->docTitle()));
     m_switching = false;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "AcDbObjectId.h"
 #include "mfc/CFrameWnd.h"
 
 class AcApDocument;
@@ -46,8 +47,8 @@ public:
     // A tab the user chose; the handler makes its document current, or
     // shows the current document's tab again.
     void setTabHandler(std::function<void(AcApDocument*)> handler) { m_onTab = std::move(handler); }
-    // Each new view's clicks and cursor moves go through these.
-    void setPointHandler(std::function<bool(double, double)> handler) { m_onPoint = std::move(handler); }
+    // Each view's clicks go here first (see HostDrawingView::setPointHandler).
+    void setPointHandler(std::function<bool(double, double, AcDbObjectId)> handler) { m_onPoint = std::move(handler); }
 
     void OnClose() override;
 
@@ -64,5 +65,5 @@ private:
     bool m_switching = false;
     std::function<void()> m_onClose;
     std::function<void(AcApDocument*)> m_onTab;
-    std::function<bool(double, double)> m_onPoint;
+    std::function<bool(double, double, AcDbObjectId)> m_onPoint;
 };

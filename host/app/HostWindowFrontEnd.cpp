@@ -11,6 +11,7 @@
 #include "AcApDocManagerReactor.h"
 #include "AcApDocument.h"
 #include "AcApDocumentIterator.h"
+#include "AcDbHandle.h"
 #include "AcEdCommandLine.h"
 #include "AcEdCommandProcessor.h"
 #include "AcEdCommandStack.h"
@@ -36,10 +37,20 @@ const char* const kPlacementSection = "MainWindow";
 // What the command line reads as Escape.
 const char* const kCancelInput = "\x1b\n";
 
-std::string printPoint(double x, double y) {
+std::string pointAnswer(double x, double y) {
     char text[80];
     std::snprintf(text, sizeof text, "%.10g,%.10g\n", x, y);
     return text;
+}
+
+std::string handleAnswer(AcDbObjectId id) {
+    char text[20];
+    id.handle().getIntoAsciiBuffer(text, sizeof text - 1);
+    return std::string(text) + "\n";
+}
+
+bool isSelectionPrompt(const std::string& prompt) {
+    return prompt.rfind("Select objects", 0) == 0 || prompt.rfind("Remove objects", 0) == 0;
 }
 
 // "Drawing (*.dxf)|*.dxf|All files (*.*)|*.*||" for "dxf"; "dxf;dwg" offers both.
@@ -132,10 +143,15 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         if (AcEdCommandProcessor::instance().isCommandActive() || docs->activateDocument(doc) != Acad::eOk)
             m_frame->showDocument(docs->curDocument());
     });
-    m_frame->setPointHandler([this](double x, double y) {
-        // A click answers a command's point prompt; at the command prompt it picks.
+    m_frame->setPointHandler([this](double x, double y, AcDbObjectId hit) {
+        // A click answers a command's prompt: the entity's handle where
+        // objects are selected, else the point. At the command prompt it picks.
         if (!inputAlive() || !m_input->isWaiting() || !AcEdCommandProcessor::instance().isCommandActive()) return false;
-        type(printPoint(x, y));
+        if (isSelectionPrompt(m_frame->commandLine()->prompt().toStdString())) {
+            if (!hit.isNull()) type(handleAnswer(hit));
+        } else {
+            type(pointAnswer(x, y));
+        }
         return true;
     });
     AcEdCommandLine::instance().setOutput([this](const std::string& text) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 
 #include "AcDbResbuf.h"
 #include "AcEdCommandLine.h"
 #include "AcEdCommandProcessor.h"
 #include "AcEdHost.h"
 #include "AcEdPrompts.h"
+#include "AcDbLine.h"
+#include "HostDrawingView.h"
 #include "HostMainWindow.h"
 #include "MenuBar.h"
 #include "WindowTestSupport.h"
@@ -99,6 +103,56 @@ TEST(HostWindowSession, TheWindowComesBackWhereItWasLeft) {
     WindowTest::runSession(frontEnd, {[&] { back = frontEnd.mainWindow()->qtWindow()->geometry(); }});
     EXPECT_EQ(back.size(), left.size());
     EXPECT_EQ(back.topLeft(), left.topLeft());
+}
+
+void click(HostDrawingView* view, QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+}
+
+TEST(HostWindowSession, ClicksAnswerPromptsAndClosingTheWindowQuits) {
+    WindowTest::ensureApplication();
+    MenuBar menus;
+    HostWindowFrontEnd frontEnd(menus);
+    AcApDocument* doc = WindowTest::newDocument();
+    AcDbObjectId line = WindowTest::add(doc->database(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    HostDrawingView* view = frontEnd.mainWindow()->viewOf(doc);
+    ASSERT_NE(view, nullptr);
+    ads_point point = {-1, -1, -1};
+    char selected[32] = "";
+    bool quit = false;
+    AcEdCommandProcessor& p = AcEdCommandProcessor::instance();
+    p.addHostCommand("CLICKTEST", 0, [&] {
+        if (acedGetPoint(nullptr, "Specify point: ", point) != RTNORM) return;
+        acedGetString(0, "Select objects: ", selected, sizeof selected);
+    });
+    p.addHostCommand("QUIT", 0, [&] {
+        quit = true;
+        AcEdCommandProcessor::instance().requestQuit();
+    }, false);
+    WindowTest::runSession(frontEnd, {
+        [&] { frontEnd.type("CLICKTEST\n"); },
+        [&] { click(view, view->toScreen(60, 0)); },
+        [&] { click(view, view->toScreen(30, 0) + QPointF(0, 2)); },
+        [&] {
+            EXPECT_TRUE(doc->pickfirstSet().isEmpty());  // the clicks answered, they did not pick
+            QCloseEvent close;
+            QApplication::sendEvent(frontEnd.mainWindow()->qtWindow(), &close);
+        },
+    });
+    p.addHostCommand("QUIT", 0, [] {}, false);
+    EXPECT_NEAR(point[0], 60, 1 / view->scale());
+    EXPECT_NEAR(point[1], 0, 1 / view->scale());
+    char handle[20];
+    line.handle().getIntoAsciiBuffer(handle, sizeof handle - 1);
+    EXPECT_STREQ(selected, handle);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(frontEnd.mainWindow()->qtWindow()->isVisible());  // the window goes with the front end
+    acDocManagerPtr()->closeDocument(doc);
 }
 
 }  // namespace
