@@ -23,7 +23,10 @@ bool HostMainWindow::createWindow() {
     if (!Create(nullptr, "rixhost", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 760))) return false;
     RixWindow* window = RixWindow::fromHandle(m_hWnd);
     m_main = window ? qobject_cast<QMainWindow*>(window->widget()) : nullptr;
-    if (!m_main) return false;
+    if (!m_main) {
+        DestroyWindow();  // and this frame with it, as when creation fails
+        return false;
+    }
     m_main->setObjectName("rixhostMainWindow");
 
     m_tabs = new QTabWidget;

@@ -25,7 +25,8 @@ public:
     explicit HostMainWindow(MenuBar& menus);
     ~HostMainWindow() override;
 
-    // Creates the window, hidden; false when the window layer could not.
+    // Creates the window, hidden. False when the window layer could not;
+    // the frame object is gone then.
     bool createWindow();
     QMainWindow* qtWindow() const { return m_main; }
     HostCommandLineWidget* commandLine() const { return m_commandLine; }
