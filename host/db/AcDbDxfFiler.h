@@ -14,7 +14,9 @@ class AcDbDatabase;
 // (10..18, 110..112, 210, 1010..1013) arrive merged with their y and z codes.
 struct AcDbDxfTag {
     int code = 0;
-    std::string_view text;  // the value as text (decoded to UTF-8); valid until the next read
+    // The value as text (decoded to UTF-8); for binary chunks their bytes.
+    // Valid until the next read.
+    std::string_view text;
     double real = 0.0;      // real codes, and the x of a point
     std::int64_t integer = 0;  // integer and boolean codes; a handle's value for handle codes
     AcGePoint3d point;      // point codes
