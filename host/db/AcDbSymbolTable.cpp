@@ -21,6 +21,12 @@ bool liveId(AcDbObjectId id) {
     return s && s->object && !s->has(AcDbStub::kErased);
 }
 
+std::string folded(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = static_cast<char>(AcDbNameLess::fold(c));
+    return key;
+}
+
 // "*U", "*D" and the like ask for a fresh anonymous name.
 bool isAnonymousPattern(const std::string& name) {
     return name.size() == 2 && name[0] == '*' && std::isalpha(static_cast<unsigned char>(name[1]));
@@ -36,6 +42,12 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     id.setNull();
     if (!name) return Acad::eInvalidInput;
     const std::string_view key(name);
+    auto indexed = m_byFoldedName.find(folded(key));
+    if (indexed == m_byFoldedName.end()) return Acad::eKeyNotFound;
+    if (!indexed->second.isNull() && liveId(indexed->second)) {
+        id = indexed->second;
+        return Acad::eOk;
+    }
     AcDbObjectId erased;
     const AcDbNameLess less;
     for (auto it = m_byName.lower_bound(key); it != m_byName.end() && !less(key, it->first); ++it) {
@@ -114,6 +126,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     record->setOwnerId(objectId());
     m_records.push_back(id);
     m_byName.emplace(name, id);
+    reindex(name);
     recordAdded(record);
     return Acad::eOk;
 }
@@ -123,7 +136,15 @@ void AcDbSymbolTable::recordAdded(AcDbSymbolTableRecord*) {}
 void AcDbSymbolTable::addRecordDirect(AcDbObjectId id) {
     if (id.isNull() || has(id)) return;
     m_records.push_back(id);
-    m_byName.emplace(AcDbSymbolTableRecord::nameOf(id), id);
+    const std::string name = AcDbSymbolTableRecord::nameOf(id);
+    m_byName.emplace(name, id);
+    reindex(name);
+}
+
+void AcDbSymbolTable::reindex(std::string_view name) {
+    auto [first, last] = m_byName.equal_range(name);
+    if (first == last) m_byFoldedName.erase(folded(name));
+    else m_byFoldedName[folded(name)] = std::next(first) == last ? first->second : AcDbObjectId::kNull;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::recordRenamed(AcDbObjectId id, const std::string& oldName,
@@ -136,7 +157,9 @@ Acad::ErrorStatus AcDbSymbolTable::recordRenamed(AcDbObjectId id, const std::str
             m_byName.erase(it);
             break;
         }
+    reindex(oldName);
     m_byName.emplace(newName, id);
+    reindex(newName);
     return Acad::eOk;
 }
 
@@ -166,6 +189,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt32(&count);
     m_records.clear();
     m_byName.clear();
+    m_byFoldedName.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbObjectId id;
         filer->readHardOwnershipId(&id);

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AcDbNameLess.h"
@@ -56,8 +58,15 @@ protected:
     unsigned int numLiveRecords() const;
 
 private:
+    // Keeps m_byFoldedName in step with m_byName for one name.
+    void reindex(std::string_view name);
+
     std::vector<AcDbObjectId> m_records;
     std::multimap<std::string, AcDbObjectId, AcDbNameLess> m_byName;
+    // Name folded to lower case -> its record when the name has exactly one,
+    // null when it has several (erased ones among them): most lookups, a
+    // drawing being read names a layer with every entity, end here.
+    std::unordered_map<std::string, AcDbObjectId> m_byFoldedName;
     unsigned int m_anonymousCounter = 0;
 };
 

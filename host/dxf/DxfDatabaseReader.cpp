@@ -107,15 +107,56 @@ AcDbBlockTableRecord* DxfDatabaseReader::blockRecordOf(AcDbObjectId id) {
     return btr;
 }
 
-// What placing an object needs to know of its class, asked once per class.
+// What placing an object needs to know of its class, asked once per class:
+// the few dozen classes of a drawing sit in a small open-addressed table.
 DxfDatabaseReader::ClassKind DxfDatabaseReader::kindOf(const AcDbObject* object) {
-    auto [it, added] = m_kinds.try_emplace(object->isA(), ClassKind{});
-    if (added) {
-        it->second.table = AcDbSymbolTable::cast(object) != nullptr;
-        it->second.record = AcDbSymbolTableRecord::cast(object) != nullptr;
-        it->second.entity = AcDbEntity::cast(object) != nullptr;
+    const AcRxClass* cls = object->isA();
+    const std::size_t mask = m_kindSlots.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(cls) >> 4) & mask;
+    for (std::size_t probes = 0; probes <= mask; ++probes, i = (i + 1) & mask) {
+        KindSlot& slot = m_kindSlots[i];
+        if (slot.cls == cls) return slot.kind;
+        if (!slot.cls) {
+            slot.cls = cls;
+            slot.kind = kindOfClass(object);
+            return slot.kind;
+        }
     }
-    return it->second;
+    return kindOfClass(object);  // more classes than slots
+}
+
+DxfDatabaseReader::ClassKind DxfDatabaseReader::kindOfClass(const AcDbObject* object) {
+    ClassKind kind;
+    kind.table = AcDbSymbolTable::cast(object) != nullptr;
+    kind.record = AcDbSymbolTableRecord::cast(object) != nullptr;
+    kind.entity = AcDbEntity::cast(object) != nullptr;
+    return kind;
+}
+
+// The host class of a record type (LINE, DICTIONARY, ...), null for types
+// only the file's classes or a proxy stand for; cached like kindOf.
+AcRxClass* DxfDatabaseReader::classOfType(std::string_view type) {
+    std::uint32_t h = 2166136261u;
+    for (char c : type) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::size_t mask = m_typeSlots.size() - 1;
+    std::size_t i = h & mask;
+    for (std::size_t probes = 0; probes <= mask; ++probes, i = (i + 1) & mask) {
+        TypeSlot& slot = m_typeSlots[i];
+        if (slot.filled && slot.type == type) return slot.cls;
+        if (!slot.filled) {
+            slot.filled = true;
+            slot.type.assign(type);
+            slot.cls = objectClassOfType(type);
+            return slot.cls;
+        }
+    }
+    return objectClassOfType(type);  // more types than slots
+}
+
+AcRxClass* DxfDatabaseReader::objectClassOfType(std::string_view type) const {
+    auto known = m_classesByDxfName.find(type);
+    if (known == m_classesByDxfName.end() || !known->second->isDerivedFrom(AcDbObject::desc())) return nullptr;
+    return known->second;
 }
 
 void DxfDatabaseReader::warn(std::uint64_t handle, const char* what) {
@@ -263,9 +304,8 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
     }
     if (className)
         if (AcDbObject* object = createByClassName(className)) return object;
-    auto known = m_classesByDxfName.find(type);
-    if (known != m_classesByDxfName.end())
-        if (AcDbObject* object = AcDbObject::cast(known->second->create())) return object;
+    if (AcRxClass* known = classOfType(type))
+        if (AcRxObject* made = known->create()) return static_cast<AcDbObject*>(made);
     auto fileClass = m_fileClasses.find(type);
     bool isEntity = fileClass != m_fileClasses.end() ? fileClass->second.second : inEntitySection;
     const char* appName = fileClass != m_fileClasses.end() ? fileClass->second.first.c_str() : "";

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +36,19 @@ private:
         bool record = false;
         bool entity = false;
     };
+    struct KindSlot {
+        const AcRxClass* cls = nullptr;
+        ClassKind kind;
+    };
+    struct TypeSlot {
+        bool filled = false;
+        std::string type;
+        AcRxClass* cls = nullptr;  // derived from AcDbObject
+    };
     static Section sectionOf(std::string_view name);
+    static ClassKind kindOfClass(const AcDbObject* object);
+    AcRxClass* classOfType(std::string_view type);
+    AcRxClass* objectClassOfType(std::string_view type) const;
     AcRxClass* classNamed(const char* name);
     AcDbObject* createByClassName(const char* name);
     ClassKind kindOf(const AcDbObject* object);
@@ -68,7 +81,8 @@ private:
     NameMap<AcRxClass*> m_classesByDxfName;
     NameMap<std::pair<std::string, bool>> m_fileClasses;  // dxf name -> app, entity
     std::unordered_map<const char*, AcRxClass*> m_classesByName;
-    std::unordered_map<const AcRxClass*, ClassKind> m_kinds;
+    std::array<KindSlot, 64> m_kindSlots;
+    std::array<TypeSlot, 64> m_typeSlots;
     AcDbObjectId m_lastBlockId;
     AcDbBlockTableRecord* m_lastBlock = nullptr;
     std::vector<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
