@@ -4,6 +4,7 @@
 #include "AcDbBlockEnd.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbEntity.h"
+#include "AecDesc.h"
 #include "RixDbTree.h"
 #include "RixDwgProbix.h"
 #include "RixHandlerSupport.h"
@@ -37,10 +38,20 @@ bool RixAcDbBlockTableRecordHandler::expand(AcRxObject* object, void* parentItem
     }
     AcDbBlockTableRecordIterator* iterator = nullptr;
     if (block->newIterator(iterator, true, true) == Acad::eOk && iterator) {
+        AecRmCString label;
         for (; !iterator->done(); iterator->step(true, true)) {
             AcDbEntity* entity = nullptr;
             if (iterator->getEntity(entity, AcDb::kForRead, false) != Acad::eOk) continue;
-            addNode(entity, parentItem, tree);
+            if (entity->ownerId() == block->objectId()) {
+                // What the registry would name it: an object owned by a block
+                // (no dictionary) goes by its display name. Blocks hold many
+                // entities, so this is not looked up for each of them.
+                AecDesc::shortText(entity, label);
+                RixTreeInfo info(RixTreeInfo::kObjectId, entity->objectId());
+                tree->addItem(label, info, parentItem, nullptr);
+            } else {
+                addNode(entity, parentItem, tree);
+            }
             entity->close();
         }
         delete iterator;
