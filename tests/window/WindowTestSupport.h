@@ -1,9 +1,10 @@
 #pragma once
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 #include <functional>
 #include <vector>
-#include <memory>
 #include <string>
 
 #include "AcApDocManager.h"
@@ -21,11 +22,16 @@
 namespace WindowTest {
 
 inline void ensureApplication() {
-    static std::unique_ptr<QApplication> app = [] {
-        auto made = HostWindowFrontEnd::makeApplication();
-        AecSettingsStore::setFilePath("/tmp/rixhost_window_test_settings.ini");
-        return made;
+    // Kept to the end of the process: an application destroyed among the
+    // static objects at exit would outlive parts of Qt.
+    static QApplication* app = [] {
+        // A file per process: ctest runs tests side by side.
+        std::string path = "/tmp/rixhost_window_test_" + std::to_string(getpid()) + ".ini";
+        std::remove(path.c_str());
+        AecSettingsStore::setFilePath(path.c_str());
+        return HostWindowFrontEnd::makeApplication().release();
     }();
+    (void)app;
 }
 
 inline AcApDocument* newDocument() {
