@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -230,9 +232,21 @@ void DxfTextCodec::setUtf8() {
     m_conv.reset();
 }
 
+// Every text value of a drawing passes here: eight bytes at a time, a byte
+// of 0x80 or above or a backslash is looked for.
 bool DxfTextCodec::mayNeedDecoding(std::string_view raw) {
-    for (char c : raw)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return true;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const char* p = raw.data();
+    std::size_t n = raw.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (w & kHigh) return true;
+        const std::uint64_t x = w ^ (kOnes * '\\');
+        if ((x - kOnes) & ~x & kHigh) return true;
+    }
+    for (; n; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80 || *p == '\\') return true;
     return false;
 }
 
