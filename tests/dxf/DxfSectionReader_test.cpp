@@ -342,3 +342,34 @@ TEST(DxfSectionReader, PeerDrawingsMatchThePeerAndSurviveARewrite) {
         EXPECT_TRUE(audited) << audit;
     }
 }
+
+// Inputs the fuzzer found that read but did not read back after a rewrite.
+TEST(DxfSectionReader, OddButReadableInputSurvivesARewrite) {
+    const std::vector<Pair> header = headerOf({{9, "$ACADVER"}, {1, "AC1015"}, {9, ""}, {70, "1"},
+                                               {9, "$EXTMIN"}, {10, "1"}, {20, "2"}});
+    const std::vector<Pair> entities = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"},
+                                        {-32768, "odd code"}, {1, "two\nlines"},
+                                        {0, "ENDSEC"}, {0, "EOF"}};
+    struct Case {
+        const char* name;
+        std::string data;
+    };
+    const std::vector<Case> cases = {
+        {"header variable without a name", dxftest::asciiDxf(header + std::vector<Pair>{{0, "EOF"}})},
+        {"binary: lowest two-byte code, line break in a text",
+         dxftest::binaryDxf(header + entities, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded original = loadText(c.data);
+        ASSERT_EQ(original.error, "");
+        const DxfWalkResult walk = dxfWalk(c.data, true);
+        ASSERT_TRUE(walk.ok) << walk.error;
+        const Loaded again = loadText(walk.written);
+        ASSERT_EQ(again.error, "");
+        EXPECT_EQ(again.variables, original.variables);
+        EXPECT_EQ(again.records.size(), original.records.size());
+    }
+    EXPECT_EQ(loadText(dxftest::binaryDxf(header + entities, true)).records,
+              std::vector<std::string>{"TEXT : -32768=odd code 1=two\nlines"});
+}
