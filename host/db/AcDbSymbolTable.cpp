@@ -42,7 +42,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     id.setNull();
     if (!name) return Acad::eInvalidInput;
     const std::string_view key(name);
-    auto indexed = m_byFoldedName.find(folded(key));
+    auto indexed = m_byFoldedName.find(key);
     if (indexed == m_byFoldedName.end()) return Acad::eKeyNotFound;
     if (!indexed->second.isNull() && liveId(indexed->second)) {
         id = indexed->second;
@@ -139,6 +139,19 @@ void AcDbSymbolTable::addRecordDirect(AcDbObjectId id) {
     const std::string name = AcDbSymbolTableRecord::nameOf(id);
     m_byName.emplace(name, id);
     reindex(name);
+}
+
+std::size_t AcDbSymbolTable::FoldedHash::operator()(std::string_view name) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ AcDbNameLess::fold(c)) * 1099511628211ull;
+    return h;
+}
+
+bool AcDbSymbolTable::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AcDbNameLess::fold(a[i]) != AcDbNameLess::fold(b[i])) return false;
+    return true;
 }
 
 void AcDbSymbolTable::reindex(std::string_view name) {

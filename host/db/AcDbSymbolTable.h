@@ -66,7 +66,16 @@ private:
     // Name folded to lower case -> its record when the name has exactly one,
     // null when it has several (erased ones among them): most lookups, a
     // drawing being read names a layer with every entity, end here.
-    std::unordered_map<std::string, AcDbObjectId> m_byFoldedName;
+    // Hashes and compares a name as folded, so a lookup copies nothing.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, AcDbObjectId, FoldedHash, FoldedEqual> m_byFoldedName;
     unsigned int m_anonymousCounter = 0;
 };
 

@@ -229,7 +229,8 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
 void DxfDatabaseReader::keepSection(DxfSectionReader& sections) {
     AcDbFileSection kept;
     kept.name = sections.sectionName();
-    for (const DxfTag& t : sections.sectionPreamble()) dxfAppendTagText(t, kept.tags);
+    DxfTagTextCollector text(kept.tags);
+    for (const DxfTag& t : sections.sectionPreamble()) text.tag(t);
     for (;;) {
         DxfSectionReader::Item item = sections.next();
         if (item == DxfSectionReader::kError) return;
@@ -237,11 +238,12 @@ void DxfDatabaseReader::keepSection(DxfSectionReader& sections) {
         if (item == DxfSectionReader::kClass) {
             const DxfClassEntry& c = sections.classEntry();
             m_fileClasses[std::string(c.dxfName)] = {std::string(c.appName), c.isEntity};
-            dxfAppendClassText(c, kept.tags);
+            text.classEntry(c);
         } else if (item == DxfSectionReader::kObject) {
-            dxfAppendRecordText(sections.object(), kept.tags);
+            text.record(sections.object());
         }
     }
+    text.finish();
     m_db->addFileSection(std::move(kept));
 }
 
@@ -295,6 +297,9 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
                                       "AcDbOrdinateDimension"};
         int kind = intTag(raw, 70) & 7;
         className = kind < 7 ? kinds[kind] : nullptr;
+    } else if (type == "INSERT") {
+        // Both classes file as INSERT: rows or columns make a minsert.
+        className = acdbDxfRecordClassName(type, intTag(raw, 70), intTag(raw, 71), false, false);
     } else if (type == "BLOCK") {
         className = "AcDbBlockBegin";
     } else if (type == "ENDBLK") {

@@ -139,37 +139,33 @@ void dxfWriteResbufChain(DxfTokenWriter& out, const resbuf* rb) {
     }
 }
 
-void dxfAppendTagText(const DxfTag& tag, DxfTagList& out) {
+DxfTagTextCollector::DxfTagTextCollector(DxfTagList& out) : m_out(out), m_writer(new DxfTokenWriter) {
+    DxfTextCodec utf8;
+    utf8.setUtf8();
+    m_writer->setCodec(utf8);
+}
+
+DxfTagTextCollector::~DxfTagTextCollector() = default;
+
+void DxfTagTextCollector::tag(const DxfTag& tag) {
     if (tag.isPoint()) {
-        out.emplace_back(tag.code, numberText(tag.point[0]));
-        out.emplace_back(tag.code + 10, numberText(tag.point[1]));
-        if (tag.dimensions > 2) out.emplace_back(tag.code + 20, numberText(tag.point[2]));
+        finish();  // what came before keeps its place
+        m_out.emplace_back(tag.code, numberText(tag.point[0]));
+        m_out.emplace_back(tag.code + 10, numberText(tag.point[1]));
+        if (tag.dimensions > 2) m_out.emplace_back(tag.code + 20, numberText(tag.point[2]));
         return;
     }
-    DxfTokenWriter w;
-    DxfTextCodec utf8;
-    utf8.setUtf8();
-    w.setCodec(utf8);
-    w.writeTag(tag);
-    appendPairs(w.text(), out);
+    m_writer->writeTag(tag);
 }
 
-void dxfAppendRecordText(const DxfRawObject& record, DxfTagList& out) {
-    DxfTokenWriter w;
-    DxfTextCodec utf8;
-    utf8.setUtf8();
-    w.setCodec(utf8);
-    record.write(w);
-    appendPairs(w.text(), out);
-}
+void DxfTagTextCollector::record(const DxfRawObject& record) { record.write(*m_writer); }
 
-void dxfAppendClassText(const DxfClassEntry& entry, DxfTagList& out) {
-    DxfTokenWriter w;
-    DxfTextCodec utf8;
-    utf8.setUtf8();
-    w.setCodec(utf8);
-    entry.write(w);
-    appendPairs(w.text(), out);
+void DxfTagTextCollector::classEntry(const DxfClassEntry& entry) { entry.write(*m_writer); }
+
+void DxfTagTextCollector::finish() {
+    std::string_view text = m_writer->text();
+    appendPairs(text.substr(m_taken), m_out);
+    m_taken = text.size();
 }
 
 void dxfWriteTagList(DxfTokenWriter& out, const DxfTagList& tags) {

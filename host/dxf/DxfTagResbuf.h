@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,20 @@ resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver);
 // handles of their ids.
 void dxfWriteResbufChain(DxfTokenWriter& out, const resbuf* chain);
 
-// Tags of kept sections as (code, UTF-8 text) pairs.
-void dxfAppendTagText(const DxfTag& tag, DxfTagList& out);
-void dxfAppendRecordText(const DxfRawObject& record, DxfTagList& out);
-void dxfAppendClassText(const DxfClassEntry& entry, DxfTagList& out);
+// Tags of a kept section as (code, UTF-8 text) pairs, written through one
+// memory writer for the whole section; the list is complete after finish().
+class DxfTagTextCollector {
+public:
+    explicit DxfTagTextCollector(DxfTagList& out);
+    ~DxfTagTextCollector();
+    void tag(const DxfTag& tag);
+    void record(const DxfRawObject& record);
+    void classEntry(const DxfClassEntry& entry);
+    void finish();
+
+private:
+    DxfTagList& m_out;
+    std::unique_ptr<DxfTokenWriter> m_writer;
+    std::size_t m_taken = 0;  // bytes of the writer's text already in m_out
+};
 void dxfWriteTagList(DxfTokenWriter& out, const DxfTagList& tags);
