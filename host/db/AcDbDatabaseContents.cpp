@@ -335,8 +335,15 @@ Acad::ErrorStatus acdbUcsMatrix(AcGeMatrix3d& matrix, AcDbDatabase* db) {
     AcGeVector3d z = x.crossProduct(y);
     if (z.length() < 1e-12) return Acad::eInvalidInput;  // axes of a damaged drawing
     z = z.normal();
-    AcGeMatrix3d ucsToWorld;
-    ucsToWorld.setCoordSystem(db->ucsorg(), x, y, z);
-    matrix = ucsToWorld.inverse();
+    y = z.crossProduct(x);  // square the axes: the frame is then inverted by transposing it
+    AcGePoint3d o = db->ucsorg();
+    const AcGeVector3d axes[3] = {x, y, z};
+    matrix.setToIdentity();
+    for (int r = 0; r < 3; ++r) {
+        matrix.entry[r][0] = axes[r].x;
+        matrix.entry[r][1] = axes[r].y;
+        matrix.entry[r][2] = axes[r].z;
+        matrix.entry[r][3] = -(axes[r].x * o.x + axes[r].y * o.y + axes[r].z * o.z);
+    }
     return Acad::eOk;
 }
