@@ -107,16 +107,20 @@ HostBox HostDrawingView::visibleBox() const {
 
 AcDbObjectIdArray HostDrawingView::selection() const { return m_doc ? m_doc->pickfirstSet() : m_ownSelection; }
 
-void HostDrawingView::render(QImage& image) {
+void HostDrawingView::render(QImage& image) { render(image, 1.0); }
+
+void HostDrawingView::render(QImage& image, double pixelRatio) {
     m_cache->refresh();
     ensureFitted();
-    if (image.size() != size() || image.format() != QImage::Format_RGB32)
-        image = QImage(size(), QImage::Format_RGB32);
+    QSize pixels(qRound(width() * pixelRatio), qRound(height() * pixelRatio));
+    if (image.size() != pixels || image.format() != QImage::Format_RGB32)
+        image = QImage(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(kBackground);
     const int w = image.width(), h = image.height();
     HostLineRasterizer raster(reinterpret_cast<std::uint32_t*>(image.bits()), w, h,
                               static_cast<int>(image.bytesPerLine() / 4));
-    const double s = m_scale, ox = w / 2.0 - m_cx * s, oy = h / 2.0 + m_cy * s;
+    const double s = m_scale * pixelRatio, ox = w / 2.0 - m_cx * s, oy = h / 2.0 + m_cy * s;
 
     AcDbObjectIdArray picked = selection();
     std::unordered_set<AcDbObjectId> selected;
@@ -210,7 +214,8 @@ void HostDrawingView::select(const AcDbObjectIdArray& ids, bool add) {
 }
 
 void HostDrawingView::paintEvent(QPaintEvent*) {
-    render(m_frame);
+    // Device pixels on a high-density screen, so lines stay one pixel thin.
+    render(m_frame, devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, m_frame);
     if (m_drag == Drag::kBand) {

@@ -83,6 +83,8 @@ protected:
 
 private:
     void ensureFitted();
+    // Into `image` of the view's size times pixelRatio device pixels.
+    void render(QImage& image, double pixelRatio);
     void fit(const HostBox& box);
 
     std::unique_ptr<HostDrawingCache> m_cache;
