@@ -1,5 +1,6 @@
 #include "AecUnitFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -52,10 +53,22 @@ AecRmCString decimalText(double value, int precision) {
         out.Format("%.*f", precision, value);
         return out;
     }
-    if (precision == 0)
-        out.Format("%s%lld", sign(value, count), count);
-    else
-        out.Format("%s%lld.%0*lld", sign(value, count), count / scale, precision, count % scale);
+    // Built by hand: this text is made for every coordinate a pane shows.
+    char buffer[48];
+    char* p = buffer;
+    if (*sign(value, count)) *p++ = '-';
+    unsigned long long magnitude = count < 0 ? 0ull - static_cast<unsigned long long>(count)
+                                             : static_cast<unsigned long long>(count);
+    p = std::to_chars(p, buffer + sizeof buffer, magnitude / static_cast<unsigned long long>(scale)).ptr;
+    if (precision > 0) {
+        *p++ = '.';
+        unsigned long long fraction = magnitude % static_cast<unsigned long long>(scale);
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+        for (int pad = precision - static_cast<int>(end - digits); pad > 0; --pad) *p++ = '0';
+        for (char* d = digits; d < end; ++d) *p++ = *d;
+    }
+    out.Append(buffer, static_cast<int>(p - buffer));
     return out;
 }
 
@@ -235,10 +248,13 @@ AecRmCString AecUnitFormat::point(const AcGePoint2d& p, Aec::LinearUnit unit, in
 }
 
 AecRmCString AecUnitFormat::point(const AcGePoint3d& p, Aec::LinearUnit unit, int precision) {
-    AecRmCString out;
-    out.Format("(%s, %s, %s)", distance(p.x, unit, precision).GetString(),
-               distance(p.y, unit, precision).GetString(),
-               distance(p.z, unit, precision).GetString());
+    AecRmCString out("(");
+    out += distance(p.x, unit, precision);
+    out += ", ";
+    out += distance(p.y, unit, precision);
+    out += ", ";
+    out += distance(p.z, unit, precision);
+    out += ")";
     return out;
 }
 
