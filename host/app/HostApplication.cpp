@@ -13,6 +13,7 @@
 #include "AcEdCommandProcessor.h"
 #include "AcRxDynamicLinker.h"
 #include "AecSettingsFile.h"
+#include "HostBlockCommands.h"
 #include "HostCommandSupport.h"
 #include "HostConsoleFrontEnd.h"
 #include "HostDrawCommands.h"
@@ -22,6 +23,7 @@
 #include "HostModuleCommands.h"
 #include "HostScriptInput.h"
 #include "HostTableCommands.h"
+#include "HostTextCommands.h"
 #include "HostUndoCommands.h"
 #include "HostVariableCommands.h"
 #include "HostWindowFrontEnd.h"
@@ -160,6 +162,8 @@ int HostApplication::run(int argc, char** argv) {
     HostUndoCommands::registerCommands();
     HostEditCommands::registerCommands();
     HostDrawCommands::registerCommands();
+    HostTextCommands::registerCommands();
+    HostBlockCommands::registerCommands();
     HostTableCommands::registerCommands();
     HostInfoCommands::registerCommands();
 

@@ -1,0 +1,246 @@
+#include "HostDeepClone.h"
+
+#include <cctype>
+#include <vector>
+
+#include "AcDb2dPolyline.h"
+#include "AcDb3dPolyline.h"
+#include "AcDbAttribute.h"
+#include "AcDbBlockReference.h"
+#include "AcDbBlockTable.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbDatabase.h"
+#include "AcDbEntity.h"
+#include "AcDbIdMapping.h"
+#include "AcDbPolyFaceMesh.h"
+#include "AcDbPolygonMesh.h"
+#include "AcDbProxyEntity.h"
+#include "AcRxClass.h"
+#include "AcDbSymbolTable.h"
+#include "AcDbSymbolTableRecord.h"
+#include "HostCloneFiler.h"
+
+namespace {
+bool isSpace(const std::string& name) {
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.rfind("*MODEL_SPACE", 0) == 0 || upper.rfind("*PAPER_SPACE", 0) == 0;
+}
+
+// A name for an anonymous block that the table does not have yet: its
+// letters ("*U", "*D", ...) and the first free number.
+std::string freeAnonymousName(AcDbSymbolTable* table, const std::string& name) {
+    std::string stem = name.size() >= 2 ? name.substr(0, 2) : "*U";
+    for (int n = 1;; ++n) {
+        std::string candidate = stem + std::to_string(n);
+        if (!table->has(candidate.c_str())) return candidate;
+    }
+}
+}  // namespace
+
+HostDeepClone::HostDeepClone(AcDbDatabase* from, AcDbDatabase* to, AcDbIdMapping& map)
+    : m_from(from), m_to(to), m_map(map) {}
+
+void HostDeepClone::skip(const char* className) {
+    ++m_skipped;
+    std::string name(className);
+    if (("," + m_skippedClasses + ",").find("," + name + ",") != std::string::npos) return;
+    m_skippedClasses += (m_skippedClasses.empty() ? "" : ",") + name;
+}
+
+bool HostDeepClone::mergeTables(std::string& error) {
+    // Linetypes before the layers and styles that name them.
+    const std::pair<AcDbObjectId, AcDbObjectId> tables[] = {
+        {m_from->regAppTableId(), m_to->regAppTableId()},
+        {m_from->linetypeTableId(), m_to->linetypeTableId()},
+        {m_from->textStyleTableId(), m_to->textStyleTableId()},
+        {m_from->layerTableId(), m_to->layerTableId()},
+        {m_from->dimStyleTableId(), m_to->dimStyleTableId()},
+    };
+    for (const auto& [from, to] : tables)
+        if (!mergeTable(from, to, error)) return false;
+    return mergeBlocks(error);
+}
+
+bool HostDeepClone::mergeTable(AcDbObjectId fromTable, AcDbObjectId toTable, std::string& error) {
+    if (fromTable.isNull() || toTable.isNull()) return true;
+    std::vector<AcDbObjectId> records;
+    {
+        AcDbSymbolTable* table = nullptr;
+        if (acdbOpenObject(table, fromTable, AcDb::kForRead) != Acad::eOk) return true;
+        AcDbSymbolTableIterator* it = nullptr;
+        if (table->newIterator(it) == Acad::eOk) {
+            for (; !it->done(); it->step()) {
+                AcDbObjectId id;
+                if (it->getRecordId(id) == Acad::eOk) records.push_back(id);
+            }
+            delete it;
+        }
+        table->close();
+    }
+    AcDbSymbolTable* dest = nullptr;
+    if (acdbOpenObject(dest, toTable, AcDb::kForWrite) != Acad::eOk) {
+        error = "the destination's tables cannot be opened";
+        return false;
+    }
+    HostCloneFiler filer(m_from, m_to, m_map);
+    for (const AcDbObjectId& id : records) {
+        AcDbSymbolTableRecord* record = nullptr;
+        if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
+        std::string name;
+        record->getName(name);
+        AcDbObjectId existing;
+        if (dest->getAt(name.c_str(), existing) == Acad::eOk) {
+            record->close();
+            m_map.assign(AcDbIdPair{id, existing, false});
+            continue;
+        }
+        auto* copy = AcDbSymbolTableRecord::cast(record->isA()->create());
+        bool recorded = copy && filer.record(record) == Acad::eOk;
+        record->close();
+        AcDbObjectId copyId;
+        if (!recorded || filer.playInto(copy) != Acad::eOk || dest->add(copyId, copy) != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        copy->close();
+        m_map.assign(AcDbIdPair{id, copyId, true});
+    }
+    dest->close();
+    return true;
+}
+
+bool HostDeepClone::mergeBlocks(std::string& error) {
+    std::vector<AcDbObjectId> blocks;
+    {
+        AcDbBlockTable* table = nullptr;
+        if (m_from->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return true;
+        AcDbBlockTableIterator* it = nullptr;
+        if (table->newIterator(it) == Acad::eOk) {
+            for (; !it->done(); it->step()) {
+                AcDbObjectId id;
+                if (it->getRecordId(id) == Acad::eOk) blocks.push_back(id);
+            }
+            delete it;
+        }
+        table->close();
+    }
+    // First every block record, so that blocks inserting each other find
+    // their names; then the contents of the ones made.
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> made;
+    AcDbBlockTable* dest = nullptr;
+    if (m_to->getBlockTable(dest, AcDb::kForWrite) != Acad::eOk) {
+        error = "the destination's block table cannot be opened";
+        return false;
+    }
+    for (const AcDbObjectId& id : blocks) {
+        AcDbBlockTableRecord* block = nullptr;
+        if (acdbOpenObject(block, id, AcDb::kForRead) != Acad::eOk) continue;
+        std::string name;
+        block->getName(name);
+        AcDbObjectId existing;
+        if (block->isLayout() || isSpace(name) ||
+            (!block->isAnonymous() && dest->getAt(name.c_str(), existing) == Acad::eOk)) {
+            block->close();
+            if (!existing.isNull()) m_map.assign(AcDbIdPair{id, existing, false});
+            continue;
+        }
+        auto* copy = new AcDbBlockTableRecord();
+        if (block->isAnonymous() && dest->has(name.c_str())) name = freeAnonymousName(dest, name);
+        copy->setName(name.c_str());
+        copy->setOrigin(block->origin());
+        copy->setIsAnonymous(block->isAnonymous());
+        copy->setHasAttributeDefinitions(block->hasAttributeDefinitions());
+        const char* comments = nullptr;
+        if (block->comments(comments) == Acad::eOk && comments && *comments) copy->setComments(comments);
+        copy->setBlockInsertUnits(block->blockInsertUnits());
+        copy->setExplodable(block->explodable());
+        copy->setBlockScaling(block->blockScaling());
+        block->close();
+        AcDbObjectId copyId;
+        if (dest->add(copyId, copy) != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        copy->close();
+        m_map.assign(AcDbIdPair{id, copyId, true});
+        made.emplace_back(id, copyId);
+    }
+    dest->close();
+    for (const auto& [from, to] : made) {
+        AcDbBlockTableRecord* block = nullptr;
+        if (acdbOpenObject(block, from, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbObjectIdArray ids;
+        for (const AcDbObjectId& e : block->entityIds()) ids.append(e);
+        block->close();
+        if (!cloneEntities(ids, to, error)) return false;
+    }
+    return true;
+}
+
+AcDbEntity* HostDeepClone::copyOf(const AcDbEntity* source) {
+    // Entities that own vertices need their sub-entities carried over,
+    // which this copy does not do; proxies keep tags only their
+    // application understands.
+    if (source->isKindOf(AcDb2dPolyline::desc()) || source->isKindOf(AcDb3dPolyline::desc()) ||
+        source->isKindOf(AcDbPolyFaceMesh::desc()) || source->isKindOf(AcDbPolygonMesh::desc()) ||
+        source->isKindOf(AcDbProxyEntity::desc()))
+        return nullptr;
+    auto* copy = AcDbEntity::cast(source->isA()->create());
+    if (!copy) return nullptr;
+    HostCloneFiler filer(m_from, m_to, m_map);
+    if (filer.record(source) != Acad::eOk || filer.playInto(copy) != Acad::eOk) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+bool HostDeepClone::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId destBlock, std::string& error) {
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* source = nullptr;
+        if (acdbOpenObject(source, id, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbEntity* copy = copyOf(source);
+        std::vector<AcDbObjectId> attributes;
+        if (auto* ref = AcDbBlockReference::cast(source)) attributes = ref->attributeIds();
+        if (!copy) skip(source->isA()->name());
+        resbuf* xdata = copy ? source->xData() : nullptr;
+        source->close();
+        if (!copy) continue;
+        AcDbBlockTableRecord* block = nullptr;
+        if (acdbOpenObject(block, destBlock, AcDb::kForWrite) != Acad::eOk) {
+            if (xdata) acutRelRb(xdata);
+            delete copy;
+            error = "the destination block cannot be opened";
+            return false;
+        }
+        AcDbObjectId copyId;
+        Acad::ErrorStatus es = block->appendAcDbEntity(copyId, copy);
+        block->close();
+        if (es == Acad::eOk && xdata) copy->setXData(xdata);
+        if (xdata) acutRelRb(xdata);
+        if (es != Acad::eOk) {
+            delete copy;
+            error = std::string("an entity cannot be added: ") + Acad::errorStatusName(es);
+            return false;
+        }
+        m_map.assign(AcDbIdPair{id, copyId, true});
+        if (auto* ref = AcDbBlockReference::cast(copy)) {
+            for (const AcDbObjectId& attId : attributes) {
+                AcDbEntity* att = nullptr;
+                if (acdbOpenObject(att, attId, AcDb::kForRead) != Acad::eOk) continue;
+                auto* attCopy = AcDbAttribute::cast(copyOf(att));
+                att->close();
+                AcDbObjectId attCopyId;
+                if (!attCopy || ref->appendAttribute(attCopyId, attCopy) != Acad::eOk) {
+                    delete attCopy;
+                    continue;
+                }
+                attCopy->close();
+                m_map.assign(AcDbIdPair{attId, attCopyId, true});
+            }
+        }
+        copy->close();
+    }
+    return true;
+}
