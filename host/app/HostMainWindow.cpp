@@ -55,11 +55,11 @@ bool HostMainWindow::createWindow() {
     m_main->statusBar()->showMessage("Ready");
 
     m_menuBar = new HostMenuBarWidget(m_menus);
-    auto* extents = new QAction("Zoom &Extents", m_menuBar);
+    auto* extents = new QAction("Zoom &Extents", m_main);
     QObject::connect(extents, &QAction::triggered, extents, [this] {
         if (HostDrawingView* v = currentView()) v->zoomExtents();
     });
-    m_panMode = new QAction("&Pan Mode", m_menuBar);
+    m_panMode = new QAction("&Pan Mode", m_main);
     m_panMode->setCheckable(true);
     QObject::connect(m_panMode, &QAction::toggled, m_panMode, [this](bool on) {
         for (int i = 0; i < m_tabs->count(); ++i)

@@ -53,9 +53,6 @@ void HostMenuBarWidget::fill(QMenu* menu, const std::vector<MenuItem>& items) {
 }
 
 void HostMenuBarWidget::rebuild() {
-    // The window's own actions outlive the menus they are shown in.
-    for (auto& [pop, action] : m_windowActions)
-        if (action->parent() != this) action->setParent(this);
     clear();
     for (QMenu* menu : m_menus) menu->deleteLater();
     m_menus.clear();

@@ -21,7 +21,8 @@ public:
 
     void setMacroHandler(std::function<void(const std::string&)> handler) { m_onMacro = std::move(handler); }
     // An action of the window itself, put at the end of the pull-down of the
-    // host's group named `popName` ("VIEW") whenever the bar is built.
+    // host's group named `popName` ("VIEW") whenever the bar is built. The
+    // caller owns it (the window), so rebuilding the bar keeps it.
     void addWindowAction(const std::string& popName, QAction* action);
     // Rebuilds when the model differs from what is shown; true when it did.
     bool sync();

@@ -97,7 +97,20 @@ TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
                                       group, error))
         << error;
     ASSERT_TRUE(s.menus.loadGroup(std::move(group)));
+    MenuGroup host;
+    ASSERT_TRUE(MenuFileReader::parse("***MENUGROUP=ACAD\n***POP1\n**VIEW\nID_V [&View]\nID_L [&Layout]^C^C_LAYOUT\n", host,
+                                      error))
+        << error;
+    ASSERT_TRUE(s.menus.loadGroup(std::move(host)));
+    ASSERT_TRUE(s.menus.insertMenu(1, "ACAD", "POP1"));
     HostMenuBarWidget* bar = s.frontEnd.mainWindow()->menuBarWidget();
+    // The host's View menu carries the window's own actions, also once the
+    // bar was built again.
+    auto viewActions = [&] {
+        QStringList texts;
+        for (QAction* a : bar->menuAt(bar->actions().size())->actions()) texts << a->text();
+        return texts;
+    };
     QMenu* shown = nullptr;
     s.run({
         [&] {
@@ -106,6 +119,7 @@ TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
             s.frontEnd.type("NOOPTEST\n");
         },
         [&] {
+            EXPECT_TRUE(viewActions().contains("Zoom &Extents")) << viewActions().join("|").toStdString();
             shown = bar->menuAt(1);
             ASSERT_NE(shown, nullptr);
             ASSERT_EQ(shown->actions().size(), 2);
@@ -116,6 +130,7 @@ TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
     });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(word, "menu");
+    EXPECT_TRUE(viewActions().contains("&Pan Mode"));
 }
 
 TEST_F(WindowFrontEndTest, DocumentsHaveTabsAndTheMainWindowIsTheHostsFrame) {
