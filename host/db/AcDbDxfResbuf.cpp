@@ -8,25 +8,6 @@
 #include "AcDbDxfFiler.h"
 
 namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// Binary chunks arrive as hexadecimal text, as an ASCII file has them.
-bool hexToBytes(std::string_view text, std::string& bytes) {
-    if (text.size() % 2) return false;
-    bytes.clear();
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        int hi = hexDigit(text[i]), lo = hexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        bytes.push_back(static_cast<char>(hi * 16 + lo));
-    }
-    return true;
-}
-
 void setChunk(resbuf* rb, const void* data, std::size_t size) {
     if (size > 32767) size = 32767;
     rb->resval.rbinary.clen = static_cast<short>(size);
@@ -73,9 +54,8 @@ resbuf* acdbDxfTagToResbuf(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
         case K::kInt32: rb->resval.rlong = static_cast<std::int32_t>(tag.integer); break;
         case K::kInt64: rb->resval.mnInt64 = tag.integer; break;
         case K::kBinary: {
-            std::string bytes;
-            if (!hexToBytes(tag.text, bytes) && filer) filer->warn("binary chunk that is not hexadecimal");
-            setChunk(rb, bytes.data(), bytes.size());
+            // The filer gives a chunk as its bytes, whatever form the file had.
+            setChunk(rb, tag.text.data(), tag.text.size());
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "AcDbDatabase.h"
 #include "AcDbDictionary.h"
 #include "AcDbEntity.h"
+#include "AcDbSequenceEnd.h"
 #include "AcDbStub.h"
 #include "AcDbSymbolTable.h"
 #include "AcDbSymbolTableRecord.h"
@@ -159,7 +160,12 @@ void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectI
     writeObject(out, object, dxfTypeNameOf(object));
     auto children = m_subEntities.find(id.asOldId());
     if (children == m_subEntities.end()) return;
-    for (AcDbObjectId child : children->second) writeEntityWithChildren(out, child);
+    // The sequence end closes the list, though it joined the database with
+    // the first attribute or vertex and so stands before later ones.
+    for (AcDbObjectId child : children->second)
+        if (!AcDbSequenceEnd::cast(live(child))) writeEntityWithChildren(out, child);
+    for (AcDbObjectId child : children->second)
+        if (AcDbSequenceEnd::cast(live(child))) writeEntityWithChildren(out, child);
 }
 
 void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {

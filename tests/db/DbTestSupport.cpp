@@ -5,6 +5,7 @@
 #include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
 #include "AcDbDwgFiler.h"
+#include "AcDbResbuf.h"
 #include "AcRxClass.h"
 
 ACDB_DEFINE_MEMBERS(RixTestEntity, AcDbEntity, "RIXTESTENTITY")
@@ -122,6 +123,12 @@ Acad::ErrorStatus MemoryDxfFiler::readItem(AcDbDxfTag& tag) {
     tag = AcDbDxfTag();
     tag.code = i.code;
     m_text = i.text;
+    // A chunk is written as hexadecimal, as a file has it; objects read its bytes.
+    if (acdbGroupCodeValueKind(i.code) == AcDbGroupValueKind::kBinary) {
+        m_text.clear();
+        for (std::size_t k = 0; k + 1 < i.text.size(); k += 2)
+            m_text += static_cast<char>(std::stoi(i.text.substr(k, 2), nullptr, 16));
+    }
     tag.text = m_text;
     tag.real = i.dimensions ? i.point.x : i.real;
     tag.integer = i.integer;
