@@ -13,6 +13,7 @@
 #include "AcEdCommandProcessor.h"
 #include "AcRxDynamicLinker.h"
 #include "AecSettingsFile.h"
+#include "mfc/CConsoleModalDriver.h"
 #include "HostBlockCommands.h"
 #include "HostCommandSupport.h"
 #include "HostConsoleFrontEnd.h"
@@ -132,6 +133,7 @@ void HostApplication::shutDown() {
     AcEdCommandLine::instance().clearSources();
     acedSetHost(nullptr);
     acapSetDrawingIo(nullptr);
+    if (m_modalDriver) CModalDriver::install(nullptr);
 }
 
 int HostApplication::run(int argc, char** argv) {
@@ -150,7 +152,19 @@ int HostApplication::run(int argc, char** argv) {
     }
     if (!m_options.settings.empty()) AecSettingsFile::instance().setPath(m_options.settings);
 
-    if (m_options.batch) m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+    if (m_options.batch) {
+        m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+        // A cancelled or missing answer cancels the dialog.
+        m_modalDriver = std::make_unique<CConsoleModalDriver>(
+            [](const std::string& prompt) {
+                std::string answer;
+                if (AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kText, answer) != RTNORM)
+                    return std::string("cancel");
+                return answer;
+            },
+            [](const std::string& text) { HostCommandSupport::print(text); });
+        CModalDriver::install(m_modalDriver.get());
+    }
     else m_frontEnd = std::make_unique<HostWindowFrontEnd>(m_services.menuBar(), m_options.screenshot);
     m_services.setFrontEnd(m_frontEnd.get());
     acedSetHost(&m_services);

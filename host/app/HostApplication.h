@@ -6,6 +6,7 @@
 #include "HostOptions.h"
 #include "HostServices.h"
 
+class CModalDriver;
 class HostFrontEnd;
 
 // rixhost as a whole: reads its options, installs its services, opens the
@@ -38,4 +39,6 @@ private:
     HostServices m_services;
     HostDrawingIo m_io;
     std::unique_ptr<HostFrontEnd> m_frontEnd;
+    // Batch runs answer dialogs and message boxes on the command line.
+    std::unique_ptr<CModalDriver> m_modalDriver;
 };

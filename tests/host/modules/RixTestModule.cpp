@@ -17,6 +17,8 @@ extern "C" __attribute__((visibility("default"))) unsigned acrxGetApiVersion() {
 #include "AcApDocManager.h"
 #include "AcApDocManagerReactor.h"
 #include "AcApDocument.h"
+#include "AcDbIdMapping.h"
+#include "AcGePoint3d.h"
 #include "AcEditor.h"
 #include "AcEditorReactor.h"
 
@@ -43,6 +45,29 @@ public:
     void abortSave(AcDbDatabase*) override { acutPrintf("rixtest event: abortSave\n"); }
     void beginDeepClone(AcDbDatabase*, AcDbIdMapping&) override { acutPrintf("rixtest event: beginDeepClone\n"); }
     void endDeepClone(AcDbIdMapping&) override { acutPrintf("rixtest event: endDeepClone\n"); }
+    void beginDeepCloneXlation(AcDbIdMapping& m, Acad::ErrorStatus*) override {
+        acutPrintf("rixtest event: beginDeepCloneXlation %d\n", static_cast<int>(m.pairs().size()));
+    }
+    void abortDeepClone(AcDbIdMapping&) override { acutPrintf("rixtest event: abortDeepClone\n"); }
+    void beginInsert(AcDbDatabase*, const char* name, AcDbDatabase*) override {
+        acutPrintf("rixtest event: beginInsert %s\n", name);
+    }
+    void otherInsert(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { acutPrintf("rixtest event: otherInsert\n"); }
+    void endInsert(AcDbDatabase*) override { acutPrintf("rixtest event: endInsert\n"); }
+    void abortInsert(AcDbDatabase*) override { acutPrintf("rixtest event: abortInsert\n"); }
+    void wblockNotice(AcDbDatabase*) override { acutPrintf("rixtest event: wblockNotice\n"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*) override { acutPrintf("rixtest event: beginWblock drawing\n"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*, AcDbObjectId) override { acutPrintf("rixtest event: beginWblock block\n"); }
+    void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d*& p) override {
+        acutPrintf("rixtest event: beginWblock point %g,%g\n", p ? p->x : -1.0, p ? p->y : -1.0);
+    }
+    void beginWblockObjects(AcDbDatabase*, AcDbIdMapping&) override { acutPrintf("rixtest event: beginWblockObjects\n"); }
+    void otherWblock(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { acutPrintf("rixtest event: otherWblock\n"); }
+    void endWblock(AcDbDatabase*) override { acutPrintf("rixtest event: endWblock\n"); }
+    void abortWblock(AcDbDatabase*) override { acutPrintf("rixtest event: abortWblock\n"); }
+    void beginDxfIn(AcDbDatabase*) override { acutPrintf("rixtest event: beginDxfIn\n"); }
+    void dxfInComplete(AcDbDatabase*) override { acutPrintf("rixtest event: dxfInComplete\n"); }
+    void abortDxfIn(AcDbDatabase*) override { acutPrintf("rixtest event: abortDxfIn\n"); }
     void undoSubcommandNumber(int activity, int n) override {
         acutPrintf("rixtest event: undoSubcommandNumber %d %d\n", activity, n);
     }

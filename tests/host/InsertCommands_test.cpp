@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "AcDbAttribute.h"
+#include "AcDbBlockReference.h"
+#include "AcDbBlockTable.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbDatabase.h"
+#include "AcDbLayerTable.h"
+#include "AcDbLayerTableRecord.h"
+#include "AcDbText.h"
+#include "AcRxClass.h"
+#include "DxfFile.h"
+#include "HostRun.h"
+
+namespace {
+const std::string kPart = std::string(RIX_SOURCE_DIR) + "/tests/data/dxf/insert_part.dxf";
+const std::string kModule = "--batch --module " + HostRun::bin("rixtest_good.arx");
+
+std::unique_ptr<AcDbDatabase> load(const std::string& path) {
+    DxfLoadReport report;
+    auto db = dxfReadFile(path, report);
+    EXPECT_TRUE(db) << path << ": " << report.error;
+    return db;
+}
+
+// The DXF names of a block's entities, blank-separated; "-" for no block.
+std::string contents(AcDbDatabase* db, const std::string& block) {
+    AcDbObjectId id = block.empty() ? db->modelSpaceId() : AcDbObjectId::kNull;
+    if (id.isNull()) {
+        AcDbBlockTable* table = nullptr;
+        if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return "-";
+        table->getAt(block.c_str(), id);
+        table->close();
+    }
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) return "-";
+    std::string names;
+    for (const AcDbObjectId& e : record->entityIds()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, e, AcDb::kForRead) != Acad::eOk) continue;
+        names += (names.empty() ? "" : " ") + std::string(entity->isA()->dxfName());
+        entity->close();
+    }
+    record->close();
+    return names;
+}
+
+template <typename T>
+T* lastOf(AcDbDatabase* db, AcDbObjectId& id) {
+    AcDbBlockTableRecord* ms = nullptr;
+    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return nullptr;
+    id = ms->entityIds().empty() ? AcDbObjectId::kNull : ms->entityIds().back();
+    ms->close();
+    T* object = nullptr;
+    acdbOpenObject(object, id, AcDb::kForRead);
+    return object;
+}
+
+int layerColor(AcDbDatabase* db, const char* name) {
+    AcDbLayerTable* table = nullptr;
+    if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return -1;
+    AcDbLayerTableRecord* layer = nullptr;
+    int color = -1;
+    if (table->getAt(name, layer, AcDb::kForRead) == Acad::eOk) {
+        color = layer->color().colorIndex();
+        layer->close();
+    }
+    table->close();
+    return color;
+}
+}  // namespace
+
+TEST(InsertCommands, DrawingFileBecomesABlockWithItsTablesAndAttributes) {
+    HostRun r = HostRun::run(kModule,
+                             "INSERT " + kPart + "\n10,10\n2\n\n30\nINSERT TAG 0,0 1 1 0 P-42\nSAVEAS out.dxf\nQUIT\n",
+                             "RIXTEST_EVENTS=1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest event: commandWillStart INSERT", "rixtest event: beginInsert insert_part",
+                           "rixtest event: beginDeepClone", "rixtest event: beginDeepCloneXlation",
+                           "rixtest event: otherInsert", "rixtest event: endDeepClone", "rixtest event: endInsert",
+                           "Specify insertion point: ", "Enter X scale factor <1>: ",
+                           "Enter Y scale factor <use X scale factor>: ", "Specify rotation angle <0>: ",
+                           "rixtest event: commandEnded INSERT", "Enter attribute values",
+                           "Part number <X1>: P-42"}))
+        << r.output;
+    auto db = load(r.dir + "/out.dxf");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT");
+    EXPECT_EQ(contents(db.get(), "TAG"), "CIRCLE ATTDEF");
+    EXPECT_EQ(contents(db.get(), ""), "INSERT INSERT");
+    EXPECT_EQ(layerColor(db.get(), "PARTS"), 1);
+    AcDbObjectId refId;
+    AcDbBlockReference* ref = lastOf<AcDbBlockReference>(db.get(), refId);
+    ASSERT_TRUE(ref);
+    ASSERT_EQ(ref->attributeIds().size(), 1u);
+    AcDbObjectId attId = ref->attributeIds()[0];
+    ref->close();
+    AcDbAttribute* att = nullptr;
+    ASSERT_EQ(acdbOpenObject(att, attId, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(att->textStringConst(), "P-42");
+    att->close();
+}
+
+TEST(InsertCommands, TextTakesPointHeightRotationAndText) {
+    HostRun r = HostRun::run("--batch --no-module", "TEXT 1,2 1.5 30 Hello world\nSAVEAS out.dxf\nQUIT\n");
+    EXPECT_TRUE(r.inOrder({"Current text style:  \"Standard\"", "Specify start point of text: ", "Specify height <",
+                           "Specify rotation angle of text <0>: ", "Enter text: Hello world"}))
+        << r.output;
+    auto db = load(r.dir + "/out.dxf");
+    ASSERT_TRUE(db);
+    AcDbObjectId id;
+    AcDbText* text = lastOf<AcDbText>(db.get(), id);
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(text->textStringConst(), "Hello world");
+    EXPECT_DOUBLE_EQ(text->height(), 1.5);
+    EXPECT_NEAR(text->rotation(), M_PI / 6, 1e-9);
+    EXPECT_EQ(text->position(), AcGePoint3d(1, 2, 0));
+    text->close();
+    EXPECT_DOUBLE_EQ(db->textsize(), 1.5);
+}
+
+TEST(InsertCommands, WblockWritesObjectsBlocksOrTheDrawing) {
+    struct Case {
+        std::string answers, event, modelSpace;
+    } cases[] = {
+        {"*\n", "rixtest event: beginWblock drawing", "LINE INSERT"},
+        {"TAG\n", "rixtest event: beginWblock block", "CIRCLE ATTDEF"},
+        {"\n3,4\nL\n\n", "rixtest event: beginWblock point 3,4", "INSERT"},
+    };
+    for (const Case& c : cases) {
+        HostRun r = HostRun::run(kModule, "DXFIN " + kPart + "\nWBLOCK part.dxf\n" + c.answers + "QUIT\nN\n",
+                                 "RIXTEST_EVENTS=1");
+        EXPECT_TRUE(r.inOrder({"rixtest event: wblockNotice", c.event, "rixtest event: beginDeepClone",
+                               "rixtest event: beginWblockObjects", "rixtest event: beginDeepCloneXlation",
+                               "rixtest event: otherWblock", "rixtest event: endDeepClone",
+                               "rixtest event: endWblock", "rixtest event: commandEnded WBLOCK"}))
+            << c.answers << r.output;
+        auto db = load(r.dir + "/part.dxf");
+        ASSERT_TRUE(db) << c.answers;
+        EXPECT_EQ(contents(db.get(), ""), c.modelSpace) << c.answers;
+        EXPECT_EQ(layerColor(db.get(), "PARTS"), 1) << c.answers;
+    }
+}
+
+TEST(InsertCommands, DxfinReadsIntoAnEmptyDrawingElseInsertsTheFile) {
+    HostRun r = HostRun::run(kModule,
+                             "DXFIN " + kPart + "\nDXFIN " + kPart + "\n0,0\n\n\n\nSAVEAS out.dxf\nQUIT\n",
+                             "RIXTEST_EVENTS=1");
+    EXPECT_TRUE(r.inOrder({"rixtest event: beginDxfIn", "rixtest event: dxfInComplete", "rixtest event: beginDxfIn",
+                           "The drawing is not empty: the file is inserted as a block.",
+                           "rixtest event: beginInsert insert_part", "rixtest event: endInsert",
+                           "Specify insertion point: ", "rixtest event: dxfInComplete"}))
+        << r.output;
+    auto db = load(r.dir + "/out.dxf");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(contents(db.get(), ""), "LINE INSERT INSERT");
+    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT");
+    EXPECT_EQ(layerColor(db.get(), "PARTS"), 1);
+    EXPECT_EQ(db->insbase(), AcGePoint3d(1, 2, 0));
+}
+
+TEST(InsertCommands, BadInputIsReportedAndTheHostGoesOn) {
+    HostRun::write("/tmp/rix_insert_garbage.dxf", "this is no drawing\n");
+    HostRun r = HostRun::run(kModule,
+                             "INSERT nosuch\nINSERT /tmp/rix_insert_garbage.dxf\nDXFIN /nonexistent/x.dxf\n"
+                             "WBLOCK w.dxf nosuch\nINSERT " + kPart + "\n*Cancel*\nCIRCLE 0,0 1\nQUIT\nN\n",
+                             "RIXTEST_EVENTS=1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"Block \"nosuch\" is not defined and no drawing file of that name was found.",
+                           "Cannot read /tmp/rix_insert_garbage.dxf: ", "rixtest event: beginDxfIn",
+                           "Cannot read /nonexistent/x.dxf", "rixtest event: abortDxfIn",
+                           "Block \"nosuch\" is not defined.", "rixtest event: endInsert",
+                           "rixtest event: commandCancelled INSERT", "rixtest event: commandEnded CIRCLE"}))
+        << r.output;
+}
