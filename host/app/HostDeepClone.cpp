@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "AcDb2dPolyline.h"
+#include "AcDb2dVertex.h"
 #include "AcDb3dPolyline.h"
+#include "AcDb3dPolylineVertex.h"
 #include "AcDbAttribute.h"
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTable.h"
@@ -14,6 +16,7 @@
 #include "AcDbIdMapping.h"
 #include "AcDbPolyFaceMesh.h"
 #include "AcDbPolygonMesh.h"
+#include "AcDbPolygonMeshVertex.h"
 #include "AcDbProxyEntity.h"
 #include "AcRxClass.h"
 #include "AcDbSymbolTable.h"
@@ -35,6 +38,37 @@ std::string freeAnonymousName(AcDbSymbolTable* table, const std::string& name) {
         std::string candidate = stem + std::to_string(n);
         if (!table->has(candidate.c_str())) return candidate;
     }
+}
+// The entities a complex entity owns: attributes, vertices, face records.
+std::vector<AcDbObjectId> subEntitiesOf(const AcDbEntity* e) {
+    if (auto* ref = AcDbBlockReference::cast(e)) return ref->attributeIds();
+    if (auto* pline = AcDb2dPolyline::cast(e)) return pline->vertexIds();
+    if (auto* pline = AcDb3dPolyline::cast(e)) return pline->vertexIds();
+    if (auto* mesh = AcDbPolyFaceMesh::cast(e)) return mesh->vertexIds();
+    if (auto* mesh = AcDbPolygonMesh::cast(e)) return mesh->vertexIds();
+    return {};
+}
+
+// Appends a copied sub-entity to its copied owner; it is open for write afterwards.
+Acad::ErrorStatus appendSubEntity(AcDbEntity* owner, AcDbEntity* sub) {
+    if (auto* ref = AcDbBlockReference::cast(owner)) {
+        auto* att = AcDbAttribute::cast(sub);
+        return att ? ref->appendAttribute(att) : Acad::eNotThatKindOfClass;
+    }
+    if (auto* pline = AcDb2dPolyline::cast(owner)) {
+        auto* v = AcDb2dVertex::cast(sub);
+        return v ? pline->appendVertex(v) : Acad::eNotThatKindOfClass;
+    }
+    if (auto* pline = AcDb3dPolyline::cast(owner)) {
+        auto* v = AcDb3dPolylineVertex::cast(sub);
+        return v ? pline->appendVertex(v) : Acad::eNotThatKindOfClass;
+    }
+    if (auto* mesh = AcDbPolyFaceMesh::cast(owner)) return mesh->appendVertex(sub);
+    if (auto* mesh = AcDbPolygonMesh::cast(owner)) {
+        auto* v = AcDbPolygonMeshVertex::cast(sub);
+        return v ? mesh->appendVertex(v) : Acad::eNotThatKindOfClass;
+    }
+    return Acad::eNotApplicable;
 }
 }  // namespace
 
@@ -179,13 +213,8 @@ bool HostDeepClone::mergeBlocks(std::string& error) {
 }
 
 AcDbEntity* HostDeepClone::copyOf(const AcDbEntity* source) {
-    // Entities that own vertices need their sub-entities carried over,
-    // which this copy does not do; proxies keep tags only their
-    // application understands.
-    if (source->isKindOf(AcDb2dPolyline::desc()) || source->isKindOf(AcDb3dPolyline::desc()) ||
-        source->isKindOf(AcDbPolyFaceMesh::desc()) || source->isKindOf(AcDbPolygonMesh::desc()) ||
-        source->isKindOf(AcDbProxyEntity::desc()))
-        return nullptr;
+    // Proxies keep tags only their application understands.
+    if (source->isKindOf(AcDbProxyEntity::desc())) return nullptr;
     auto* copy = AcDbEntity::cast(source->isA()->create());
     if (!copy) return nullptr;
     HostCloneFiler filer(m_from, m_to, m_map);
@@ -201,8 +230,7 @@ bool HostDeepClone::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId des
         AcDbEntity* source = nullptr;
         if (acdbOpenObject(source, id, AcDb::kForRead) != Acad::eOk) continue;
         AcDbEntity* copy = copyOf(source);
-        std::vector<AcDbObjectId> attributes;
-        if (auto* ref = AcDbBlockReference::cast(source)) attributes = ref->attributeIds();
+        std::vector<AcDbObjectId> subEntities = subEntitiesOf(source);
         if (!copy) skip(source->isA()->name());
         resbuf* xdata = copy ? source->xData() : nullptr;
         source->close();
@@ -225,20 +253,17 @@ bool HostDeepClone::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId des
             return false;
         }
         m_map.assign(AcDbIdPair{id, copyId, true});
-        if (auto* ref = AcDbBlockReference::cast(copy)) {
-            for (const AcDbObjectId& attId : attributes) {
-                AcDbEntity* att = nullptr;
-                if (acdbOpenObject(att, attId, AcDb::kForRead) != Acad::eOk) continue;
-                auto* attCopy = AcDbAttribute::cast(copyOf(att));
-                att->close();
-                AcDbObjectId attCopyId;
-                if (!attCopy || ref->appendAttribute(attCopyId, attCopy) != Acad::eOk) {
-                    delete attCopy;
-                    continue;
-                }
-                attCopy->close();
-                m_map.assign(AcDbIdPair{attId, attCopyId, true});
+        for (const AcDbObjectId& subId : subEntities) {
+            AcDbEntity* sub = nullptr;
+            if (acdbOpenObject(sub, subId, AcDb::kForRead) != Acad::eOk) continue;
+            AcDbEntity* subCopy = copyOf(sub);
+            sub->close();
+            if (!subCopy || appendSubEntity(copy, subCopy) != Acad::eOk) {
+                delete subCopy;
+                continue;
             }
+            m_map.assign(AcDbIdPair{subId, subCopy->objectId(), true});
+            subCopy->close();
         }
         copy->close();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "AcDb2dPolyline.h"
 #include "AcDbAttribute.h"
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTable.h"
@@ -17,7 +18,9 @@
 
 namespace {
 const std::string kPart = std::string(RIX_SOURCE_DIR) + "/tests/data/dxf/insert_part.dxf";
-const std::string kModule = "--batch --module " + HostRun::bin("rixtest_good.arx");
+// Every run starts on the bundled empty drawing, whatever sample rixhost would open.
+const std::string kEmpty = " " + std::string(RIX_SOURCE_DIR) + "/samples/empty_r2018.dxf";
+const std::string kModule = "--batch --module " + HostRun::bin("rixtest_good.arx") + kEmpty;
 
 std::unique_ptr<AcDbDatabase> load(const std::string& path) {
     DxfLoadReport report;
@@ -59,6 +62,24 @@ T* lastOf(AcDbDatabase* db, AcDbObjectId& id) {
     return object;
 }
 
+// The vertex count of the last entity of a block, a polyline.
+std::size_t verticesOfLast(AcDbDatabase* db, const char* block) {
+    AcDbBlockTable* table = nullptr;
+    AcDbObjectId id;
+    if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
+    table->getAt(block, id);
+    table->close();
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) return 0;
+    id = record->entityIds().empty() ? AcDbObjectId::kNull : record->entityIds().back();
+    record->close();
+    AcDb2dPolyline* pline = nullptr;
+    if (acdbOpenObject(pline, id, AcDb::kForRead) != Acad::eOk) return 0;
+    std::size_t n = pline->vertexIds().size();
+    pline->close();
+    return n;
+}
+
 int layerColor(AcDbDatabase* db, const char* name) {
     AcDbLayerTable* table = nullptr;
     if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return -1;
@@ -88,8 +109,9 @@ TEST(InsertCommands, DrawingFileBecomesABlockWithItsTablesAndAttributes) {
         << r.output;
     auto db = load(r.dir + "/out.dxf");
     ASSERT_TRUE(db);
-    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT");
+    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT POLYLINE");
     EXPECT_EQ(contents(db.get(), "TAG"), "CIRCLE ATTDEF");
+    EXPECT_EQ(verticesOfLast(db.get(), "insert_part"), 3u);
     EXPECT_EQ(contents(db.get(), ""), "INSERT INSERT");
     EXPECT_EQ(layerColor(db.get(), "PARTS"), 1);
     AcDbObjectId refId;
@@ -104,8 +126,18 @@ TEST(InsertCommands, DrawingFileBecomesABlockWithItsTablesAndAttributes) {
     att->close();
 }
 
+TEST(InsertCommands, EveryEntityOfTheRichSampleBecomesPartOfTheBlock) {
+    const std::string rich = std::string(RIX_SOURCE_DIR) + "/samples/rich.dxf";
+    HostRun r = HostRun::run("--batch --no-module" + kEmpty, "INSERT " + rich + " 0,0 1 1 0\nSAVEAS out.dxf\nQUIT\n");
+    EXPECT_FALSE(r.has("could not be copied")) << r.output;
+    auto source = load(rich);
+    auto db = load(r.dir + "/out.dxf");
+    ASSERT_TRUE(source && db);
+    EXPECT_EQ(contents(db.get(), "rich"), contents(source.get(), ""));
+}
+
 TEST(InsertCommands, TextTakesPointHeightRotationAndText) {
-    HostRun r = HostRun::run("--batch --no-module", "TEXT 1,2 1.5 30 Hello world\nSAVEAS out.dxf\nQUIT\n");
+    HostRun r = HostRun::run("--batch --no-module" + kEmpty, "TEXT 1,2 1.5 30 Hello world\nSAVEAS out.dxf\nQUIT\n");
     EXPECT_TRUE(r.inOrder({"Current text style:  \"Standard\"", "Specify start point of text: ", "Specify height <",
                            "Specify rotation angle of text <0>: ", "Enter text: Hello world"}))
         << r.output;
@@ -126,9 +158,9 @@ TEST(InsertCommands, WblockWritesObjectsBlocksOrTheDrawing) {
     struct Case {
         std::string answers, event, modelSpace;
     } cases[] = {
-        {"*\n", "rixtest event: beginWblock drawing", "LINE INSERT"},
+        {"*\n", "rixtest event: beginWblock drawing", "LINE INSERT POLYLINE"},
         {"TAG\n", "rixtest event: beginWblock block", "CIRCLE ATTDEF"},
-        {"\n3,4\nL\n\n", "rixtest event: beginWblock point 3,4", "INSERT"},
+        {"\n3,4\nL\n\n", "rixtest event: beginWblock point 3,4", "POLYLINE"},
     };
     for (const Case& c : cases) {
         HostRun r = HostRun::run(kModule, "DXFIN " + kPart + "\nWBLOCK part.dxf\n" + c.answers + "QUIT\nN\n",
@@ -156,8 +188,8 @@ TEST(InsertCommands, DxfinReadsIntoAnEmptyDrawingElseInsertsTheFile) {
         << r.output;
     auto db = load(r.dir + "/out.dxf");
     ASSERT_TRUE(db);
-    EXPECT_EQ(contents(db.get(), ""), "LINE INSERT INSERT");
-    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT");
+    EXPECT_EQ(contents(db.get(), ""), "LINE INSERT POLYLINE INSERT");
+    EXPECT_EQ(contents(db.get(), "insert_part"), "LINE INSERT POLYLINE");
     EXPECT_EQ(layerColor(db.get(), "PARTS"), 1);
     EXPECT_EQ(db->insbase(), AcGePoint3d(1, 2, 0));
 }
