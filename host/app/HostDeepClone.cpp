@@ -12,6 +12,7 @@
 #include "AcDbBlockTable.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
+#include "AcDbDimension.h"
 #include "AcDbEntity.h"
 #include "AcDbIdMapping.h"
 #include "AcDbPolyFaceMesh.h"
@@ -47,6 +48,13 @@ std::vector<AcDbObjectId> subEntitiesOf(const AcDbEntity* e) {
     if (auto* mesh = AcDbPolyFaceMesh::cast(e)) return mesh->vertexIds();
     if (auto* mesh = AcDbPolygonMesh::cast(e)) return mesh->vertexIds();
     return {};
+}
+
+// The block a reference inserts or a dimension shows.
+AcDbObjectId blockNamedBy(const AcDbEntity* e) {
+    if (auto* ref = AcDbBlockReference::cast(e)) return ref->blockTableRecord();
+    if (auto* dim = AcDbDimension::cast(e)) return dim->dimBlockId();
+    return AcDbObjectId::kNull;
 }
 
 // Appends a copied sub-entity to its copied owner; it is open for write afterwards.
@@ -231,6 +239,7 @@ bool HostDeepClone::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId des
         if (acdbOpenObject(source, id, AcDb::kForRead) != Acad::eOk) continue;
         AcDbEntity* copy = copyOf(source);
         std::vector<AcDbObjectId> subEntities = subEntitiesOf(source);
+        AcDbObjectId sourceBlock = blockNamedBy(source);
         if (!copy) skip(source->isA()->name());
         resbuf* xdata = copy ? source->xData() : nullptr;
         source->close();
@@ -253,6 +262,13 @@ bool HostDeepClone::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId des
             return false;
         }
         m_map.assign(AcDbIdPair{id, copyId, true});
+        // The copy found its block by name; an anonymous block may have been
+        // renamed on the way, so the mapping decides.
+        AcDbIdPair target{sourceBlock, AcDbObjectId::kNull, false};
+        if (!sourceBlock.isNull() && m_map.compute(target)) {
+            if (auto* ref = AcDbBlockReference::cast(copy)) ref->setBlockTableRecord(target.value);
+            else if (auto* dim = AcDbDimension::cast(copy)) dim->setDimBlockId(target.value);
+        }
         for (const AcDbObjectId& subId : subEntities) {
             AcDbEntity* sub = nullptr;
             if (acdbOpenObject(sub, subId, AcDb::kForRead) != Acad::eOk) continue;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "AcDb2dPolyline.h"
@@ -8,6 +10,7 @@
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTable.h"
 #include "AcDbBlockTableRecord.h"
+#include "AcDbDimension.h"
 #include "AcDbDatabase.h"
 #include "AcDbLayerTable.h"
 #include "AcDbLayerTableRecord.h"
@@ -80,6 +83,29 @@ std::size_t verticesOfLast(AcDbDatabase* db, const char* block) {
     return n;
 }
 
+// The blocks the dimensions of a block show, by id value.
+std::set<std::uint32_t> dimensionBlocks(AcDbDatabase* db, const std::string& block) {
+    std::set<std::uint32_t> ids;
+    AcDbObjectId id = db->modelSpaceId();
+    if (!block.empty()) {
+        AcDbBlockTable* table = nullptr;
+        if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
+        table->getAt(block.c_str(), id);
+        table->close();
+    }
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) return ids;
+    std::vector<AcDbObjectId> entities = record->entityIds();
+    record->close();
+    for (const AcDbObjectId& e : entities) {
+        AcDbDimension* dim = nullptr;
+        if (acdbOpenObject(dim, e, AcDb::kForRead) != Acad::eOk) continue;
+        ids.insert(dim->dimBlockId().asOldId());
+        dim->close();
+    }
+    return ids;
+}
+
 int layerColor(AcDbDatabase* db, const char* name) {
     AcDbLayerTable* table = nullptr;
     if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return -1;
@@ -134,6 +160,25 @@ TEST(InsertCommands, EveryEntityOfTheRichSampleBecomesPartOfTheBlock) {
     auto db = load(r.dir + "/out.dxf");
     ASSERT_TRUE(source && db);
     EXPECT_EQ(contents(db.get(), "rich"), contents(source.get(), ""));
+}
+
+// A file whose dimensions show anonymous blocks of the same names as the
+// drawing's own keeps its own pictures.
+TEST(InsertCommands, AnonymousBlocksOfTheFileStayItsOwn) {
+    const std::string rich = std::string(RIX_SOURCE_DIR) + "/samples/rich.dxf";
+    std::string dir = HostRun::freshDir();
+    std::ifstream in(rich, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    HostRun::write(dir + "/other.dxf", text.str());
+    HostRun r = HostRun::run("--batch --no-module" + kEmpty,
+                             "DXFIN " + rich + "\nINSERT other.dxf 0,0 1 1 0\nSAVEAS out.dxf\nQUIT\n", "", dir);
+    auto db = load(r.dir + "/out.dxf");
+    ASSERT_TRUE(db);
+    std::set<std::uint32_t> own = dimensionBlocks(db.get(), ""), inserted = dimensionBlocks(db.get(), "other");
+    EXPECT_EQ(own.size(), 4u);
+    EXPECT_EQ(inserted.size(), 4u);
+    for (std::uint32_t id : inserted) EXPECT_EQ(own.count(id), 0u);
 }
 
 TEST(InsertCommands, TextTakesPointHeightRotationAndText) {
