@@ -11,8 +11,10 @@
 // std::from_chars), the platform's tokenizer, loading (MB/s, objects/s) and
 // saving; the resident bytes per object a load adds, measured in a fresh
 // process; the peers' times (one run each) and the ratios the loader is held
-// to. ezdxf is skipped on files above --ezdxf-max-mb (default 60), where it
-// would take minutes. --only runs one phase alone, for profiling.
+// to. Times are wall clock, with the processor time beside them (on a busy
+// machine the wall clock also counts waiting for a processor); the peers'
+// are wall clock. ezdxf is skipped on files above --ezdxf-max-mb (default
+// 60), where it would take minutes. --only runs one phase alone, for profiling.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,11 +55,42 @@ double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double processorNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Wall-clock and processor seconds of one run: on a shared machine the
+// processor time shows the work when the wall clock also shows the waiting.
+struct Times {
+    double wall = 0;
+    double processor = 0;
+};
+
+class Stopwatch {
+public:
+    Times elapsed() const { return {now() - m_wall, processorNow() - m_processor}; }
+
+private:
+    double m_wall = now();
+    double m_processor = processorNow();
+};
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+Times median(const std::vector<Times>& runs) {
+    std::vector<double> wall, processor;
+    for (const Times& t : runs) {
+        wall.push_back(t.wall);
+        processor.push_back(t.processor);
+    }
+    return {median(wall), median(processor)};
 }
 
 long residentBytes() {
@@ -86,7 +120,7 @@ Kind kindOf(int code) {
 }
 
 struct Bare {
-    double seconds = 0;
+    Times times;
     std::size_t pairs = 0;
     double sum = 0;  // of every number, so that nothing is optimised away
 };
@@ -95,7 +129,7 @@ struct Bare {
 // parse every group code and every number with std::from_chars.
 Bare bareTokenizer(const std::string& path) {
     Bare b;
-    const double t0 = now();
+    const Stopwatch watch;
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return b;
     struct stat st {};
@@ -154,18 +188,19 @@ Bare bareTokenizer(const std::string& path) {
         if (code == 0 && vl - vf == 3 && std::memcmp(vf, "EOF", 3) == 0) break;
     }
     munmap(map, size);
-    b.seconds = now() - t0;
+    b.times = watch.elapsed();
     return b;
 }
 
-double platformTokenizer(const std::string& path) {
-    const double t0 = now();
+Times platformTokenizer(const std::string& path) {
+    const Stopwatch watch;
     DxfTokenReader reader;
-    if (!reader.open(path)) return -1;
-    DxfTag tag;
-    while (reader.next(tag)) {
+    if (reader.open(path)) {
+        DxfTag tag;
+        while (reader.next(tag)) {
+        }
     }
-    return now() - t0;
+    return watch.elapsed();
 }
 
 // Resident bytes a load adds per object, in a process of its own so that
@@ -250,10 +285,10 @@ int main(int argc, char** argv) {
         std::printf("%s: %.1f MB\n", file.c_str(), mb);
         std::fflush(stdout);
 
-        std::vector<double> bareRuns, tokenRuns, loadRuns, saveRuns;
+        std::vector<Times> bareRuns, tokenRuns, loadRuns, saveRuns;
         if (only.empty()) {
             for (int i = 0; i < runs; ++i) {
-                bareRuns.push_back(bareTokenizer(file).seconds);
+                bareRuns.push_back(bareTokenizer(file).times);
                 tokenRuns.push_back(platformTokenizer(file));
             }
         }
@@ -263,18 +298,18 @@ int main(int argc, char** argv) {
         const std::string target = file + ".saved.dxf";
         for (int i = 0; i < runs && error.empty(); ++i) {
             DxfLoadReport report;
-            double t0 = now();
+            const Stopwatch loadWatch;
             std::unique_ptr<AcDbDatabase> db = dxfReadFile(file, report);
-            loadRuns.push_back(now() - t0);
+            loadRuns.push_back(loadWatch.elapsed());
             if (!db) {
                 error = report.error;
                 break;
             }
             objects = report.objectCount;
             if (only == "load") continue;
-            t0 = now();
+            const Stopwatch saveWatch;
             if (!dxfWriteFile(db.get(), target, db->originalFileVersion(), error)) break;
-            saveRuns.push_back(now() - t0);
+            saveRuns.push_back(saveWatch.elapsed());
             savedBytes = fs::file_size(target);
         }
         fs::remove(target);
@@ -282,32 +317,40 @@ int main(int argc, char** argv) {
             std::printf("  error: %s\n", error.c_str());
             continue;
         }
-        const double load = median(loadRuns);
+        const Times loadTimes = median(loadRuns);
+        const double load = loadTimes.wall;
         const double loadSpeed = mb / load;
         if (!only.empty()) {
-            std::printf("  load       %8.3f s  %7.0f MB/s\n", load, loadSpeed);
+            std::printf("  load       %8.3f s  %7.0f MB/s  (processor %.3f s)\n", load, loadSpeed,
+                        loadTimes.processor);
             if (!saveRuns.empty())
-                std::printf("  save       %8.3f s  %7.0f MB/s\n", median(saveRuns),
-                            savedBytes / 1e6 / median(saveRuns));
+                std::printf("  save       %8.3f s  %7.0f MB/s  (processor %.3f s)\n", median(saveRuns).wall,
+                            savedBytes / 1e6 / median(saveRuns).wall, median(saveRuns).processor);
             continue;
         }
-        const double bare = median(bareRuns);
-        const double tokens = median(tokenRuns);
-        const double save = median(saveRuns);
-        const double saveSpeed = savedBytes / 1e6 / save;
+        const Times bare = median(bareRuns);
+        const Times tokens = median(tokenRuns);
+        const Times save = median(saveRuns);
+        const double saveSpeed = savedBytes / 1e6 / save.wall;
         const long perObject = residentPerObject(argv[0], file);
-        std::printf("  medians of %d runs\n", runs);
-        std::printf("  bare tokenizer      %8.3f s  %7.0f MB/s\n", bare, mb / bare);
-        std::printf("  platform tokenizer  %8.3f s  %7.0f MB/s\n", tokens, mb / tokens);
-        std::printf("  load                %8.3f s  %7.0f MB/s  %5.2f M objects/s  (%zu objects)\n", load,
-                    loadSpeed, objects / load / 1e6, objects);
-        std::printf("  save                %8.3f s  %7.0f MB/s  (%.1f MB written)\n", save, saveSpeed,
-                    savedBytes / 1e6);
+        std::printf("  medians of %d runs; wall clock, then processor time\n", runs);
+        std::printf("  bare tokenizer      %8.3f s  %7.0f MB/s   %8.3f s\n", bare.wall, mb / bare.wall,
+                    bare.processor);
+        std::printf("  platform tokenizer  %8.3f s  %7.0f MB/s   %8.3f s\n", tokens.wall, mb / tokens.wall,
+                    tokens.processor);
+        std::printf("  load                %8.3f s  %7.0f MB/s   %8.3f s  %5.2f M objects/s  (%zu objects)\n",
+                    load, loadSpeed, loadTimes.processor, objects / load / 1e6, objects);
+        std::printf("  save                %8.3f s  %7.0f MB/s   %8.3f s  (%.1f MB written)\n", save.wall,
+                    saveSpeed, save.processor, savedBytes / 1e6);
         std::printf("  resident            %8ld bytes per object after the load\n", perObject);
-        std::printf("  load / bare tokenizer time  %5.2f  (target at most %.0f: %s)\n", load / bare,
-                    kMaxTimesTokenizer, verdict(load / bare <= kMaxTimesTokenizer));
-        std::printf("  save / load speed           %5.2f  (target at least %.1f: %s)\n", saveSpeed / loadSpeed,
-                    kMinSaveToLoadSpeed, verdict(saveSpeed / loadSpeed >= kMinSaveToLoadSpeed));
+        const double tokenizerRatio = load / bare.wall;
+        const double saveRatio = saveSpeed / loadSpeed;
+        std::printf("  load / bare tokenizer time  %5.2f  (processor time %.2f; target at most %.0f: %s)\n",
+                    tokenizerRatio, loadTimes.processor / bare.processor, kMaxTimesTokenizer,
+                    verdict(tokenizerRatio <= kMaxTimesTokenizer));
+        std::printf("  save / load speed           %5.2f  (processor time %.2f; target at least %.1f: %s)\n",
+                    saveRatio, (loadTimes.processor / save.processor) * (savedBytes / 1e6 / mb),
+                    kMinSaveToLoadSpeed, verdict(saveRatio >= kMinSaveToLoadSpeed));
         std::printf("  resident bytes per object   %5ld  (target at most %.0f: %s)\n", perObject,
                     kMaxResidentPerObject, verdict(perObject >= 0 && perObject <= kMaxResidentPerObject));
         if (peers) {
