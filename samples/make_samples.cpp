@@ -451,12 +451,13 @@ void makeBlocks(Builder& b, Plan& p) {
 }
 
 void makeWalls(Builder& b, Plan& p, AcDbObjectId ms) {
-    // Outer and inner faces of the external walls; the south side has a bay.
+    // Outer and inner faces of the external walls; the south side has a bay
+    // (bulges of the segments from x = 4 to x = 8).
     p.outerWall = b.polyline(ms, p.walls,
-                             {P(0, 0), P(4.0, 0), AcGePoint3d(8.0, 0, -0.6), P(12.0, 0), P(12.0, 8.0), P(0, 8.0)},
+                             {P(0, 0), AcGePoint3d(4.0, 0, 0.6), P(8.0, 0), P(12.0, 0), P(12.0, 8.0), P(0, 8.0)},
                              true);
     p.innerWall = b.polyline(ms, p.walls,
-                             {P(0.3, 0.3), P(4.0, 0.3), AcGePoint3d(8.0, 0.3, -0.45), P(11.7, 0.3), P(11.7, 7.7),
+                             {P(0.3, 0.3), AcGePoint3d(4.0, 0.3, 0.45), P(8.0, 0.3), P(11.7, 0.3), P(11.7, 7.7),
                               P(0.3, 7.7)},
                              true);
     // Partitions between living room, kitchen, bath and bedroom.
@@ -475,7 +476,7 @@ void makeWalls(Builder& b, Plan& p, AcDbObjectId ms) {
     b.line(ms, p.construction, -1.0, 4.0, 13.0, 4.0);
     b.line(ms, p.construction, 6.0, -1.0, 6.0, 9.0);
     // Structural grid and an overhead beam.
-    for (double x : {0.15, 6.0, 11.85}) b.line(ms, p.axes, x, -1.2, x, 9.2);
+    for (double x : {0.15, 6.0, 11.85}) b.line(ms, p.axes, x, -2.4, x, 9.2);
     for (double y : {0.15, 4.0, 7.85}) b.line(ms, p.axes, -1.2, y, 13.2, y);
     b.line(ms, p.hidden, 0.3, 4.0, 11.7, 4.0);
     // Columns on the grid inside the walls: three rows of two.
@@ -509,7 +510,7 @@ void makeOpenings(Builder& b, Plan& p, AcDbObjectId ms) {
     b.insert(ms, p.windows, p.windowBlock, P(4.0, 7.7), 0.0, AcGeScale3d(1.5, 1.0, 1.0));
     b.insert(ms, p.windows, p.windowBlock, P(10.0, 7.7), 0.0, AcGeScale3d(1.2, 1.0, 1.0));
     b.insert(ms, p.windows, p.windowBlock, P(12.0, 1.0), kPi / 2.0, AcGeScale3d(1.8, 1.0, 1.0));
-    b.insert(ms, p.windows, p.windowBlock, P(0.3, 1.2), kPi / 2.0, AcGeScale3d(1.6, -1.0, 1.0));
+    b.insert(ms, p.windows, p.windowBlock, P(0.0, 1.2), kPi / 2.0, AcGeScale3d(1.6, -1.0, 1.0));
 }
 
 void makeFurniture(Builder& b, Plan& p, AcDbObjectId ms) {
@@ -542,7 +543,7 @@ void makeFurniture(Builder& b, Plan& p, AcDbObjectId ms) {
           "control spline");
     b.add(ms, sofa, p.furniture);
     auto* path = new AcDbSpline();
-    check(path->setFitData({P(6.0, -0.2), P(5.6, -1.2), P(6.6, -2.2), P(6.0, -3.4), P(6.8, -4.4)}, 3), "fit spline");
+    check(path->setFitData({P(6.0, -1.3), P(5.6, -2.2), P(6.6, -3.2), P(6.0, -4.2), P(6.8, -5.0)}, 3), "fit spline");
     b.add(ms, path, p.hidden);
 }
 
@@ -553,13 +554,13 @@ void makeHatches(Builder& b, Plan& p, AcDbObjectId ms) {
     AcDbHatch::Loop outer;
     outer.type = AcDbHatch::kExternal | AcDbHatch::kPolyline;
     outer.hasBulges = true;
-    outer.vertices = {{AcGePoint2d(0, 0)},        {AcGePoint2d(4.0, 0), -0.6}, {AcGePoint2d(8.0, 0)},
+    outer.vertices = {{AcGePoint2d(0, 0)},        {AcGePoint2d(4.0, 0), 0.6}, {AcGePoint2d(8.0, 0)},
                       {AcGePoint2d(12.0, 0)},     {AcGePoint2d(12.0, 8.0)},    {AcGePoint2d(0, 8.0)}};
     check(walls->appendLoop(outer), "outer loop");
     AcDbHatch::Loop inner;
     inner.type = AcDbHatch::kPolyline;
     inner.hasBulges = true;
-    inner.vertices = {{AcGePoint2d(0.3, 0.3)},  {AcGePoint2d(4.0, 0.3), -0.45}, {AcGePoint2d(8.0, 0.3)},
+    inner.vertices = {{AcGePoint2d(0.3, 0.3)},  {AcGePoint2d(4.0, 0.3), 0.45}, {AcGePoint2d(8.0, 0.3)},
                       {AcGePoint2d(11.7, 0.3)}, {AcGePoint2d(11.7, 7.7)},      {AcGePoint2d(0.3, 7.7)}};
     check(walls->appendLoop(inner), "inner loop");
     AcDbObjectId wallsId = b.add(ms, walls, p.hatching);
@@ -700,7 +701,7 @@ void makeAnnotation(Builder& b, Plan& p, AcDbObjectId ms, AcDbDatabase* db) {
     b.text(ms, p.notes, -0.9, 3.0, "GRID A", 0.2, p.romans, kPi / 2.0);
 
     auto* notes = new AcDbMText();
-    check(notes->setLocation(P(7.6, -1.7)), "notes location");
+    check(notes->setLocation(P(7.6, -2.5)), "notes location");
     check(notes->setTextHeight(0.2), "notes height");
     check(notes->setWidth(4.5), "notes width");
     check(notes->setTextStyle(p.romans), "notes style");
@@ -713,8 +714,8 @@ void makeAnnotation(Builder& b, Plan& p, AcDbObjectId ms, AcDbDatabase* db) {
     auto* width = new AcDbRotatedDimension();
     check(width->setXLine1Point(P(0.0, 0.0)), "dim point");
     check(width->setXLine2Point(P(12.0, 0.0)), "dim point");
-    check(width->setDimLinePoint(P(6.0, -1.0)), "dim line");
-    setPicture(width, linearPicture(b, db, P(0.0, 0.0), P(12.0, 0.0), P(6.0, -1.0), AcGeVector3d::kXAxis));
+    check(width->setDimLinePoint(P(6.0, -1.9)), "dim line");
+    setPicture(width, linearPicture(b, db, P(0.0, 0.0), P(12.0, 0.0), P(6.0, -1.9), AcGeVector3d::kXAxis));
     b.add(ms, width, p.dims);
     auto* depth = new AcDbRotatedDimension();
     check(depth->setXLine1Point(P(12.0, 0.0)), "dim point");
@@ -841,7 +842,7 @@ void makeSheet(Builder& b, Plan& p, AcDbDatabase* db) {
 
     b.insert(ps, p.title, p.titleBlock, P(5.0, 5.0), 0.0, AcGeScale3d(1.0),
              {"CASA RIVA", "GROUND FLOOR PLAN", "1:60, 1:25", "A-101"});
-    viewport(b, p, ps, P(135.0, 160.0), 250.0, 250.0, AcGePoint2d(6.0, 2.4), 60.0);
+    viewport(b, p, ps, P(135.0, 160.0), 250.0, 250.0, AcGePoint2d(6.0, 2.0), 60.0);
     AcDbObjectId detail = viewport(b, p, ps, P(335.0, 175.0), 140.0, 150.0, AcGePoint2d(9.4, 6.0), 25.0);
     AcDbViewport* vp = nullptr;
     check(acdbOpenObject(vp, detail, AcDb::kForWrite), "open detail viewport");
@@ -862,7 +863,7 @@ void makeRich(const std::string& dir) {
     check(db.setMeasurement(AcDb::kMetric), "measurement");
     check(db.setLtscale(0.5), "linetype scale");
     check(db.setLimmax(AcGePoint2d(15.0, 10.0)), "limits");
-    check(db.setExtmin(AcGePoint3d(-1.2, -4.4, 0.0)), "extents");
+    check(db.setExtmin(AcGePoint3d(-1.2, -5.0, 0.0)), "extents");
     check(db.setExtmax(AcGePoint3d(13.2, 9.2, 0.0)), "extents");
     check(db.setPlimmax(AcGePoint2d(420.0, 297.0)), "paper limits");
     Plan p;

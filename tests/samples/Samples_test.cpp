@@ -238,8 +238,9 @@ TEST(Samples, GeneratorMakesTheSameBytes) {
         const std::string again = readFile((dir / name).string());
         ASSERT_FALSE(again.empty());
         const std::string committed = readFile(samplePath(name));
-        EXPECT_TRUE(again == committed) << "samples/" << name << " is not what make_samples writes: "
-                                        << firstDifference(again, committed);
+        EXPECT_TRUE(again == committed) << "samples/" << name << " is not what make_samples writes ("
+                                        << firstDifference(again, committed)
+                                        << "); after a deliberate change run bin/make_samples samples";
     }
 }
 
