@@ -22,11 +22,12 @@ std::string freshDir() {
 }
 
 // rixhost with no display at all (it must choose the offscreen platform
-// itself) on a new drawing; its exit status.
+// itself) on the empty sample drawing; its exit status.
 int runHost(const std::string& dir, const std::string& args) {
-    std::string cmd = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM RIXHOST_SAMPLES=/nonexistent '" +
+    std::string cmd = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                       std::string(RIX_BINARY_DIR) + "/bin/rixhost' --no-module --settings '" + dir +
-                      "/settings.ini' " + args + " > out.txt 2>&1 < /dev/null";
+                      "/settings.ini' '" + RIX_SOURCE_DIR + "/samples/empty_r2018.dxf' " + args +
+                      " > out.txt 2>&1 < /dev/null";
     int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
