@@ -80,12 +80,16 @@ Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) 
 AcGeMatrix3d AcDbBlockReference::blockTransform() const {
     AcGePoint3d base;
     if (const AcDbBlockTableRecord* block = blockOf(blockTableRecord())) base = block->origin();
-    AcGeMatrix3d ocs = AcGeMatrix3d::planeToWorld(AcDbPlanar::unitNormal(normal()));
-    // The position is a world point; the plane's axes turn about it.
-    AcGeMatrix3d m = AcGeMatrix3d::translation(m_position.asVector()) * ocs *
-                     AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis) *
-                     AcGeMatrix3d().setToScaling(m_scale) * AcGeMatrix3d::translation(-base.asVector());
-    return m;
+    // The columns: the plane's axes turned by the rotation and scaled; the
+    // base point lands on the position, a world point.
+    AcGeVector3d n = AcDbPlanar::unitNormal(normal()), ox, oy;
+    AcDbPlanar::axes(n, ox, oy);
+    const double c = std::cos(m_rotation), s = std::sin(m_rotation);
+    const AcGeVector3d x = (ox * c + oy * s) * m_scale.sx;
+    const AcGeVector3d y = (oy * c - ox * s) * m_scale.sy;
+    const AcGeVector3d z = n * m_scale.sz;
+    const AcGePoint3d origin = m_position - (x * base.x + y * base.y + z * base.z);
+    return AcGeMatrix3d().setCoordSystem(origin, x, y, z);
 }
 
 // The inverse of blockTransform: a transform whose axes stay at right angles.
@@ -159,13 +163,15 @@ void AcDbBlockReference::drawBlockEntities(AcGiWorldDraw* wd) const {
     if (!block) return;
     AcGiWorldGeometry& g = wd->geometry();
     AcDbIdTable& table = AcDbIdTable::instance();
-    // A copy: a drawn entity may not change the block, but a reactor could.
-    const std::vector<AcDbObjectId> ids = block->entityIds();
+    // Drawing changes no block, so its list stands while it is walked.
+    const std::vector<AcDbObjectId>& ids = block->entityIds();
     for (AcDbObjectId id : ids) {
         AcDbStub* s = table.stub(id);
         if (!s || !s->object || s->has(AcDbStub::kErased)) continue;
-        if (const AcDbAttributeDefinition* def = AcDbAttributeDefinition::cast(s->object))
-            if (!def->isConstant()) continue;
+        // Definitions show in references only when constant.
+        if (s->object->isA() == AcDbAttributeDefinition::desc() &&
+            !static_cast<const AcDbAttributeDefinition*>(s->object)->isConstant())
+            continue;
         if (g.draw(s->object) || wd->regenAbort()) return;
     }
 }

@@ -132,7 +132,7 @@ bool AcDbDimension::subWorldDraw(AcGiWorldDraw* wd) {
     const bool moved = (m_given & (1 << 2)) != 0 && !m_points[2].isEqualTo(AcGePoint3d::kOrigin);
     if (moved) g.pushModelTransform(AcGeMatrix3d::translation(point(2).asVector()));
     AcDbIdTable& table = AcDbIdTable::instance();
-    const std::vector<AcDbObjectId> ids = block->entityIds();
+    const std::vector<AcDbObjectId>& ids = block->entityIds();
     for (AcDbObjectId id : ids) {
         AcDbStub* s = table.stub(id);
         if (!s || !s->object || s->has(AcDbStub::kErased)) continue;

@@ -312,25 +312,23 @@ Acad::ErrorStatus AcDbEntity::unhighlight() const {
 void AcDbEntity::setHighlightObserver(HighlightObserver observer) { s_highlightObserver = observer; }
 
 unsigned AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
-    if (!traits) return kDrawableIsAnEntity;
-    AcCmEntityColor c(m_colorIndex);
-    if (m_extras && m_extras->hasTrueColor) {
-        c.setColorIndex(m_colorIndex);
-        c.setRGB(std::uint8_t(m_extras->rgb >> 16), std::uint8_t(m_extras->rgb >> 8), std::uint8_t(m_extras->rgb));
-        traits->setTrueColor(c);
-    } else {
-        traits->setColor(static_cast<std::uint16_t>(m_colorIndex));
-    }
-    traits->setLayer(m_layerId);
-    traits->setLineType(m_linetypeId);
-    traits->setLineWeight(lineWeight());
-    traits->setLineTypeScale(linetypeScale());
-    AcDbObjectId plotStyle;
-    AcDb::PlotStyleNameType type = getPlotStyleNameId(plotStyle);
-    traits->setPlotStyleName(type, plotStyle);
-    if (m_extras && m_extras->thickness != 0.0) traits->setThickness(m_extras->thickness);
     unsigned flags = kDrawableIsAnEntity;
     if (m_flags & kInvisible) flags |= kDrawableIsInvisible;
+    if (!traits) return flags;
+    AcGiEntityTraits t;
+    t.color.setColorIndex(m_colorIndex);
+    t.layer = m_layerId;
+    t.linetype = m_linetypeId;
+    t.lineWeight = lineWeight();
+    if (m_extras) {
+        const AcDbEntityExtras& x = *m_extras;
+        if (x.hasTrueColor) t.color.setRGB(std::uint8_t(x.rgb >> 16), std::uint8_t(x.rgb >> 8), std::uint8_t(x.rgb));
+        t.linetypeScale = x.linetypeScale;
+        t.thickness = x.thickness;
+        t.plotStyleType = x.plotStyleType;
+        t.plotStyle = x.plotStyleId;
+    }
+    traits->setEntityTraits(t);
     return flags;
 }
 

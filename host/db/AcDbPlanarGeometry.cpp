@@ -8,6 +8,11 @@
 namespace AcDbPlanar {
 
 void axes(const AcGeVector3d& normal, AcGeVector3d& xAxis, AcGeVector3d& yAxis) {
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0) {
+        xAxis = AcGeVector3d::kXAxis;
+        yAxis = AcGeVector3d::kYAxis;
+        return;
+    }
     AcGeMatrix3d m = AcGeMatrix3d::planeToWorld(unitNormal(normal));
     xAxis = AcGeVector3d(m.entry[0][0], m.entry[1][0], m.entry[2][0]);
     yAxis = AcGeVector3d(m.entry[0][1], m.entry[1][1], m.entry[2][1]);
@@ -31,6 +36,7 @@ AcGePoint3d toOcs(const AcGePoint3d& p, const AcGeVector3d& normal) {
 }
 
 AcGeVector3d unitNormal(const AcGeVector3d& normal) {
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) return normal;
     if (!isFinite(normal) || normal.isZeroLength()) return AcGeVector3d::kZAxis;
     return normal.normal();
 }

@@ -48,7 +48,10 @@ void drawWideSegment(AcGiWorldGeometry& g, const AcDbPlineVertex& a, const AcGeP
 }
 
 void drawRun(AcGiWorldGeometry& g, const AcDbPlineVertex* v, std::size_t count, bool closed, double z) {
-    std::vector<AcGePoint3d> straight;
+    // Runs of straight segments go out as one polyline; the buffer is kept
+    // between calls (drawing is single-threaded and runs do not nest).
+    static std::vector<AcGePoint3d> straight;
+    straight.clear();
     auto flush = [&]() {
         if (straight.size() >= 2) g.polyline(static_cast<std::uint32_t>(straight.size()), straight.data());
         straight.clear();
@@ -66,13 +69,20 @@ void drawRun(AcGiWorldGeometry& g, const AcDbPlineVertex* v, std::size_t count, 
             drawWideSegment(g, a, b, z);
             continue;
         }
-        AcGePoint2d center;
-        double radius = 0, start = 0, sweep = 0;
-        if (arcOf(a.point, b, a.bulge, center, radius, start, sweep)) {
-            flush();
-            g.circularArc(AcGePoint3d(center.x, center.y, z), radius, AcGeVector3d::kZAxis,
-                          AcGeVector3d(std::cos(start), std::sin(start), 0.0), sweep);
-            continue;
+        if (a.bulge != 0.0 && std::isfinite(a.bulge)) {
+            // The arc's centre from the chord and the bulge; it starts toward the segment's start.
+            AcGeVector2d chord = b - a.point;
+            double c = chord.length();
+            if (c > 0.0 && std::isfinite(c)) {
+                flush();
+                const double bulge = a.bulge;
+                const double offset = (1.0 - bulge * bulge) / (4.0 * bulge);
+                AcGePoint2d center(0.5 * (a.point.x + b.x) - chord.y * offset, 0.5 * (a.point.y + b.y) + chord.x * offset);
+                double radius = c * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+                g.circularArc(AcGePoint3d(center.x, center.y, z), radius, AcGeVector3d::kZAxis,
+                              AcGeVector3d(a.point.x - center.x, a.point.y - center.y, 0.0), 4.0 * std::atan(bulge));
+                continue;
+            }
         }
         if (straight.empty()) straight.push_back(AcGePoint3d(a.point.x, a.point.y, z));
         straight.push_back(AcGePoint3d(b.x, b.y, z));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "AcGiClipBoundary.h"
 #include "AcGiDrawable.h"
@@ -15,11 +16,21 @@ constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kCoarsestFraction = 0.07612046748871326;
 constexpr double kFinestFraction = 1.0e-7;
 
-bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+// Three independent comparisons (a NaN compares false), cheap on the line path.
+bool finite(const AcGePoint3d& p) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return (std::fabs(p.x) <= kMax) & (std::fabs(p.y) <= kMax) & (std::fabs(p.z) <= kMax);
+}
 bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 AcGePoint3d lerp(const AcGePoint3d& a, const AcGePoint3d& b, double t) {
     return AcGePoint3d(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+}
+
+AcGeVector3d applyLinear(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+    const auto& e = m.entry;
+    return AcGeVector3d(e[0][0] * v.x + e[0][1] * v.y + e[0][2] * v.z, e[1][0] * v.x + e[1][1] * v.y + e[1][2] * v.z,
+                        e[2][0] * v.x + e[2][1] * v.y + e[2][2] * v.z);
 }
 
 AcGePoint3d apply(const AcGeMatrix3d& m, const AcGePoint3d& p) {
@@ -32,6 +43,11 @@ AcGePoint3d apply(const AcGeMatrix3d& m, const AcGePoint3d& p) {
 // The x and y axes of an arc's plane: the object coordinate system of its
 // normal, so angles mean what they mean in drawing files.
 void planeAxes(const AcGeVector3d& normal, AcGeVector3d& x, AcGeVector3d& y) {
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0) {
+        x = AcGeVector3d(1.0, 0.0, 0.0);
+        y = AcGeVector3d(0.0, 1.0, 0.0);
+        return;
+    }
     AcGeMatrix3d m = AcGeMatrix3d::planeToWorld(normal);
     x = AcGeVector3d(m.entry[0][0], m.entry[1][0], m.entry[2][0]);
     y = AcGeVector3d(m.entry[0][1], m.entry[1][1], m.entry[2][1]);
@@ -77,6 +93,22 @@ struct AcGiLineStream::Frame {
     unsigned subPushed = 0;  // traits pushed while drawing, one bit per Trait
     std::size_t transformDepth = 0;
     std::size_t clipDepth = 0;
+
+    // Ready for a drawable: what setAttributes may set goes back to its
+    // defaults; the rest is worked out from them.
+    void reset(AcGiDrawable* d) {
+        drawable = d;
+        drawing = isEntity = layerSet = linetypeSet = suppressed = false;
+        color = AcCmEntityColor(0);
+        lineWeight = AcDb::kLnWtByBlock;
+        linetypeScale = 1.0;
+        thickness = 0.0;
+        plotStyleType = AcDb::kPlotStyleNameByBlock;
+        plotStyle.setNull();
+        fill = kAcGiFillNever;
+        marker = -1;
+        subPushed = 0;
+    }
 };
 
 // An active clip boundary, kept as a polygon in its clip space.
@@ -90,51 +122,72 @@ struct AcGiLineStream::Clip {
 // Joins points into lines, skipping the lines that touch a point that is not finite.
 class AcGiLineStream::Chain {
 public:
-    explicit Chain(AcGiLineStream& stream) : m_stream(stream) {}
+    // Lines of a drawable whose layer is on, with no clip boundary, go
+    // straight to the sink.
+    explicit Chain(AcGiLineStream& stream)
+        : m_stream(stream), m_sink(stream.m_sink), m_direct(!stream.m_suppressed && stream.m_clips.empty()) {}
     void to(const AcGePoint3d& modelPoint) { toWorldPoint(m_stream.toWorld(modelPoint)); }
     void toWorldPoint(const AcGePoint3d& w) {
         if (!finite(w)) {
             m_has = false;
             return;
         }
-        if (m_has) m_stream.line(m_last, w);
+        if (m_has) {
+            if (!m_direct) {
+                m_stream.line(m_last, w);
+            } else if (!m_stream.m_aborted) {
+                ++m_stream.m_lineCount;
+                m_sink->wcsLine(m_last, w);
+            }
+        }
         m_last = w;
         m_has = true;
     }
     void lift() { m_has = false; }
+    bool hasPoint() const { return m_has; }
+    bool isDirect() const { return m_direct; }
+    void setLast(const AcGePoint3d& w) {
+        m_last = w;
+        m_has = true;
+    }
 
 private:
     AcGiLineStream& m_stream;
+    AcGiStreamSink* m_sink;
     AcGePoint3d m_last;
     bool m_has = false;
+    bool m_direct;
 };
 
 AcGiLineStream::AcGiLineStream(AcGiStreamSink* sink, AcGiContext* context) : m_sink(sink), m_context(context) {
     // Frames are referred to while nested drawables push theirs: no reallocation.
-    m_frames.reserve(kMaxNesting + 2);
-    m_frames.emplace_back();
-    Frame& root = m_frames.back();
+    m_frames.resize(kMaxNesting + 2);
+    Frame& root = m_frames[0];
     root.drawing = true;
     root.color = AcCmEntityColor(7);
     root.lineWeight = AcDb::kLnWtByLwDefault;
+    setChordTolerance(m_chordTolerance);
 }
 
 AcGiLineStream::~AcGiLineStream() = default;
 
 void AcGiLineStream::setChordTolerance(double fraction) {
     if (std::isfinite(fraction) && fraction > 0.0) m_chordTolerance = fraction;
+    m_stepAngle = 2.0 * std::acos(1.0 - std::clamp(m_chordTolerance, kFinestFraction, kCoarsestFraction));
+    m_sweepCache.segments = 0;
 }
 
 void AcGiLineStream::setMaxDeviation(double worldLength) {
     m_maxDeviation = (std::isfinite(worldLength) && worldLength > 0.0) ? worldLength : 0.0;
+    m_sweepCache.segments = 0;
 }
 
 void AcGiLineStream::setInfiniteLineLength(double length) {
     if (std::isfinite(length) && length > 0.0) m_infiniteLength = length;
 }
 
-AcGiLineStream::Frame& AcGiLineStream::top() { return m_frames.back(); }
-const AcGiLineStream::Frame& AcGiLineStream::top() const { return m_frames.back(); }
+AcGiLineStream::Frame& AcGiLineStream::top() { return m_frames[m_depth]; }
+const AcGiLineStream::Frame& AcGiLineStream::top() const { return m_frames[m_depth]; }
 const AcGiEffectiveTraits& AcGiLineStream::effectiveTraits() const { return top().eff; }
 
 AcGiWorldGeometry& AcGiLineStream::geometry() const { return const_cast<AcGiLineStream&>(*this); }
@@ -146,7 +199,7 @@ double AcGiLineStream::deviation(AcGiDeviationType, const AcGePoint3d&) const { 
 // Drawing drawables
 
 bool AcGiLineStream::drawEntity(AcGiDrawable* drawable, int flags) {
-    if (m_frames.size() > 1) return drawNested(drawable);
+    if (m_depth > 0) return drawNested(drawable);
     m_flags = flags;
     m_aborted = false;
     return drawNested(drawable);
@@ -159,16 +212,16 @@ bool AcGiLineStream::draw(AcGiDrawable* drawable) {
 
 bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     if (!drawable || m_aborted) return false;
-    if (m_frames.size() > static_cast<std::size_t>(kMaxNesting)) return false;
-    for (const Frame& f : m_frames)
-        if (f.drawable == drawable) return false;  // a block that contains itself
+    if (m_depth >= static_cast<std::size_t>(kMaxNesting)) return false;
+    for (std::size_t i = 1; i <= m_depth; ++i)
+        if (m_frames[i].drawable == drawable) return false;  // a block that contains itself
 
     const bool withTraits = (m_flags & kDrawWithTraits) != 0;
     const bool showHidden = (m_flags & kDrawHidden) != 0;
-    const std::size_t index = m_frames.size();
-    m_frames.emplace_back();
+    const std::size_t index = m_depth + 1;
     Frame& f = m_frames[index];
-    f.drawable = drawable;
+    f.reset(drawable);
+    m_depth = index;
     unsigned attributes = drawable->setAttributes(this);
     f.isEntity = (attributes & AcGiDrawable::kDrawableIsAnEntity) != 0;
     resolve(f);
@@ -177,7 +230,7 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     bool hidden = (attributes & AcGiDrawable::kDrawableIsInvisible) || (f.layerKnown && f.layerTraits.isFrozen) ||
                   (layerOff && !(attributes & AcGiDrawable::kDrawableUsesNesting));
     if (hidden && !showHidden) {
-        m_frames.pop_back();
+        m_depth = index - 1;
         return false;
     }
     f.suppressed = layerOff && !showHidden;
@@ -188,23 +241,36 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
 
     if (withTraits) {
         m_sink->pushEnt(drawable);
-        if (f.isEntity)
-            for (Trait t : {kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle}) pushTrait(f, t);
+        if (f.isEntity) {
+            m_sink->pushLayer(f.layer);
+            m_sink->pushColor(f.color.colorIndex());
+            m_sink->pushLinetype(f.linetype);
+            m_sink->pushLineWeight(f.lineWeight);
+            m_sink->pushLineTypeScale(f.linetypeScale);
+            m_sink->pushPlotStyle(f.plotStyleType, f.plotStyle);
+        }
     }
     f.drawing = true;
     drawable->worldDraw(this);
 
     // Whatever the drawable left pushed is popped, so the sink stays balanced.
-    for (int t = kTraitCount - 1; t >= 0; --t)
-        if (f.subPushed & (1u << t)) popTrait(static_cast<Trait>(t));
+    if (f.subPushed)
+        for (int t = kTraitCount - 1; t >= 0; --t)
+            if (f.subPushed & (1u << t)) popTrait(static_cast<Trait>(t));
     while (m_clips.size() > f.clipDepth) popClipBoundary();
     while (m_transforms.size() > f.transformDepth) popModelTransform();
     if (withTraits) {
-        if (f.isEntity)
-            for (Trait t : {kPlotStyle, kLineTypeScale, kLineWeight, kLinetype, kColor, kLayer}) popTrait(t);
+        if (f.isEntity) {
+            m_sink->popPlotStyle();
+            m_sink->popLineTypeScale();
+            m_sink->popLineWeight();
+            m_sink->popLinetype();
+            m_sink->popColor();
+            m_sink->popLayer();
+        }
         m_sink->popEnt();
     }
-    m_frames.pop_back();
+    m_depth = index - 1;
     m_suppressed = outerSuppressed;
     return true;
 }
@@ -218,6 +284,14 @@ bool AcGiLineStream::lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits) {
     }
     traits = m_cachedLayer;
     return m_cachedLayerKnown;
+}
+
+AcGiContext::LinetypeKind AcGiLineStream::lookupLinetype(AcDbObjectId id) {
+    if (id != m_cachedLinetypeId) {
+        m_cachedLinetypeId = id;
+        m_cachedLinetypeKind = m_context->linetypeKind(id);
+    }
+    return m_cachedLinetypeKind;
 }
 
 // By-layer values come from the frame's layer; by-block values, and an
@@ -261,7 +335,7 @@ void AcGiLineStream::resolve(Frame& f) {
         e.linetype = parent.eff.linetype;
     } else {
         AcGiContext::LinetypeKind kind = f.linetype.isNull() ? AcGiContext::kByLayerLinetype
-                                         : m_context         ? m_context->linetypeKind(f.linetype)
+                                         : m_context         ? lookupLinetype(f.linetype)
                                                              : AcGiContext::kOtherLinetype;
         e.linetype = kind == AcGiContext::kByLayerLinetype   ? f.layerTraits.linetype
                      : kind == AcGiContext::kByBlockLinetype ? parent.eff.linetype
@@ -279,7 +353,7 @@ void AcGiLineStream::resolve(Frame& f) {
     e.fillType = f.fill;
     e.selectionMarker = f.marker;
     e.entity = f.drawable;
-    e.topEntity = m_frames.size() > 1 ? m_frames[1].drawable : f.drawable;
+    e.topEntity = m_frames[1].drawable;
     e.depth = static_cast<int>(index);
 }
 
@@ -314,8 +388,8 @@ void AcGiLineStream::popTrait(Trait t) {
 // A trait changed between primitives: resolved again, and pushed on top of
 // what the drawable's attributes pushed (replacing an earlier change).
 void AcGiLineStream::traitChanged(Trait t) {
-    if (m_frames.size() < 2) return;  // no drawable: the defaults stay
-    Frame& f = top();
+    if (m_depth == 0) return;  // no drawable: the defaults stay
+    Frame& f = m_frames[m_depth];
     if (!f.drawing) return;
     resolve(f);
     if (!(m_flags & kDrawWithTraits)) return;
@@ -369,6 +443,22 @@ void AcGiLineStream::setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId
     traitChanged(kPlotStyle);
 }
 
+void AcGiLineStream::setEntityTraits(const AcGiEntityTraits& t) {
+    Frame& f = m_frames[m_depth];
+    f.color = t.color;
+    f.layer = t.layer;
+    f.layerSet = true;
+    f.linetype = t.linetype;
+    f.linetypeSet = true;
+    f.lineWeight = t.lineWeight;
+    f.linetypeScale = t.linetypeScale;
+    f.thickness = t.thickness;
+    f.plotStyleType = t.plotStyleType;
+    f.plotStyle = t.plotStyle;
+    if (f.drawing)
+        for (Trait trait : {kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle}) traitChanged(trait);
+}
+
 std::uint16_t AcGiLineStream::color() const { return static_cast<std::uint16_t>(top().color.colorIndex()); }
 AcCmEntityColor AcGiLineStream::trueColor() const { return top().color; }
 AcDbObjectId AcGiLineStream::layerId() const { return top().layer; }
@@ -385,35 +475,76 @@ AcDb::PlotStyleNameType AcGiLineStream::getPlotStyleNameId(AcDbObjectId& plotSty
 // ---------------------------------------------------------------------------
 // Transforms, clipping and lines
 
-void AcGiLineStream::transformChanged() {
-    m_identity = m_world.isIdentity();
-    double s = 0.0;
-    for (int c = 0; c < 3; ++c) {
-        double l = std::sqrt(m_world.entry[0][c] * m_world.entry[0][c] + m_world.entry[1][c] * m_world.entry[1][c] +
-                             m_world.entry[2][c] * m_world.entry[2][c]);
-        s = std::max(s, l);
+namespace {
+bool isIdentity(const AcGeMatrix3d& m) {
+    const auto& e = m.entry;
+    return e[0][0] == 1.0 && e[1][1] == 1.0 && e[2][2] == 1.0 && e[3][3] == 1.0 && e[0][1] == 0.0 && e[0][2] == 0.0 &&
+           e[0][3] == 0.0 && e[1][0] == 0.0 && e[1][2] == 0.0 && e[1][3] == 0.0 && e[2][0] == 0.0 && e[2][1] == 0.0 &&
+           e[2][3] == 0.0 && e[3][0] == 0.0 && e[3][1] == 0.0 && e[3][2] == 0.0;
+}
+
+AcGeMatrix3d multiply(const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
+    AcGeMatrix3d r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            r.entry[i][j] = a.entry[i][0] * b.entry[0][j] + a.entry[i][1] * b.entry[1][j] + a.entry[i][2] * b.entry[2][j] +
+                            a.entry[i][3] * b.entry[3][j];
+    return r;
+}
+}  // namespace
+
+// How much the model transform enlarges lengths at most: only the fixed
+// deviation needs it, so it is worked out when asked.
+double AcGiLineStream::scale() {
+    if (!m_scaleKnown) {
+        double s = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            const auto& e = m_world.entry;
+            s = std::max(s, std::sqrt(e[0][c] * e[0][c] + e[1][c] * e[1][c] + e[2][c] * e[2][c]));
+        }
+        m_scale = std::isfinite(s) ? s : 0.0;
+        m_scaleKnown = true;
     }
-    m_scale = std::isfinite(s) ? s : 0.0;
+    return m_scale;
+}
+
+void AcGiLineStream::pushTransform(const AcGeMatrix3d& transform, bool identity) {
+    m_transforms.push_back({m_world, m_identity});
+    if (!identity) {
+        m_world = m_identity ? transform : multiply(m_world, transform);
+        m_identity = isIdentity(m_world);
+        m_scaleKnown = m_identity;
+        if (m_identity) m_scale = 1.0;
+    }
 }
 
 bool AcGiLineStream::pushModelTransform(const AcGeMatrix3d& transform) {
-    m_transforms.push_back(m_world);
-    m_world = m_world * transform;
-    transformChanged();
-    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->pushXform(transform);
+    pushTransform(transform, isIdentity(transform));
+    if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->pushXform(transform);
     return m_aborted;
 }
 
 bool AcGiLineStream::pushModelTransform(const AcGeVector3d& normal) {
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0) {
+        // The world's own plane: nothing to transform.
+        pushTransform(AcGeMatrix3d::kIdentity, true);
+        if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->pushXform(AcGeMatrix3d::kIdentity);
+        return m_aborted;
+    }
     return pushModelTransform(AcGeMatrix3d::planeToWorld(normal));
 }
 
 bool AcGiLineStream::popModelTransform() {
     if (m_transforms.size() <= top().transformDepth) return m_aborted;  // not the drawable's to pop
-    m_world = m_transforms.back();
+    const SavedTransform& saved = m_transforms.back();
+    if (!saved.identity || !m_identity) {
+        m_world = saved.world;
+        m_identity = saved.identity;
+        m_scaleKnown = m_identity;
+        if (m_identity) m_scale = 1.0;
+    }
     m_transforms.pop_back();
-    transformChanged();
-    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->popXform();
+    if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->popXform();
     return m_aborted;
 }
 
@@ -444,14 +575,14 @@ bool AcGiLineStream::pushClipBoundary(const AcGiClipBoundary* boundary) {
         }
     }
     m_clips.push_back(std::move(clip));
-    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->pushClipBoundary(boundary);
+    if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->pushClipBoundary(boundary);
     return m_aborted;
 }
 
 void AcGiLineStream::popClipBoundary() {
     if (m_clips.size() <= top().clipDepth) return;
     m_clips.pop_back();
-    if ((m_flags & kDrawWithTraits) && m_frames.size() > 1) m_sink->popClipBoundary();
+    if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->popClipBoundary();
 }
 
 void AcGiLineStream::line(const AcGePoint3d& start, const AcGePoint3d& end) {
@@ -539,38 +670,77 @@ void AcGiLineStream::clippedLine(const AcGePoint3d& start, const AcGePoint3d& en
 // ---------------------------------------------------------------------------
 // Primitives
 
-std::uint32_t AcGiLineStream::segmentsFor(double radius, double sweep) const {
-    double fraction = m_chordTolerance;
+std::uint32_t AcGiLineStream::segmentsFor(double radius, double sweep) {
+    double step = m_stepAngle;
     if (m_maxDeviation > 0.0) {
-        double worldRadius = radius * m_scale;
-        if (worldRadius > 0.0) fraction = m_maxDeviation / worldRadius;
+        double worldRadius = radius * scale();
+        double fraction = worldRadius > 0.0 ? m_maxDeviation / worldRadius : m_chordTolerance;
+        fraction = std::clamp(fraction, kFinestFraction, kCoarsestFraction);
+        step = 2.0 * std::acos(1.0 - fraction);
     }
-    fraction = std::clamp(fraction, kFinestFraction, kCoarsestFraction);
-    double step = 2.0 * std::acos(1.0 - fraction);
     double n = std::ceil(std::fabs(sweep) / step - 1e-9);
     return static_cast<std::uint32_t>(std::max(1.0, n));
 }
 
 void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
                                const AcGeVector3d& yAxis, double start, double sweep, double radius) {
-    std::uint32_t n = segmentsFor(radius, sweep);
-    double step = sweep / n;
-    double c = std::cos(start), s = std::sin(start);
-    const double dc = std::cos(step), ds = std::sin(step);
-    const AcGePoint3d first = center + xAxis * c + yAxis * s;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        chain.to(center + xAxis * c + yAxis * s);
+    // The division of a sweep depends on the radius only with a fixed deviation.
+    SweepCache& sc = m_sweepCache;
+    if (sc.sweep != sweep || m_maxDeviation > 0.0 || sc.segments == 0) {
+        sc.sweep = sweep;
+        sc.segments = segmentsFor(radius, sweep);
+        double step = sweep / sc.segments;
+        sc.stepCos = std::cos(step);
+        sc.stepSin = std::sin(step);
+        sc.sweepCos = std::cos(sweep);
+        sc.sweepSin = std::sin(sweep);
+    }
+    const std::uint32_t n = sc.segments;
+    // The model transform applied once to the centre and axes: the points come out in world coordinates.
+    const AcGePoint3d wc = toWorld(center);
+    const AcGeVector3d wx = m_identity ? xAxis : applyLinear(m_world, xAxis);
+    const AcGeVector3d wy = m_identity ? yAxis : applyLinear(m_world, yAxis);
+    double c = 1.0, s = 0.0;
+    if (start != 0.0) {
+        c = std::cos(start);
+        s = std::sin(start);
+    }
+    const double dc = sc.stepCos, ds = sc.stepSin;
+    const AcGePoint3d first(wc.x + wx.x * c + wy.x * s, wc.y + wx.y * c + wy.y * s, wc.z + wx.z * c + wy.z * s);
+    AcGePoint3d last;
+    if (std::fabs(sweep) >= kTwoPi) {
+        last = first;
+    } else {
+        // cos and sin of start + sweep by the sum rule.
+        double ce = c * sc.sweepCos - s * sc.sweepSin, se = s * sc.sweepCos + c * sc.sweepSin;
+        last = AcGePoint3d(wc.x + wx.x * ce + wy.x * se, wc.y + wx.y * ce + wy.y * se, wc.z + wx.z * ce + wy.z * se);
+    }
+    // Whole arcs of finite points go straight to the sink; others through the chain's checks.
+    if (chain.isDirect() && !m_aborted && finite(wc) && finite(AcGePoint3d(wx.x + wy.x, wx.y + wy.y, wx.z + wy.z)) &&
+        std::isfinite(c + s + dc + ds) && !chain.hasPoint()) {
+        AcGiStreamSink* sink = m_sink;
+        AcGePoint3d prev = first;
+        for (std::uint32_t i = 1; i < n; ++i) {
+            double nc = c * dc - s * ds;
+            s = s * dc + c * ds;
+            c = nc;
+            const AcGePoint3d p(wc.x + wx.x * c + wy.x * s, wc.y + wx.y * c + wy.y * s, wc.z + wx.z * c + wy.z * s);
+            sink->wcsLine(prev, p);
+            prev = p;
+        }
+        sink->wcsLine(prev, last);
+        m_lineCount += n;
+        chain.setLast(last);
+        return;
+    }
+    chain.toWorldPoint(first);
+    for (std::uint32_t i = 1; i < n; ++i) {
         double nc = c * dc - s * ds;
         s = s * dc + c * ds;
         c = nc;
+        chain.toWorldPoint(AcGePoint3d(wc.x + wx.x * c + wy.x * s, wc.y + wx.y * c + wy.y * s, wc.z + wx.z * c + wy.z * s));
     }
-    // The last point exactly, so closed curves close and arcs end where they should.
-    if (std::fabs(sweep) >= kTwoPi) {
-        chain.to(first);
-    } else {
-        double e = start + sweep;
-        chain.to(center + xAxis * std::cos(e) + yAxis * std::sin(e));
-    }
+    chain.toWorldPoint(last);
 }
 
 bool AcGiLineStream::finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
@@ -611,14 +781,20 @@ bool AcGiLineStream::circularArc(const AcGePoint3d& center, double radius, const
     if (!(radius > 0.0) || !std::isfinite(radius) || !finite(center) || !finite(normal) || !finite(startVector) ||
         !std::isfinite(sweepAngle) || sweepAngle == 0.0)
         return false;
-    AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
-    AcGeVector3d x = startVector - n * startVector.dotProduct(n);
-    if (x.isZeroLength()) {
-        AcGeVector3d y;
-        planeAxes(n, x, y);
+    AcGeVector3d x, y;
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 && startVector.z == 0.0 &&
+        (startVector.x != 0.0 || startVector.y != 0.0)) {
+        // In the world's plane: the start vector gives both axes.
+        double l = std::sqrt(startVector.x * startVector.x + startVector.y * startVector.y);
+        x = AcGeVector3d(startVector.x / l, startVector.y / l, 0.0);
+        y = AcGeVector3d(-x.y, x.x, 0.0);
+    } else {
+        AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+        x = startVector - n * startVector.dotProduct(n);
+        if (x.isZeroLength()) planeAxes(n, x, y);
+        x = x.normal();
+        y = n.crossProduct(x).normal();
     }
-    x = x.normal();
-    AcGeVector3d y = n.crossProduct(x).normal();
     double sweep = std::clamp(sweepAngle, -kTwoPi, kTwoPi);
     Chain chain(*this);
     arcPoints(chain, center, x * radius, y * radius, 0.0, sweep, radius);
@@ -738,8 +914,10 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
     x = x.normal();
     AcGeVector3d y = n.crossProduct(x).normal();
     const double s = height / AcGiStrokeFont::kCapHeight;
-    const AcGeVector3d ux = x * (s * width);
-    const AcGeVector3d uy = x * (s * std::tan(oblique)) + y * s;
+    // In world coordinates from the start: each stroke point is then two multiply-adds.
+    const AcGeVector3d ux = applyLinear(m_world, x * (s * width));
+    const AcGeVector3d uy = applyLinear(m_world, x * (s * std::tan(oblique)) + y * s);
+    const AcGePoint3d start = toWorld(position);
     const AcGiStrokeFont& font = AcGiStrokeFont::instance();
     std::string_view msg(message);
     double advance = 0.0;
@@ -747,22 +925,25 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
         char32_t c = AcGiStrokeFont::nextCodePoint(msg, pos);
         const AcGiStrokeFont::Stroke* strokes = nullptr;
         std::uint32_t count = 0;
-        AcGePoint3d origin = position + ux * advance;
+        const AcGePoint3d origin = start + ux * advance;
         if (font.glyph(c, strokes, count)) {
             for (std::uint32_t k = 0; k < count; ++k) {
                 Chain chain(*this);
                 const float* xy = strokes[k].xy;
-                for (std::uint32_t p = 0; p < strokes[k].count; ++p)
-                    chain.to(origin + ux * double(xy[2 * p]) + uy * double(xy[2 * p + 1]));
+                for (std::uint32_t p = 0; p < strokes[k].count; ++p) {
+                    const double gx = xy[2 * p], gy = xy[2 * p + 1];
+                    chain.toWorldPoint(AcGePoint3d(origin.x + ux.x * gx + uy.x * gy, origin.y + ux.y * gx + uy.y * gy,
+                                                   origin.z + ux.z * gx + uy.z * gy));
+                }
             }
         } else {
             const double w = AcGiStrokeFont::kGlyphWidth, h = AcGiStrokeFont::kCapHeight;
             Chain chain(*this);
-            chain.to(origin);
-            chain.to(origin + ux * w);
-            chain.to(origin + ux * w + uy * h);
-            chain.to(origin + uy * h);
-            chain.to(origin);
+            chain.toWorldPoint(origin);
+            chain.toWorldPoint(origin + ux * w);
+            chain.toWorldPoint(origin + ux * w + uy * h);
+            chain.toWorldPoint(origin + uy * h);
+            chain.toWorldPoint(origin);
         }
         advance += AcGiStrokeFont::kAdvance;
     }
@@ -804,7 +985,7 @@ bool AcGiLineStream::nurbs(int degree, const double* knots, std::uint32_t knotCo
     }
     double size = 0.5 * lo.distanceTo(hi);
     double tolerance = m_chordTolerance * size;
-    if (m_maxDeviation > 0.0 && m_scale > 0.0) tolerance = m_maxDeviation / m_scale;
+    if (m_maxDeviation > 0.0 && scale() > 0.0) tolerance = m_maxDeviation / scale();
     if (!(tolerance > 0.0)) tolerance = 1e-9;
     std::vector<AcGePoint3d> points;
     spline.sample(tolerance, points);

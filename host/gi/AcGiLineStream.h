@@ -110,6 +110,7 @@ public:
     void setLineTypeScale(double scale) override;
     void setThickness(double thickness) override;
     void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) override;
+    void setEntityTraits(const AcGiEntityTraits& traits) override;
     std::uint16_t color() const override;
     AcCmEntityColor trueColor() const override;
     AcDbObjectId layerId() const override;
@@ -126,23 +127,28 @@ private:
     class Chain;
     enum Trait : unsigned { kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle, kFill, kMarker, kTraitCount };
 
-    bool drawNested(AcGiDrawable* drawable);
-    Frame& top();
-    const Frame& top() const;
-    void resolve(Frame& frame);
-    void traitChanged(Trait trait);
-    void pushTrait(const Frame& frame, Trait trait);
-    void popTrait(Trait trait);
-    bool lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits);
-    void transformChanged();
-    AcGePoint3d toWorld(const AcGePoint3d& p) const;
-    void line(const AcGePoint3d& start, const AcGePoint3d& end);
-    void clippedLine(const AcGePoint3d& start, const AcGePoint3d& end);
-    std::uint32_t segmentsFor(double radius, double sweep) const;
-    void arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
-                   const AcGeVector3d& yAxis, double start, double sweep, double radius);
-    bool finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
-                   AcGiArcType arcType);
+// The stream's own helpers: not for other modules, so calls to them stay direct.
+#define RIX_GI_INTERNAL __attribute__((visibility("hidden")))
+    RIX_GI_INTERNAL bool drawNested(AcGiDrawable* drawable);
+    RIX_GI_INTERNAL Frame& top();
+    RIX_GI_INTERNAL const Frame& top() const;
+    RIX_GI_INTERNAL void resolve(Frame& frame);
+    RIX_GI_INTERNAL void traitChanged(Trait trait);
+    RIX_GI_INTERNAL void pushTrait(const Frame& frame, Trait trait);
+    RIX_GI_INTERNAL void popTrait(Trait trait);
+    RIX_GI_INTERNAL bool lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits);
+    RIX_GI_INTERNAL AcGiContext::LinetypeKind lookupLinetype(AcDbObjectId id);
+    RIX_GI_INTERNAL void pushTransform(const AcGeMatrix3d& transform, bool identity);
+    RIX_GI_INTERNAL double scale();
+    RIX_GI_INTERNAL AcGePoint3d toWorld(const AcGePoint3d& p) const;
+    RIX_GI_INTERNAL void line(const AcGePoint3d& start, const AcGePoint3d& end);
+    RIX_GI_INTERNAL void clippedLine(const AcGePoint3d& start, const AcGePoint3d& end);
+    RIX_GI_INTERNAL std::uint32_t segmentsFor(double radius, double sweep);
+    RIX_GI_INTERNAL void arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
+                                   const AcGeVector3d& yAxis, double start, double sweep, double radius);
+    RIX_GI_INTERNAL bool finishArc(const AcGePoint3d& center, const AcGePoint3d& first, const AcGePoint3d& last,
+                                   AcGiArcType arcType);
+#undef RIX_GI_INTERNAL
 
     AcGiStreamSink* m_sink;
     AcGiContext* m_context;
@@ -155,15 +161,32 @@ private:
     bool m_suppressed = false;  // the current drawable's own lines are hidden (its layer is off)
     std::uint64_t m_lineCount = 0;
 
-    std::vector<Frame> m_frames;  // [0] holds the defaults the top drawable inherits
+    // One frame per nesting level, made once: [0] holds the defaults the top
+    // drawable inherits, [m_depth] is the drawable drawn now.
+    std::vector<Frame> m_frames;
+    std::size_t m_depth = 0;
     AcGeMatrix3d m_world;
     bool m_identity = true;
-    double m_scale = 1.0;  // how much the model transform enlarges lengths, at most
-    std::vector<AcGeMatrix3d> m_transforms;
+    bool m_scaleKnown = true;
+    double m_scale = 1.0;      // how much the model transform enlarges lengths, at most
+    double m_stepAngle = 0.0;  // the chord angle the relative tolerance allows
+    // The last sweep divided, as drawings repeat their arcs (circles above all).
+    struct SweepCache {
+        double sweep = 0.0;
+        std::uint32_t segments = 0;
+        double stepCos = 1.0, stepSin = 0.0, sweepCos = 1.0, sweepSin = 0.0;
+    } m_sweepCache;
+    struct SavedTransform {
+        AcGeMatrix3d world;
+        bool identity;
+    };
+    std::vector<SavedTransform> m_transforms;
     std::vector<Clip> m_clips;
 
     // The last layer looked up, as most entities in a row share one.
     AcDbObjectId m_cachedLayerId;
     bool m_cachedLayerKnown = false;
     AcGiLayerTraits m_cachedLayer;
+    AcDbObjectId m_cachedLinetypeId;
+    AcGiContext::LinetypeKind m_cachedLinetypeKind = AcGiContext::kOtherLinetype;
 };

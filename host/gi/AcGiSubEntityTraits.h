@@ -36,5 +36,29 @@ public:
     virtual AcDb::PlotStyleNameType getPlotStyleNameId(AcDbObjectId& plotStyleId) const = 0;
 };
 
+// What an entity sets in setAttributes, in one value.
+struct AcGiEntityTraits {
+    AcCmEntityColor color;
+    AcDbObjectId layer;
+    AcDbObjectId linetype;
+    AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+    double linetypeScale = 1.0;
+    double thickness = 0.0;
+    AcDb::PlotStyleNameType plotStyleType = AcDb::kPlotStyleNameByLayer;
+    AcDbObjectId plotStyle;
+};
+
 // The traits a drawable receives in setAttributes.
-class AcGiDrawableTraits : public AcGiSubEntityTraits {};
+class AcGiDrawableTraits : public AcGiSubEntityTraits {
+public:
+    // Sets an entity's traits at once; the same as the single setters.
+    virtual void setEntityTraits(const AcGiEntityTraits& t) {
+        setTrueColor(t.color);
+        setLayer(t.layer);
+        setLineType(t.linetype);
+        setLineWeight(t.lineWeight);
+        setLineTypeScale(t.linetypeScale);
+        setThickness(t.thickness);
+        setPlotStyleName(t.plotStyleType, t.plotStyle);
+    }
+};
