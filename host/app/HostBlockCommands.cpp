@@ -346,6 +346,7 @@ void wblockCommand() {
     acedEditor->send([&](AcEditorReactor* r) { r->beginDeepClone(to, map); });
     acedEditor->send([&](AcEditorReactor* r) { r->beginWblockObjects(db, map); });
     HostDeepClone clone(db, to, map);
+    clone.mergeOnlyWhatIsReferencedBy(ids);
     std::string error;
     if (!clone.mergeTables(error) || !clone.cloneEntities(ids, to->modelSpaceId(), error)) {
         acedEditor->send([&](AcEditorReactor* r) { r->abortDeepClone(map); });

@@ -19,6 +19,7 @@
 #include "AcDbPolygonMesh.h"
 #include "AcDbPolygonMeshVertex.h"
 #include "AcDbProxyEntity.h"
+#include "AcDbReferenceFiler.h"
 #include "AcRxClass.h"
 #include "AcDbSymbolTable.h"
 #include "AcDbSymbolTableRecord.h"
@@ -90,6 +91,34 @@ void HostDeepClone::skip(const char* className) {
     m_skippedClasses += (m_skippedClasses.empty() ? "" : ",") + name;
 }
 
+void HostDeepClone::mergeOnlyWhatIsReferencedBy(const AcDbObjectIdArray& ids) {
+    m_restricted = true;
+    m_referenced.clear();
+    std::vector<AcDbObjectId> queue(ids.begin(), ids.end());
+    while (!queue.empty()) {
+        AcDbObjectId id = queue.back();
+        queue.pop_back();
+        if (id.isNull() || !m_referenced.insert(id.asOldId()).second) continue;
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
+        // Only entities and table records lead on; dictionaries and layouts
+        // would reach the whole drawing.
+        if (!AcDbEntity::cast(object) && !AcDbSymbolTableRecord::cast(object)) {
+            object->close();
+            continue;
+        }
+        AcDbReferenceFiler filer;
+        object->dwgOutFields(&filer);
+        AcDbObjectId owner = object->ownerId();
+        if (auto* block = AcDbBlockTableRecord::cast(object))
+            queue.insert(queue.end(), block->entityIds().begin(), block->entityIds().end());
+        object->close();
+        for (const auto* list : {&filer.hardPointers, &filer.softPointers, &filer.hardOwners, &filer.softOwners})
+            for (const AcDbObjectId& r : *list)
+                if (r != owner) queue.push_back(r);
+    }
+}
+
 bool HostDeepClone::mergeTables(std::string& error) {
     // Linetypes before the layers and styles that name them.
     const std::pair<AcDbObjectId, AcDbObjectId> tables[] = {
@@ -99,8 +128,14 @@ bool HostDeepClone::mergeTables(std::string& error) {
         {m_from->layerTableId(), m_to->layerTableId()},
         {m_from->dimStyleTableId(), m_to->dimStyleTableId()},
     };
-    for (const auto& [from, to] : tables)
-        if (!mergeTable(from, to, error)) return false;
+    // Extended data names its applications by name: they all come along.
+    bool restricted = m_restricted;
+    for (const auto& [from, to] : tables) {
+        m_restricted = restricted && from != m_from->regAppTableId();
+        bool ok = mergeTable(from, to, error);
+        m_restricted = restricted;
+        if (!ok) return false;
+    }
     return mergeBlocks(error);
 }
 
@@ -128,7 +163,7 @@ bool HostDeepClone::mergeTable(AcDbObjectId fromTable, AcDbObjectId toTable, std
     HostCloneFiler filer(m_from, m_to, m_map);
     for (const AcDbObjectId& id : records) {
         AcDbSymbolTableRecord* record = nullptr;
-        if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (!wanted(id) || acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
         std::string name;
         record->getName(name);
         AcDbObjectId existing;
@@ -177,7 +212,7 @@ bool HostDeepClone::mergeBlocks(std::string& error) {
     }
     for (const AcDbObjectId& id : blocks) {
         AcDbBlockTableRecord* block = nullptr;
-        if (acdbOpenObject(block, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (!wanted(id) || acdbOpenObject(block, id, AcDb::kForRead) != Acad::eOk) continue;
         std::string name;
         block->getName(name);
         AcDbObjectId existing;

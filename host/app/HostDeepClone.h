@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 
 #include "AcArray.h"
 #include "AcDbObjectId.h"
@@ -17,6 +18,9 @@ class HostDeepClone {
 public:
     HostDeepClone(AcDbDatabase* from, AcDbDatabase* to, AcDbIdMapping& map);
 
+    // Limits the merge to the records and blocks the entities refer to,
+    // directly or through other records and blocks, as a new drawing wants.
+    void mergeOnlyWhatIsReferencedBy(const AcDbObjectIdArray& ids);
     // Layers, linetypes, text styles, applications and dimension styles, then
     // the blocks (other than the spaces) with their entities.
     bool mergeTables(std::string& error);
@@ -33,10 +37,13 @@ private:
     bool mergeBlocks(std::string& error);
     AcDbEntity* copyOf(const AcDbEntity* source);
     void skip(const char* className);
+    bool wanted(AcDbObjectId id) const { return !m_restricted || m_referenced.count(id.asOldId()) != 0; }
 
     AcDbDatabase* m_from;
     AcDbDatabase* m_to;
     AcDbIdMapping& m_map;
+    bool m_restricted = false;
+    std::unordered_set<std::uint32_t> m_referenced;
     int m_skipped = 0;
     std::string m_skippedClasses;
 };

@@ -199,13 +199,16 @@ TEST(InsertCommands, TextTakesPointHeightRotationAndText) {
     EXPECT_DOUBLE_EQ(db->textsize(), 1.5);
 }
 
+// The new drawing holds what was chosen and the records and blocks it
+// refers to; layer PARTS is used by every choice, block TAG only by two.
 TEST(InsertCommands, WblockWritesObjectsBlocksOrTheDrawing) {
     struct Case {
-        std::string answers, event, modelSpace;
+        std::string answers, event, modelSpace, blockTag;
     } cases[] = {
-        {"*\n", "rixtest event: beginWblock drawing", "LINE INSERT POLYLINE"},
-        {"TAG\n", "rixtest event: beginWblock block", "CIRCLE ATTDEF"},
-        {"\n3,4\nL\n\n", "rixtest event: beginWblock point 3,4", "POLYLINE"},
+        {"*\n", "rixtest event: beginWblock drawing", "LINE INSERT POLYLINE", "CIRCLE ATTDEF"},
+        {"TAG\n", "rixtest event: beginWblock block", "CIRCLE ATTDEF", "-"},
+        {"\n3,4\nL\n\n", "rixtest event: beginWblock point 3,4", "POLYLINE", "-"},
+        {"\n0,0\nC -1,-1 100,100\n\n", "rixtest event: beginWblock point 0,0", "LINE INSERT POLYLINE", "CIRCLE ATTDEF"},
     };
     for (const Case& c : cases) {
         HostRun r = HostRun::run(kModule, "DXFIN " + kPart + "\nWBLOCK part.dxf\n" + c.answers + "QUIT\nN\n",
@@ -218,6 +221,7 @@ TEST(InsertCommands, WblockWritesObjectsBlocksOrTheDrawing) {
         auto db = load(r.dir + "/part.dxf");
         ASSERT_TRUE(db) << c.answers;
         EXPECT_EQ(contents(db.get(), ""), c.modelSpace) << c.answers;
+        EXPECT_EQ(contents(db.get(), "TAG"), c.blockTag) << c.answers;
         EXPECT_EQ(layerColor(db.get(), "PARTS"), 1) << c.answers;
     }
 }
