@@ -257,3 +257,13 @@ TEST(InsertCommands, BadInputIsReportedAndTheHostGoesOn) {
                            "rixtest event: commandCancelled INSERT", "rixtest event: commandEnded CIRCLE"}))
         << r.output;
 }
+
+// Batch runs answer a module's message boxes on the command line; at the
+// end of input a box that cannot be cancelled takes its default.
+TEST(InsertCommands, BatchMessageBoxesAreAnsweredOnTheCommandLine) {
+    HostRun r = HostRun::run(kModule, "rixtest_ask\nN\nrixtest_ask\nY\nrixtest_ask\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest: go on?", "rixtest: answer no", "rixtest: go on?", "rixtest: answer yes",
+                           "rixtest: go on?", "rixtest: answer yes", "rixtest: unload"}))
+        << r.output;
+}

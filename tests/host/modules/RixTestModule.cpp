@@ -18,6 +18,7 @@ extern "C" __attribute__((visibility("default"))) unsigned acrxGetApiVersion() {
 #include "AcApDocManagerReactor.h"
 #include "AcApDocument.h"
 #include "AcDbIdMapping.h"
+#include "AfxMessageBox.h"
 #include "AcGePoint3d.h"
 #include "AcEditor.h"
 #include "AcEditorReactor.h"
@@ -110,6 +111,11 @@ void hello() {
     char name[64];
     if (acedGetString(0, "rixtest: your name: ", name, sizeof name) == RTNORM) acutPrintf("rixtest: hi %s\n", name);
 }
+// A message box, answered by whatever modal driver the host runs.
+void ask() {
+    int answer = AfxMessageBox("rixtest: go on?", MB_YESNO);
+    acutPrintf("rixtest: answer %s\n", answer == IDYES ? "yes" : answer == IDNO ? "no" : "other");
+}
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -119,6 +125,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acutPrintf("rixtest: init\n");
         acrxRegisterAppMDIAware(appId);
         acedRegCmds()->addCommand("RIXTEST", "rixtest_hello", "rixtest_hello", ACRX_CMD::kModal, hello);
+        acedRegCmds()->addCommand("RIXTEST", "rixtest_ask", "rixtest_ask", ACRX_CMD::kModal, ask);
         if (std::getenv("RIXTEST_EVENTS") && !g_events) {
             g_events = new EventLog();
             g_docs = new DocLog();
