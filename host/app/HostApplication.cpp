@@ -55,11 +55,14 @@ std::string HostApplication::executableDirectory() {
 
 std::string HostApplication::samplePath(const std::string& name) {
     std::vector<std::string> dirs;
-    if (const char* env = std::getenv("RIXHOST_SAMPLES")) dirs.push_back(env);
-    std::string exe = executableDirectory();
-    dirs.push_back(exe + "/../../samples");          // a build tree
-    dirs.push_back(exe + "/../share/rixprobix/samples");  // an installation
-    dirs.push_back(exe + "/samples");
+    if (const char* env = std::getenv("RIXHOST_SAMPLES")) {
+        dirs.push_back(env);  // the samples folder chosen: looked in alone
+    } else {
+        std::string exe = executableDirectory();
+        dirs.push_back(exe + "/../../samples");               // a build tree
+        dirs.push_back(exe + "/../share/rixprobix/samples");  // an installation
+        dirs.push_back(exe + "/samples");
+    }
     for (const std::string& d : dirs)
         if (isFile(d + "/" + name)) {
             char resolved[PATH_MAX];
