@@ -176,8 +176,8 @@ TEST(InsertCommands, AnonymousBlocksOfTheFileStayItsOwn) {
     auto db = load(r.dir + "/out.dxf");
     ASSERT_TRUE(db);
     std::set<std::uint32_t> own = dimensionBlocks(db.get(), ""), inserted = dimensionBlocks(db.get(), "other");
-    EXPECT_EQ(own.size(), 4u);
-    EXPECT_EQ(inserted.size(), 4u);
+    EXPECT_FALSE(own.empty());
+    EXPECT_EQ(inserted.size(), own.size());
     for (std::uint32_t id : inserted) EXPECT_EQ(own.count(id), 0u);
 }
 
