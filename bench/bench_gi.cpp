@@ -1,8 +1,11 @@
 // Entity graphics: a million mixed entities (lines, arcs, polylines, text,
-// block references) drawn through the drawing stream, traits included, into
-// a sink that counts the lines. Prints lines per second.
+// block references) drawn through the drawing stream into a sink that counts
+// the lines: with their traits pushed (taken at once, as the drawing view
+// does, and one by one, as a capture does) and lines only. Prints lines per
+// second for each.
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -18,16 +21,28 @@
 #include "AcDbStub.h"
 #include "AcDbText.h"
 #include "AcGiLineStream.h"
+#include "AcGiSubEntityTraits.h"
 
 namespace {
 class CountingSink : public AcGiStreamSink {
 public:
+    explicit CountingSink(bool takesEntitiesAtOnce) : m_atOnce(takesEntitiesAtOnce) {}
     std::uint64_t lines = 0;
     double checksum = 0.0;  // keeps the lines from being optimised away
     void wcsLine(const AcGePoint3d& a, const AcGePoint3d& b) override {
         ++lines;
         checksum += a.x + b.y;
     }
+    // A sink that keeps no trait records takes each drawable's in one call.
+    void pushEntity(const AcGiDrawable* entity, const AcGiEntityTraits* traits) override {
+        if (!m_atOnce) AcGiStreamSink::pushEntity(entity, traits);
+    }
+    void popEntity(bool isEntity) override {
+        if (!m_atOnce) AcGiStreamSink::popEntity(isEntity);
+    }
+
+private:
+    bool m_atOnce;
 };
 
 double seconds(std::chrono::steady_clock::time_point since) {
@@ -58,7 +73,6 @@ AcDbObjectId makeBlock(AcDbDatabase* db) {
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const int flags = argc > 2 ? std::atoi(argv[2]) : AcGiLineStream::kDrawWithTraits;
     auto* db = new AcDbDatabase();
     AcDbObjectId symbol = makeBlock(db);
     AcDbBlockTableRecord* model = nullptr;
@@ -105,22 +119,39 @@ int main(int argc, char** argv) {
     const std::vector<AcDbObjectId> ids = model->entityIds();
     model->close();
 
-    CountingSink sink;
-    AcDbGiContext context(db);
-    AcGiLineStream stream(&sink, &context);
-    AcDbIdTable& table = AcDbIdTable::instance();
-    auto t = std::chrono::steady_clock::now();
-    for (AcDbObjectId id : ids) {
-        AcDbStub* s = table.stub(id);
-        if (s && s->object) stream.drawEntity(s->object, flags);
-    }
-    const double elapsed = seconds(t);
     std::printf("entities: %ld (lines %ld, arcs %ld, polylines %ld, texts %ld, references %ld)\n", count, kinds[0],
                 kinds[1], kinds[2], kinds[3], kinds[4]);
-    std::printf("lines drawn: %llu in %.3f s (checksum %.0f)\n", static_cast<unsigned long long>(sink.lines), elapsed,
-                sink.checksum);
-    std::printf("lines per second: %.1f M (target 20 M)\n", double(sink.lines) / elapsed / 1e6);
-    std::printf("entities per second: %.2f M\n", double(count) / elapsed / 1e6);
+    AcDbIdTable& table = AcDbIdTable::instance();
+    struct Mode {
+        const char* what;
+        int flags;
+        bool atOnce;
+    };
+    const Mode modes[] = {
+        {"traits pushed, taken at once (the drawing view)", AcGiLineStream::kDrawWithTraits, true},
+        {"traits pushed one by one (a capture stream)", AcGiLineStream::kDrawWithTraits, false},
+        {"lines only", AcGiLineStream::kDrawPlain, true},
+    };
+    for (const Mode& mode : modes) {
+        // The best of three passes over the drawing, so other work on the machine counts least.
+        double best = 1e30;
+        std::uint64_t lines = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+            CountingSink sink(mode.atOnce);
+            AcDbGiContext context(db);
+            AcGiLineStream stream(&sink, &context);
+            auto t = std::chrono::steady_clock::now();
+            for (AcDbObjectId id : ids) {
+                AcDbStub* s = table.stub(id);
+                if (s && s->object) stream.drawEntity(s->object, mode.flags);
+            }
+            best = std::min(best, seconds(t));
+            lines = sink.lines;
+        }
+        std::printf("%s: %llu lines in %.3f s: %.1f M lines per second (target 20 M), %.2f M entities per second\n",
+                    mode.what, static_cast<unsigned long long>(lines), best, double(lines) / best / 1e6,
+                    double(count) / best / 1e6);
+    }
     std::printf("size of a line: %zu bytes\n", sizeof(AcDbLine));
     delete db;
     return 0;

@@ -84,7 +84,7 @@ bool AcDbArc::subWorldDraw(AcGiWorldDraw* wd) {
     AcGiWorldGeometry& g = wd->geometry();
     AcGeVector3d n = AcDbPlanar::unitNormal(normal()), x, y;
     AcDbPlanar::axes(n, x, y);
-    AcGeVector3d startVector = x * std::cos(m_startAngle) + y * std::sin(m_startAngle);
+    AcGeVector3d startVector = m_startAngle == 0.0 ? x : x * std::cos(m_startAngle) + y * std::sin(m_startAngle);
     double sweep = AcDbPlanar::sweep(m_startAngle, m_endAngle);
     g.circularArc(center(), radius(), n, startVector, sweep);
     double t = thickness();

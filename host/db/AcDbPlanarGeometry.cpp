@@ -42,6 +42,7 @@ AcGeVector3d unitNormal(const AcGeVector3d& normal) {
 }
 
 double normalizeAngle(double angle) {
+    if (angle >= 0.0 && angle < kTwoPi) return angle;
     if (!std::isfinite(angle)) return 0.0;
     double a = std::fmod(angle, kTwoPi);
     if (a < 0.0) a += kTwoPi;

@@ -149,6 +149,7 @@ void AcDbText::copyTextFrom(const AcDbText& o) {
 }
 
 std::string AcDbText::displayString() const {
+    if (m_text.find("%%") == std::string::npos) return m_text;
     std::string out;
     const std::string& s = m_text;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -233,7 +234,7 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
             else width = length / (unitWidth * height);
         }
     }
-    AcGeVector3d dir = x * std::cos(rotation) + y * std::sin(rotation);
+    AcGeVector3d dir = rotation == 0.0 ? x : x * std::cos(rotation) + y * std::sin(rotation);
     AcGeVector3d up = n.crossProduct(dir);
     const double textWidth = unitWidth * height * width;
     if (horizontal != AcDb::kTextLeft && horizontal != AcDb::kTextAlign && horizontal != AcDb::kTextFit) {

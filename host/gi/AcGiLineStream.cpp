@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "AcGiClipBoundary.h"
@@ -174,12 +175,12 @@ AcGiLineStream::~AcGiLineStream() = default;
 void AcGiLineStream::setChordTolerance(double fraction) {
     if (std::isfinite(fraction) && fraction > 0.0) m_chordTolerance = fraction;
     m_stepAngle = 2.0 * std::acos(1.0 - std::clamp(m_chordTolerance, kFinestFraction, kCoarsestFraction));
-    m_sweepCache.segments = 0;
+    for (SweepCache& c : m_sweepCache) c.segments = 0;
 }
 
 void AcGiLineStream::setMaxDeviation(double worldLength) {
     m_maxDeviation = (std::isfinite(worldLength) && worldLength > 0.0) ? worldLength : 0.0;
-    m_sweepCache.segments = 0;
+    for (SweepCache& c : m_sweepCache) c.segments = 0;
 }
 
 void AcGiLineStream::setInfiniteLineLength(double length) {
@@ -240,15 +241,18 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     f.clipDepth = m_clips.size();
 
     if (withTraits) {
-        m_sink->pushEnt(drawable);
+        AcGiEntityTraits t;
         if (f.isEntity) {
-            m_sink->pushLayer(f.layer);
-            m_sink->pushColor(f.color.colorIndex());
-            m_sink->pushLinetype(f.linetype);
-            m_sink->pushLineWeight(f.lineWeight);
-            m_sink->pushLineTypeScale(f.linetypeScale);
-            m_sink->pushPlotStyle(f.plotStyleType, f.plotStyle);
+            t.color = f.color;
+            t.layer = f.layer;
+            t.linetype = f.linetype;
+            t.lineWeight = f.lineWeight;
+            t.linetypeScale = f.linetypeScale;
+            t.thickness = f.thickness;
+            t.plotStyleType = f.plotStyleType;
+            t.plotStyle = f.plotStyle;
         }
+        m_sink->pushEntity(drawable, f.isEntity ? &t : nullptr);
     }
     f.drawing = true;
     drawable->worldDraw(this);
@@ -259,17 +263,7 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
             if (f.subPushed & (1u << t)) popTrait(static_cast<Trait>(t));
     while (m_clips.size() > f.clipDepth) popClipBoundary();
     while (m_transforms.size() > f.transformDepth) popModelTransform();
-    if (withTraits) {
-        if (f.isEntity) {
-            m_sink->popPlotStyle();
-            m_sink->popLineTypeScale();
-            m_sink->popLineWeight();
-            m_sink->popLinetype();
-            m_sink->popColor();
-            m_sink->popLayer();
-        }
-        m_sink->popEnt();
-    }
+    if (withTraits) m_sink->popEntity(f.isEntity);
     m_depth = index - 1;
     m_suppressed = outerSuppressed;
     return true;
@@ -685,7 +679,9 @@ std::uint32_t AcGiLineStream::segmentsFor(double radius, double sweep) {
 void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
                                const AcGeVector3d& yAxis, double start, double sweep, double radius) {
     // The division of a sweep depends on the radius only with a fixed deviation.
-    SweepCache& sc = m_sweepCache;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &sweep, sizeof bits);
+    SweepCache& sc = m_sweepCache[(bits ^ (bits >> 29) ^ (bits >> 47)) % kSweepCacheSize];
     if (sc.sweep != sweep || m_maxDeviation > 0.0 || sc.segments == 0) {
         sc.sweep = sweep;
         sc.segments = segmentsFor(radius, sweep);
@@ -905,18 +901,27 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
     if (!std::isfinite(width) || width == 0.0) width = 1.0;
     if (!std::isfinite(oblique)) oblique = 0.0;
     oblique = std::clamp(oblique, -85.0 * kPi / 180.0, 85.0 * kPi / 180.0);
-    AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
-    AcGeVector3d x = direction - n * direction.dotProduct(n);
-    if (x.isZeroLength()) {
-        AcGeVector3d unused;
-        planeAxes(n, x, unused);
+    AcGeVector3d x, y;
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 && direction.z == 0.0 &&
+        (direction.x != 0.0 || direction.y != 0.0)) {
+        double l = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+        x = AcGeVector3d(direction.x / l, direction.y / l, 0.0);
+        y = AcGeVector3d(-x.y, x.x, 0.0);
+    } else {
+        AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+        x = direction - n * direction.dotProduct(n);
+        if (x.isZeroLength()) {
+            AcGeVector3d unused;
+            planeAxes(n, x, unused);
+        }
+        x = x.normal();
+        y = n.crossProduct(x).normal();
     }
-    x = x.normal();
-    AcGeVector3d y = n.crossProduct(x).normal();
     const double s = height / AcGiStrokeFont::kCapHeight;
+    const double slant = oblique == 0.0 ? 0.0 : std::tan(oblique);
     // In world coordinates from the start: each stroke point is then two multiply-adds.
-    const AcGeVector3d ux = applyLinear(m_world, x * (s * width));
-    const AcGeVector3d uy = applyLinear(m_world, x * (s * std::tan(oblique)) + y * s);
+    const AcGeVector3d ux = m_identity ? x * (s * width) : applyLinear(m_world, x * (s * width));
+    const AcGeVector3d uy = m_identity ? x * (s * slant) + y * s : applyLinear(m_world, x * (s * slant) + y * s);
     const AcGePoint3d start = toWorld(position);
     const AcGiStrokeFont& font = AcGiStrokeFont::instance();
     std::string_view msg(message);

@@ -170,12 +170,14 @@ private:
     bool m_scaleKnown = true;
     double m_scale = 1.0;      // how much the model transform enlarges lengths, at most
     double m_stepAngle = 0.0;  // the chord angle the relative tolerance allows
-    // The last sweep divided, as drawings repeat their arcs (circles above all).
+    // Sweeps divided lately, as drawings repeat their arcs (circles above all).
     struct SweepCache {
         double sweep = 0.0;
         std::uint32_t segments = 0;
         double stepCos = 1.0, stepSin = 0.0, sweepCos = 1.0, sweepSin = 0.0;
-    } m_sweepCache;
+    };
+    static constexpr std::size_t kSweepCacheSize = 16;
+    SweepCache m_sweepCache[kSweepCacheSize];
     struct SavedTransform {
         AcGeMatrix3d world;
         bool identity;

@@ -1,6 +1,31 @@
 #include "AcGiStreamSink.h"
 
+#include "AcGiSubEntityTraits.h"
+
 AcGiStreamSink::~AcGiStreamSink() = default;
+
+void AcGiStreamSink::pushEntity(const AcGiDrawable* entity, const AcGiEntityTraits* t) {
+    pushEnt(entity);
+    if (!t) return;
+    pushLayer(t->layer);
+    pushColor(t->color.colorIndex());
+    pushLinetype(t->linetype);
+    pushLineWeight(t->lineWeight);
+    pushLineTypeScale(t->linetypeScale);
+    pushPlotStyle(t->plotStyleType, t->plotStyle);
+}
+
+void AcGiStreamSink::popEntity(bool isEntity) {
+    if (isEntity) {
+        popPlotStyle();
+        popLineTypeScale();
+        popLineWeight();
+        popLinetype();
+        popColor();
+        popLayer();
+    }
+    popEnt();
+}
 
 void AcGiStreamSink::pushLayer(AcDbObjectId) {}
 void AcGiStreamSink::popLayer() {}

@@ -7,6 +7,7 @@
 class AcRxObject;
 class AcGiDrawable;
 struct AcGiClipBoundary;
+struct AcGiEntityTraits;
 
 // Where a drawing stream delivers what entities draw: world-coordinate lines
 // and, around them, the traits pushed and popped in drawing order. The host's
@@ -19,6 +20,12 @@ public:
     virtual ~AcGiStreamSink();
 
     virtual void wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) = 0;
+    // A drawable begins: pushEnt, then for an entity (traits not null) its
+    // layer, colour, linetype, lineweight, linetype scale and plot style.
+    // A sink that keeps no trait records may take this in one call.
+    virtual void pushEntity(const AcGiDrawable* entity, const AcGiEntityTraits* traits);
+    // The drawable ends: the pops of pushEntity, in reverse.
+    virtual void popEntity(bool isEntity);
     virtual void pushLayer(AcDbObjectId layerId);
     virtual void popLayer();
     virtual void pushColor(int colorIndex);
