@@ -2,9 +2,6 @@
 # Sources are globbed so each folder grows without touching shared files.
 function(rix_folder_library name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT _src)
-    set(_src ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})

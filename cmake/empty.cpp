@@ -1,1 +1,1 @@
-// Placeholder translation unit for a folder that has no sources yet.
+// The platform library has no code of its own: it is made of the folder libraries.
