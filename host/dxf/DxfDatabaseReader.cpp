@@ -6,6 +6,8 @@
 #include "AcDb2dPolyline.h"
 #include "AcDb3dPolyline.h"
 #include "AcDbBlockReference.h"
+#include "AcDbPolyFaceMesh.h"
+#include "AcDbPolygonMesh.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbClassFactory.h"
 #include "AcDbDatabase.h"
@@ -457,6 +459,12 @@ void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, b
     } else if (auto* p3 = AcDb3dPolyline::cast(owner)) {
         if (isSequenceEnd) p3->setSequenceEndDirect(id);
         else p3->appendVertexDirect(id);
+    } else if (auto* faces = AcDbPolyFaceMesh::cast(owner)) {
+        if (isSequenceEnd) faces->setSequenceEndDirect(id);
+        else faces->appendVertexDirect(id);
+    } else if (auto* mesh = AcDbPolygonMesh::cast(owner)) {
+        if (isSequenceEnd) mesh->setSequenceEndDirect(id);
+        else mesh->appendVertexDirect(id);
     } else if (auto* ref = AcDbBlockReference::cast(owner)) {
         if (isSequenceEnd) ref->setSequenceEndDirect(id);
         else ref->appendAttributeDirect(id);
@@ -513,7 +521,7 @@ void DxfDatabaseReader::finish() {
     // Header variables name layers, styles and blocks: set them once those are read.
     for (auto& [name, value] : m_header) {
         if (!dxfApplyHeaderVariable(m_db.get(), name.c_str(), value))
-            warn(0, ("header variable $" + name + " not understood, ignored").c_str());
+            warn(0, ("header variable $" + name + " has a value of another kind or names something the drawing lacks; ignored").c_str());
         acutRelRb(value);
         value = nullptr;
     }
