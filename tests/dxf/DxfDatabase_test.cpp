@@ -9,6 +9,8 @@
 
 #include "AcDbDatabase.h"
 #include "AcDbObject.h"
+#include "AcDbPolyFaceMesh.h"
+#include "AcDbPolygonMesh.h"
 #include "AcDbProxyObject.h"
 #include "AcDbStub.h"
 #include "AcRxClass.h"
@@ -199,4 +201,31 @@ TEST(DxfDatabase, FailedSaveKeepsTheOldFile) {
     EXPECT_NE(dxftest::readFile(target), "old contents");
     DxfLoadReport report;
     EXPECT_TRUE(dxfReadFile(target, report)) << report.error;
+}
+
+// Mesh vertices and faces join the mesh they follow, and go out with it again.
+TEST(DxfDatabase, MeshesKeepTheirVertices) {
+    if (!dxftest::peerAvailable()) GTEST_SKIP() << "ezdxf is not available";
+    std::string path = dxftest::scratchDirectory("meshes") + "/meshes.dxf";
+    bool ok = false;
+    dxftest::runPeer("make_ezdxf_meshes.py '" + path + "'", &ok);
+    ASSERT_TRUE(ok);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "after a save" : "as written by the peer");
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadFile(path, report);
+        ASSERT_TRUE(db) << report.error;
+        for (const std::string& w : report.warnings) EXPECT_EQ(w.find("sub-entity"), std::string::npos) << w;
+        std::size_t faceMeshVertices = 0, meshVertices = 0;
+        for (std::size_t i = 0; i < db->numIds(); ++i) {
+            AcDbStub* s = AcDbIdTable::instance().stub(db->idAt(i));
+            if (auto* faces = s ? AcDbPolyFaceMesh::cast(s->object) : nullptr) faceMeshVertices = faces->vertexIds().size();
+            if (auto* mesh = s ? AcDbPolygonMesh::cast(s->object) : nullptr) meshVertices = mesh->vertexIds().size();
+        }
+        EXPECT_EQ(faceMeshVertices, 5u);  // four vertices and one face record
+        EXPECT_EQ(meshVertices, 9u);
+        std::string error;
+        path = dxftest::scratchDirectory("meshes") + "/saved.dxf";
+        ASSERT_TRUE(dxfWriteFile(db.get(), path, report.version, error)) << error;
+    }
 }
