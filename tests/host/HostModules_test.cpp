@@ -63,3 +63,14 @@ TEST(HostModules, NotificationsComeInTheHostsOrder) {
     EXPECT_TRUE(r.has("Select objects: L\n1 found\n")) << r.output;
     EXPECT_TRUE(r.has("\nERASE\n")) << r.output;  // what UNDO took back
 }
+
+// SELECT fills the drawing's pick-first set; the framework's record of the
+// document reads it, in the order selected.
+TEST(HostModules, PickFirstRecordFollowsSelect) {
+    HostRun r = HostRun::run("--batch --no-module",
+                             "ARXLOAD " + HostRun::bin("rixtest_good.arx") +
+                                 "\nLINE 0,0 1,0\n\nLINE 0,1 1,1\n\nSELECT L\n\nrixtest_pickfirst\n"
+                                 "SELECT ALL\n\nrixtest_pickfirst\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest: pick-first 1: 22\n", "rixtest: pick-first 2: 21 22\n"})) << r.output;
+}

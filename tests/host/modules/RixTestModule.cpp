@@ -22,6 +22,7 @@ extern "C" __attribute__((visibility("default"))) unsigned acrxGetApiVersion() {
 #include "AcGePoint3d.h"
 #include "AcEditor.h"
 #include "AcEditorReactor.h"
+#include "AecUiDocRecord.h"
 
 namespace {
 // With RIXTEST_EVENTS set, the module writes the notifications it hears.
@@ -111,6 +112,19 @@ void hello() {
     char name[64];
     if (acedGetString(0, "rixtest: your name: ", name, sizeof name) == RTNORM) acutPrintf("rixtest: hi %s\n", name);
 }
+// The framework's pick-first record of the current document, by handle.
+void pickfirst() {
+    AecUiDocRecord* record = AecUiDocRecord::current();
+    const AcDbObjectIdArray* set = record ? record->pickfirstSet() : nullptr;
+    acutPrintf("rixtest: pick-first %d:", set ? set->length() : 0);
+    if (set)
+        for (const AcDbObjectId& id : *set) {
+            char handle[17];
+            id.handle().getIntoAsciiBuffer(handle);
+            acutPrintf(" %s", handle);
+        }
+    acutPrintf("\n");
+}
 // A message box, answered by whatever modal driver the host runs.
 void ask() {
     int answer = AfxMessageBox("rixtest: go on?", MB_YESNO);
@@ -126,6 +140,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acrxRegisterAppMDIAware(appId);
         acedRegCmds()->addCommand("RIXTEST", "rixtest_hello", "rixtest_hello", ACRX_CMD::kModal, hello);
         acedRegCmds()->addCommand("RIXTEST", "rixtest_ask", "rixtest_ask", ACRX_CMD::kModal, ask);
+        acedRegCmds()->addCommand("RIXTEST", "rixtest_pickfirst", "rixtest_pickfirst",
+                                  ACRX_CMD::kModal | ACRX_CMD::kUsePickSet | ACRX_CMD::kRedraw, pickfirst);
         if (std::getenv("RIXTEST_EVENTS") && !g_events) {
             g_events = new EventLog();
             g_docs = new DocLog();
