@@ -9,16 +9,25 @@
 #include "AcRxDictionary.h"
 #include "DxfRawObject.h"
 
-namespace {
-const char* const kTableClasses[9] = {"AcDbViewportTable", "AcDbLinetypeTable", "AcDbLayerTable",
-                                      "AcDbTextStyleTable", "AcDbViewTable",    "AcDbUCSTable",
-                                      "AcDbRegAppTable",    "AcDbDimStyleTable", "AcDbBlockTable"};
+const DxfTableKind kDxfTables[9] = {
+    {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},
+    {"LTYPE", "AcDbLinetypeTable", "AcDbLinetypeTableRecord"},
+    {"LAYER", "AcDbLayerTable", "AcDbLayerTableRecord"},
+    {"STYLE", "AcDbTextStyleTable", "AcDbTextStyleTableRecord"},
+    {"VIEW", "AcDbViewTable", "AcDbViewTableRecord"},
+    {"UCS", "AcDbUCSTable", "AcDbUCSTableRecord"},
+    {"APPID", "AcDbRegAppTable", "AcDbRegAppTableRecord"},
+    {"DIMSTYLE", "AcDbDimStyleTable", "AcDbDimStyleTableRecord"},
+    {"BLOCK_RECORD", "AcDbBlockTable", "AcDbBlockTableRecord"},
+};
 
-template <typename T>
-T* peek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? T::cast(s->object) : nullptr;
+int dxfTableIndexOf(std::string_view dxfName) {
+    for (int i = 0; i < 9; ++i)
+        if (dxfName == kDxfTables[i].dxfName) return i;
+    return -1;
 }
+
+namespace {
 
 AcDbObjectId addNew(AcDbDatabase* db, AcDbObject* object, AcDbObjectId owner) {
     AcDbObjectId id;
@@ -45,12 +54,12 @@ std::string spaceName(const std::string& name) {
 
 AcDbObjectId dxfBlockRecordFor(AcDbDatabase* db, AcDbObjectId& blockTable, const std::string& rawName) {
     std::string name = spaceName(rawName);
-    if (blockTable.isNull() || !peek<AcDbSymbolTable>(blockTable)) {
-        AcDbObject* table = create(kTableClasses[8]);
+    if (blockTable.isNull() || !dxfPeek<AcDbSymbolTable>(blockTable)) {
+        AcDbObject* table = create(kDxfTables[kDxfBlockTableIndex].tableClass);
         if (!table) return AcDbObjectId::kNull;
         blockTable = addNew(db, table, AcDbObjectId::kNull);
     }
-    auto* table = peek<AcDbSymbolTable>(blockTable);
+    auto* table = dxfPeek<AcDbSymbolTable>(blockTable);
     if (!table) return AcDbObjectId::kNull;
     AcDbObjectId id;
     if (!name.empty() && table->getAt(name.c_str(), id) == Acad::eOk) return id;
@@ -70,16 +79,16 @@ void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& block
 void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[9],
                                  AcDbObjectId& namedObjectsDictionary) {
     for (int i = 0; i < 9; ++i) {
-        if (!tables[i].isNull() && peek<AcDbSymbolTable>(tables[i])) continue;
-        if (AcDbObject* table = create(kTableClasses[i])) tables[i] = addNew(db, table, AcDbObjectId::kNull);
+        if (!tables[i].isNull() && dxfPeek<AcDbSymbolTable>(tables[i])) continue;
+        if (AcDbObject* table = create(kDxfTables[i].tableClass)) tables[i] = addNew(db, table, AcDbObjectId::kNull);
     }
     dxfBlockRecordFor(db, tables[8], "*Model_Space");
     dxfBlockRecordFor(db, tables[8], "*Paper_Space");
-    if (auto* blocks = peek<AcDbSymbolTable>(tables[8]))
+    if (auto* blocks = dxfPeek<AcDbSymbolTable>(tables[8]))
         for (AcDbObjectId id : blocks->recordIds())
-            if (auto* btr = peek<AcDbBlockTableRecord>(id))
+            if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id))
                 if (btr->blockBeginId().isNull() && btr->blockEndId().isNull()) btr->createBeginAndEnd();
-    if (namedObjectsDictionary.isNull() || !peek<AcDbDictionary>(namedObjectsDictionary))
+    if (namedObjectsDictionary.isNull() || !dxfPeek<AcDbDictionary>(namedObjectsDictionary))
         namedObjectsDictionary = addNew(db, new AcDbDictionary(), AcDbObjectId::kNull);
     db->setContainerIds(tables[8], tables[2], tables[3], tables[1], tables[4], tables[5], tables[0],
                         tables[6], tables[7], namedObjectsDictionary);

@@ -1,11 +1,34 @@
 #pragma once
 #include <string>
 
+#include <string_view>
+
 #include "AcDbObjectId.h"
+#include "AcDbStub.h"
 
 class AcDbDatabase;
 class AcDbBlockTableRecord;
 struct DxfRawObject;
+
+// The nine tables in the order a drawing file lists them: the TABLE name,
+// the table's class and its records' class.
+struct DxfTableKind {
+    const char* dxfName;
+    const char* tableClass;
+    const char* recordClass;
+};
+extern const DxfTableKind kDxfTables[9];
+constexpr int kDxfBlockTableIndex = 8;
+// The index of a TABLE name in kDxfTables; -1 for another name.
+int dxfTableIndexOf(std::string_view dxfName);
+
+// An object of a database being read or written, seen where it stands:
+// nobody else can see a database being read, and writing only reads.
+template <typename T>
+T* dxfPeek(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    return s ? T::cast(s->object) : nullptr;
+}
 
 // The block record of a name, made (with the block table, when that is
 // missing too) for drawings that have no block records. R12's

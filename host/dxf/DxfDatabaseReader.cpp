@@ -25,31 +25,6 @@
 #include "DxfTagResbuf.h"
 
 namespace {
-// The nine tables in the order a drawing file lists them.
-struct TableKind {
-    const char* dxfName;
-    const char* tableClass;
-    const char* recordClass;
-};
-const TableKind kTables[9] = {
-    {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},
-    {"LTYPE", "AcDbLinetypeTable", "AcDbLinetypeTableRecord"},
-    {"LAYER", "AcDbLayerTable", "AcDbLayerTableRecord"},
-    {"STYLE", "AcDbTextStyleTable", "AcDbTextStyleTableRecord"},
-    {"VIEW", "AcDbViewTable", "AcDbViewTableRecord"},
-    {"UCS", "AcDbUCSTable", "AcDbUCSTableRecord"},
-    {"APPID", "AcDbRegAppTable", "AcDbRegAppTableRecord"},
-    {"DIMSTYLE", "AcDbDimStyleTable", "AcDbDimStyleTableRecord"},
-    {"BLOCK_RECORD", "AcDbBlockTable", "AcDbBlockTableRecord"},
-};
-enum { kBlockTableIndex = 8 };
-
-int tableIndexOf(std::string_view name) {
-    for (int i = 0; i < 9; ++i)
-        if (name == kTables[i].dxfName) return i;
-    return -1;
-}
-
 int intTag(const DxfRawObject& raw, int code, int fallback = 0) {
     const DxfTag* t = raw.find(code);
     return t ? static_cast<int>(t->integer) : fallback;
@@ -61,13 +36,6 @@ std::string hex(std::uint64_t handle) {
     return buf;
 }
 
-// Opens an object of the database being built without notifications or
-// open-state bookkeeping: nobody else can see the database yet.
-template <typename T>
-T* peek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? T::cast(s->object) : nullptr;
-}
 }  // namespace
 
 DxfDatabaseReader::DxfDatabaseReader(DxfLoadReport& report) : m_report(report) {}
@@ -101,7 +69,7 @@ AcDbObject* DxfDatabaseReader::createByClassName(const char* name) {
 AcDbBlockTableRecord* DxfDatabaseReader::blockRecordOf(AcDbObjectId id) {
     if (id.isNull()) return nullptr;
     if (id == m_lastBlockId) return m_lastBlock;
-    auto* btr = peek<AcDbBlockTableRecord>(id);
+    auto* btr = dxfPeek<AcDbBlockTableRecord>(id);
     if (btr) {
         m_lastBlockId = id;
         m_lastBlock = btr;
@@ -274,12 +242,12 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
     const char* className = nullptr;
     if (type == "TABLE") {
         const DxfTag* name = raw.find(2);
-        int index = name ? tableIndexOf(name->text) : -1;
+        int index = name ? dxfTableIndexOf(name->text) : -1;
         if (index < 0) return nullptr;
-        return createByClassName(kTables[index].tableClass);
+        return createByClassName(kDxfTables[index].tableClass);
     }
-    int tableIndex = m_currentTable.isNull() ? -1 : tableIndexOf(type);
-    if (tableIndex >= 0) return createByClassName(kTables[tableIndex].recordClass);
+    int tableIndex = m_currentTable.isNull() ? -1 : dxfTableIndexOf(type);
+    if (tableIndex >= 0) return createByClassName(kDxfTables[tableIndex].recordClass);
     if (type == "POLYLINE") {
         int flags = intTag(raw, 70);
         m_complexIs3d = (flags & 8) != 0;
@@ -390,20 +358,20 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
     if (kind.record) {
         if (owner.isNull()) owner = m_currentTable;
         object->setOwnerIdDirect(owner);
-        if (auto* table = peek<AcDbSymbolTable>(owner)) table->addRecordDirect(id);
+        if (auto* table = dxfPeek<AcDbSymbolTable>(owner)) table->addRecordDirect(id);
         else warn(raw.handle, "table record outside its table");
         return;
     }
     if (type == "BLOCK" || type == "ENDBLK") {
         AcDbObjectId block = owner;
-        if (type == "BLOCK" && (block.isNull() || !peek<AcDbBlockTableRecord>(block))) {
+        if (type == "BLOCK" && (block.isNull() || !dxfPeek<AcDbBlockTableRecord>(block))) {
             // Drawings without block records name the block in its BLOCK entity.
             const DxfTag* name = raw.find(2);
-            block = dxfBlockRecordFor(m_db.get(), m_tables[kBlockTableIndex],
+            block = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTableIndex],
                                       name ? std::string(name->text) : std::string());
         }
         if (type == "ENDBLK" && block.isNull()) block = m_currentBlock;
-        auto* btr = peek<AcDbBlockTableRecord>(block);
+        auto* btr = dxfPeek<AcDbBlockTableRecord>(block);
         object->setOwnerIdDirect(block);
         if (!btr) {
             warn(raw.handle, "block entity without its block");
@@ -439,7 +407,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
     AcDbBlockTableRecord* btr = blockRecordOf(owner);
     if (!btr) {
         if (section == kBlocksSection) owner = m_currentBlock;
-        else owner = dxfBlockRecordFor(m_db.get(), m_tables[kBlockTableIndex],
+        else owner = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTableIndex],
                                        intTag(raw, 67) ? "*Paper_Space" : "*Model_Space");
         btr = blockRecordOf(owner);
     }
@@ -501,7 +469,7 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
     }
     if (raw.type == "TABLE") {
         const DxfTag* name = raw.find(2);
-        int index = name ? tableIndexOf(name->text) : -1;
+        int index = name ? dxfTableIndexOf(name->text) : -1;
         if (index >= 0) {
             if (!m_tables[index].isNull()) warn(raw.handle, "second table of one kind");
             else m_tables[index] = id;

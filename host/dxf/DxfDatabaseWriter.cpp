@@ -13,6 +13,7 @@
 #include "AcDbSymbolTable.h"
 #include "AcDbSymbolTableRecord.h"
 #include "AcRxClass.h"
+#include "DxfContainers.h"
 #include "DxfFile.h"
 #include "DxfHeaderMapping.h"
 #include "DxfOutFiler.h"
@@ -20,9 +21,6 @@
 #include "DxfTokenWriter.h"
 
 namespace {
-const char* const kTableNames[9] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW",
-                                    "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
-
 AcDbObject* live(AcDbObjectId id) {
     AcDbStub* s = AcDbIdTable::instance().stub(id);
     return (s && s->object && !s->has(AcDbStub::kErased)) ? s->object : nullptr;
@@ -123,7 +121,7 @@ void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, const AcDbObject* objec
         int index = 0;
         for (; index < 8; ++index)
             if (tableId(m_db, index) == object->objectId()) break;
-        out.writeString(2, kTableNames[index]);
+        out.writeString(2, kDxfTables[index].dxfName);
     }
     bool dimStyle = std::string(type) == "DIMSTYLE";
     out.writeHandle(dimStyle ? 105 : 5, object->objectId().handle().value());
@@ -176,7 +174,7 @@ void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
         if (!table) continue;
         writeObject(out, table, "TABLE");
         for (AcDbObjectId id : table->recordIds())
-            if (AcDbObject* record = live(id)) writeObject(out, record, kTableNames[i]);
+            if (AcDbObject* record = live(id)) writeObject(out, record, kDxfTables[i].dxfName);
         out.writeString(0, "ENDTAB");
     }
     out.endSection();
