@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AcDbDxfResbuf.h"
 #include "DxfClassEntry.h"
+#include "DxfOutFiler.h"
 #include "DxfRawObject.h"
 #include "DxfTag.h"
 #include "DxfTokenWriter.h"
@@ -101,42 +103,10 @@ resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver) {
 }
 
 void dxfWriteResbufChain(DxfTokenWriter& out, const resbuf* rb) {
-    for (; rb; rb = rb->rbnext) {
-        int code = rb->restype;
-        switch (acdbGroupCodeValueKind(code)) {
-            case AcDbGroupValueKind::kString:
-            case AcDbGroupValueKind::kNone:
-                out.writeString(code, rb->resval.rstring ? rb->resval.rstring : "");
-                break;
-            case AcDbGroupValueKind::kHandle:
-                if (acdbIsEntityNameCode(code))
-                    out.writeHandle(code, AcDbObjectId::fromValue(static_cast<std::uint32_t>(
-                                              rb->resval.rlname[0])).handle().value());
-                else
-                    out.writeRawString(code, rb->resval.rstring ? rb->resval.rstring : "0");
-                break;
-            case AcDbGroupValueKind::kReal:
-                out.writeDouble(code, rb->resval.rreal);
-                break;
-            case AcDbGroupValueKind::kPoint:
-                out.writePoint(code, rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
-                break;
-            case AcDbGroupValueKind::kInt16:
-            case AcDbGroupValueKind::kBool:
-                out.writeInt(code, rb->resval.rint);
-                break;
-            case AcDbGroupValueKind::kInt32:
-                out.writeInt(code, rb->resval.rlong);
-                break;
-            case AcDbGroupValueKind::kInt64:
-                out.writeInt(code, rb->resval.mnInt64);
-                break;
-            case AcDbGroupValueKind::kBinary:
-                out.writeBinary(code, rb->resval.rbinary.buf,
-                                static_cast<std::size_t>(std::max<short>(0, rb->resval.rbinary.clen)));
-                break;
-        }
-    }
+    DxfOutFiler filer(out, nullptr, AcDb::kDHL_CURRENT);
+    for (; rb; rb = rb->rbnext)
+        if (acdbDxfWriteResbuf(&filer, rb) == Acad::eInvalidDxfCode)  // a code of no known kind: its text
+            out.writeString(rb->restype, rb->resval.rstring ? rb->resval.rstring : "");
 }
 
 DxfTagTextCollector::DxfTagTextCollector(DxfTagList& out) : m_out(out), m_writer(new DxfTokenWriter) {
