@@ -16,7 +16,6 @@ TEST(HostDrawing, ScriptDrawsEditsSavesAndTheFileLoadsAgain) {
                    "QUIT\n");
     HostRun r = HostRun::run("--batch --no-module --script session.scr", "", "", dir);
     EXPECT_EQ(r.status, 0) << r.output;
-    if (r.has("this build cannot write DXF files yet")) GTEST_SKIP() << "the DXF file layer is not linked in yet";
     EXPECT_TRUE(r.inOrder({"Command: LINE\n", "Specify first point: 0,0\n", "Specify next point or [Undo]: 10,0\n",
                            "Specify next point or [Undo]: 10,10\n", "Specify next point or [Close/Undo]: \n",
                            "Command: CIRCLE\n", "Specify center point for circle: 5,5\n",
