@@ -61,6 +61,8 @@ bool RixDwgProbix::exists() { return s_instance != nullptr; }
 
 void RixDwgProbix::setFrameHooks(const FrameHooks& hooks) { s_hooks = hooks; }
 
+const RixDwgProbix::FrameHooks& RixDwgProbix::frameHooks() { return s_hooks; }
+
 RixDwgProbix::RixDwgProbix() {
     if (AecSettingsStore* store = AecSettingsStore::application(resourceModuleName())) {
         int intDisplay = 0, objectDisplay = 0;

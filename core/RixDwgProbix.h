@@ -8,6 +8,7 @@
 #include "AecRmCString.h"
 #include "RixAcRxClassView.h"
 
+class AcDbDatabase;
 class AcRxClass;
 class AcRxObject;
 class AecDesc;
@@ -79,8 +80,22 @@ public:
         AcDbObjectId (*curSelection)() = nullptr;
         void (*selectionChanged)(const AcRxObject*, RixUiDwgProbixTreeView*) = nullptr;
         void (*dumpTreeToFile)() = nullptr;
+        // Whether the main window exists, and what the reactors tell it: the
+        // pick-first set changed, a drawing was opened or begins to close.
+        bool (*frameExists)() = nullptr;
+        void (*pickfirstModified)() = nullptr;
+        void (*dwgFileOpened)(AcDbDatabase* db) = nullptr;
+        void (*dwgFileClosing)(AcDbDatabase* db) = nullptr;
+        // The main window's drawing tree: whether it has one; inserting an
+        // object (1: the object's owner has no node yet); removing every node
+        // of an object; expanding every node.
+        bool (*hasDrawingTree)() = nullptr;
+        int (*treeInsertObject)(AcDbObjectId id) = nullptr;
+        void (*treeRemoveObject)(AcDbObjectId id) = nullptr;
+        void (*treeExpandAll)() = nullptr;
     };
     static void setFrameHooks(const FrameHooks& hooks);
+    static const FrameHooks& frameHooks();
 
 private:
     RixDwgProbix();

@@ -43,6 +43,8 @@ const RixStringResource kStrings[] = {
     {101, "Persistente Reaktoren"},
     {103, "Objekt"},
     {104, "Transiente Reaktoren"},
+    {107, "Objektaktivität"},
+    {131, "Editoraktivität"},
     {132, "Dokumenttitel"},
     {134, "Dokumentdatei"},
     {136, "Dokumentkontext"},
@@ -89,8 +91,20 @@ const RixMenuItemResource kObjectMenu[] = {
     {259, "Klassenhierarchie...", 1, kString},
 };
 
+// The context menu of the event logs: popup 0 for the object activity
+// log, popup 1 for the editor activity log.
+const RixMenuItemResource kEventLogMenu[] = {
+    {0, "Objektaktivität", 0, kPopup},
+    {265, "Liste leeren", 1, kString},
+    {266, "Filter...", 1, kString},
+    {0, "Editoraktivität", 0, kPopup},
+    {267, "Liste leeren", 1, kString},
+    {268, "Filter...", 1, kString},
+};
+
 const RixMenuResource kMenus[] = {
     {112, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
+    {125, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
 };
 
 const RixVersionResource kVersion = {

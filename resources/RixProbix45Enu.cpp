@@ -43,6 +43,8 @@ const RixStringResource kStrings[] = {
     {101, "Persistent reactors"},
     {103, "Object"},
     {104, "Transient reactors"},
+    {107, "Object activity"},
+    {131, "Editor activity"},
     {132, "Document title"},
     {134, "Document file"},
     {136, "Document context"},
@@ -89,8 +91,20 @@ const RixMenuItemResource kObjectMenu[] = {
     {259, "Class hierarchy...", 1, kString},
 };
 
+// The context menu of the event logs: popup 0 for the object activity
+// log, popup 1 for the editor activity log.
+const RixMenuItemResource kEventLogMenu[] = {
+    {0, "Object activity", 0, kPopup},
+    {265, "Clear list", 1, kString},
+    {266, "Filter...", 1, kString},
+    {0, "Editor activity", 0, kPopup},
+    {267, "Clear list", 1, kString},
+    {268, "Filter...", 1, kString},
+};
+
 const RixMenuResource kMenus[] = {
     {112, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
+    {125, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
 };
 
 const RixVersionResource kVersion = {

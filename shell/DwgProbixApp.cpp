@@ -1,11 +1,23 @@
 #include "DwgProbixApp.h"
 
+#include <memory>
+
+#include "AcApDocManager.h"
+#include "AcApDocument.h"
+#include "AcApDocumentIterator.h"
+#include "AcDbDatabase.h"
 #include "AcEdPrompts.h"
 #include "AcRxModule.h"
 #include "AecRxClassDecorator.h"
 #include "AecSettingsStore.h"
+#include "RixAcEditorReactor.h"
+#include "RixAcEditorReactorCommandClosed.h"
 #include "RixClassHandlers.h"
+#include "RixDatabaseReactorAppendDelete.h"
+#include "RixDocumentReactor.h"
+#include "RixDocumentReactorOpenClose.h"
 #include "RixDwgProbix.h"
+#include "RixReactors.h"
 #include "RixUiCmdDwgProbix.h"
 
 AEC_RX_DEFINE_MEMBERS(DwgProbixApp, AecAppArx)
@@ -18,6 +30,15 @@ constexpr const char* kMenuFile = "RixProbix.mnu";
 constexpr const char* kMenuGroup = "RIXPROBIX";
 constexpr const char* kCompanyName = "RixProbix";
 constexpr int kVendorId = 12;
+
+// The database of every document open now.
+template <typename Fn>
+void forEachOpenDatabase(Fn fn) {
+    std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
+    for (; it && !it->done(); it->step())
+        if (AcApDocument* doc = it->document())
+            if (AcDbDatabase* db = doc->database()) fn(db);
+}
 }  // namespace
 
 DwgProbixApp::DwgProbixApp(HINSTANCE instance)
@@ -31,14 +52,44 @@ AcRx::AppRetCode DwgProbixApp::initApp() {
     uiInitApp(this);
     loadMenuGroup();
     rixRegisterClassHandlers(*RixDwgProbix::instance());
+    createReactors();
     return AecAppArx::initApp();
 }
 
 AcRx::AppRetCode DwgProbixApp::unloadApp() {
+    deleteReactors();
     uiUnloadApp(this);
     // Writes the display preferences.
     RixDwgProbix::deInit();
     return AecAppArx::unloadApp();
+}
+
+void DwgProbixApp::createReactors() {
+    if (!RixReactors::editor) RixReactors::editor = new RixAcEditorReactor;
+    if (!RixReactors::commandClosed) RixReactors::commandClosed = new RixAcEditorReactorCommandClosed;
+    if (!RixReactors::document) RixReactors::document = new RixDocumentReactor;
+    if (!RixReactors::documentOpenClose) RixReactors::documentOpenClose = new RixDocumentReactorOpenClose;
+    if (!RixReactors::appendDelete) {
+        RixReactors::appendDelete = new RixDatabaseReactorAppendDelete;
+        forEachOpenDatabase([](AcDbDatabase* db) { db->addReactor(RixReactors::appendDelete); });
+    }
+}
+
+void DwgProbixApp::deleteReactors() {
+    if (RixReactors::appendDelete) {
+        forEachOpenDatabase([](AcDbDatabase* db) { db->removeReactor(RixReactors::appendDelete); });
+        delete RixReactors::appendDelete;
+        RixReactors::appendDelete = nullptr;
+    }
+    // Each removes itself from the editor or the document manager.
+    delete RixReactors::documentOpenClose;
+    RixReactors::documentOpenClose = nullptr;
+    delete RixReactors::document;
+    RixReactors::document = nullptr;
+    delete RixReactors::commandClosed;
+    RixReactors::commandClosed = nullptr;
+    delete RixReactors::editor;
+    RixReactors::editor = nullptr;
 }
 
 void DwgProbixApp::getVendorInfo(AecRmCString& companyName, int& vendorId) const {

@@ -33,5 +33,10 @@ public:
     const AcDbVoidPtrArray& registrations() const { return m_registrations; }
 
 private:
+    // The reactor singletons: made when missing, the append/erase reactor
+    // attached to every open drawing; and detached and deleted again.
+    void createReactors();
+    void deleteReactors();
+
     AcDbVoidPtrArray m_registrations;
 };

@@ -1,0 +1,107 @@
+#include "RixAcDbObjectViewEditorReactor.h"
+
+#include "AecResourceManager.h"
+#include "AecSettingsStore.h"
+#include "CMenu.h"
+#include "RixAcEditorReactor.h"
+#include "RixDocumentReactor.h"
+#include "RixReactors.h"
+#include "RixResourceString.h"
+#include "RixUiCrtlHListBox.h"
+
+namespace {
+const char kFilterSection[] = "EditorReactorFilter";
+const char kFilterKey[] = "Flags";
+constexpr unsigned kViewName = 131;
+constexpr unsigned kContextMenu = 125;
+constexpr int kLogPopup = 1;
+constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
+                             LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL;
+}  // namespace
+
+RixAcDbObjectViewEditorReactor::RixAcDbObjectViewEditorReactor() { m_filters.InitHashTable(17); }
+
+RixAcDbObjectViewEditorReactor::~RixAcDbObjectViewEditorReactor() {
+    // The reactors must not deliver into a view that is gone.
+    if (RixReactors::editor && RixReactors::editor->view() == this) RixReactors::editor->setView(nullptr);
+    if (RixReactors::document && RixReactors::document->view() == this) RixReactors::document->setView(nullptr);
+    for (POSITION pos = m_filters.GetStartPosition(); pos;) {
+        CWnd* display = nullptr;
+        RixEditorReactorFilter* filter = nullptr;
+        m_filters.GetNextAssoc(pos, display, filter);
+        delete filter;
+    }
+    m_filters.RemoveAll();
+}
+
+bool RixAcDbObjectViewEditorReactor::getViewNames(RixStringArray& names) const {
+    names.push_back(rixResourceString(kViewName));
+    return true;
+}
+
+RixFrameViewType RixAcDbObjectViewEditorReactor::getViewType() const { return kEditorActivityView; }
+
+CWnd* RixAcDbObjectViewEditorReactor::createWndDisplay(const char*, CWnd* parent, unsigned int id) {
+    auto* list = new RixUiCrtlHListBox;
+    list->CreateEx(WS_EX_CLIENTEDGE, "LISTBOX", "listbox", kListStyle, CRect(0, 0, 50, 50), parent, id);
+    if (!filterOf(list)) {
+        auto* filter = new RixEditorReactorFilter;
+        filter->flags = savedFlags();
+        m_filters.SetAt(list, filter);
+    }
+    setReactorView(this);
+    return list;
+}
+
+bool RixAcDbObjectViewEditorReactor::updateView(const AcRxObject*, const char*, CWnd*) const { return true; }
+
+bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* display, int value) {
+    auto* list = dynamic_cast<RixUiCrtlHListBox*>(display);
+    switch (type) {
+    case kDisplayClosing: {
+        RixEditorReactorFilter* filter = nullptr;
+        if (m_filters.Lookup(display, filter)) {
+            m_filters.RemoveKey(display);
+            delete filter;
+        }
+        // The closing display is still counted.
+        if (wndDisplayCount() < 2) setReactorView(nullptr);
+        return true;
+    }
+    case kMenuCommand:
+        // The filter dialog (kEditFilter) is not there yet; the command does nothing.
+        if (list && value == kClearLog) list->ResetContent();
+        return true;
+    default:
+        return true;
+    }
+}
+
+CMenu* RixAcDbObjectViewEditorReactor::getContextMenu(const char*, int& subMenuIndex) {
+    subMenuIndex = kLogPopup;
+    const RixMenuResource* data = AecResourceManager::instance().loadMenu(resourceModuleName(), kContextMenu);
+    if (!data) return nullptr;
+    auto* menu = new CMenu;
+    if (!menu->LoadMenuIndirect(data)) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
+RixEditorReactorFilter* RixAcDbObjectViewEditorReactor::filterOf(CWnd* display) const {
+    RixEditorReactorFilter* filter = nullptr;
+    return display && m_filters.Lookup(display, filter) ? filter : nullptr;
+}
+
+std::uint32_t RixAcDbObjectViewEditorReactor::savedFlags() {
+    int flags = static_cast<int>(RixEditorReactorFilter::kAll);
+    if (AecSettingsStore* store = AecSettingsStore::application(resourceModuleName()))
+        store->getInt(kFilterSection, kFilterKey, flags);
+    return static_cast<std::uint32_t>(flags);
+}
+
+void RixAcDbObjectViewEditorReactor::setReactorView(RixAcDbObjectViewEditorReactor* view) const {
+    if (RixReactors::editor) RixReactors::editor->setView(view);
+    if (RixReactors::document) RixReactors::document->setView(view);
+}

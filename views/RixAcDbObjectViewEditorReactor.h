@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "CMap.h"
+#include "RixAcRxClassView.h"
+#include "RixEditorReactorFilter.h"
+
+// The editor event log: list-box displays that show the lines of the editor
+// and document reactors, each display with its own category filter. While
+// one of its displays is open the two reactors deliver to it.
+class RixAcDbObjectViewEditorReactor : public RixAcRxClassView {
+public:
+    // Menu commands of the log's context menu.
+    enum Command : int { kClearLog = 267, kEditFilter = 268 };
+
+    RixAcDbObjectViewEditorReactor();
+    ~RixAcDbObjectViewEditorReactor() override;
+
+    bool getViewNames(RixStringArray& names) const override;
+    RixFrameViewType getViewType() const override;
+    CWnd* createWndDisplay(const char* viewName, CWnd* parent, unsigned int id) override;
+    bool updateView(const AcRxObject* object, const char* viewName, CWnd* display) const override;
+    bool notify(EventType type, const char* viewName, CWnd* display, int value) override;
+    CMenu* getContextMenu(const char* viewName, int& subMenuIndex) override;
+
+    // The filter of a display this view created; null for any other window.
+    RixEditorReactorFilter* filterOf(CWnd* display) const;
+    // The flags a new display starts with: the saved ones, else all.
+    static std::uint32_t savedFlags();
+
+private:
+    // Points the editor and document reactors at this view, or at nothing.
+    void setReactorView(RixAcDbObjectViewEditorReactor* view) const;
+
+    CMap<CWnd*, CWnd*, RixEditorReactorFilter*, RixEditorReactorFilter*> m_filters{10};
+};

@@ -1,0 +1,15 @@
+#include "RixAcEditorReactorCommandClosed.h"
+
+#include "AcEditor.h"
+#include "AecRxClassDecorator.h"
+#include "RixTreeFollowUp.h"
+
+AEC_RX_DEFINE_MEMBERS(RixAcEditorReactorCommandClosed, AcEditorReactor)
+
+RixAcEditorReactorCommandClosed::RixAcEditorReactorCommandClosed() { acedEditor->addReactor(this); }
+
+RixAcEditorReactorCommandClosed::~RixAcEditorReactorCommandClosed() { acedEditor->removeReactor(this); }
+
+void RixAcEditorReactorCommandClosed::commandEnded(const char*) { processPendingAtCommandEnd(); }
+void RixAcEditorReactorCommandClosed::commandCancelled(const char*) { processPendingAtCommandEnd(); }
+void RixAcEditorReactorCommandClosed::commandFailed(const char*) { processPendingAtCommandEnd(); }

@@ -1,0 +1,24 @@
+#include "RixDatabaseReactorAppendDelete.h"
+
+#include "AcDbObject.h"
+#include "AecRxClassDecorator.h"
+#include "RixTreeFollowUp.h"
+
+AEC_RX_DEFINE_MEMBERS(RixDatabaseReactorAppendDelete, AcDbDatabaseReactor)
+
+void RixDatabaseReactorAppendDelete::objectAppended(const AcDbDatabase* db, const AcDbObject* obj) {
+    if (obj && isOpenDocumentDatabase(db)) notePendingAppended(obj->id());
+}
+
+void RixDatabaseReactorAppendDelete::objectModified(const AcDbDatabase* db, const AcDbObject* obj) {
+    if (obj && isOpenDocumentDatabase(db)) notePendingAppended(obj->id());
+}
+
+void RixDatabaseReactorAppendDelete::objectErased(const AcDbDatabase* db, const AcDbObject* obj, bool erased) {
+    if (!obj || !isOpenDocumentDatabase(db)) return;
+    // An unerased object is back in the drawing.
+    if (erased)
+        notePendingErased(obj->id());
+    else
+        notePendingAppended(obj->id());
+}

@@ -1,0 +1,7 @@
+#include "RixReactors.h"
+
+RixAcEditorReactor* RixReactors::editor = nullptr;
+RixAcEditorReactorCommandClosed* RixReactors::commandClosed = nullptr;
+RixDocumentReactor* RixReactors::document = nullptr;
+RixDocumentReactorOpenClose* RixReactors::documentOpenClose = nullptr;
+RixDatabaseReactorAppendDelete* RixReactors::appendDelete = nullptr;
