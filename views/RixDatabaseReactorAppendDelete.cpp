@@ -11,7 +11,9 @@ void RixDatabaseReactorAppendDelete::objectAppended(const AcDbDatabase* db, cons
 }
 
 void RixDatabaseReactorAppendDelete::objectModified(const AcDbDatabase* db, const AcDbObject* obj) {
-    if (obj && isOpenDocumentDatabase(db)) notePendingAppended(obj->id());
+    // Erasing an object modifies it too, after the erase was noted; it must
+    // stay pending as erased, or its node would never leave the tree.
+    if (obj && !obj->isErased() && isOpenDocumentDatabase(db)) notePendingAppended(obj->id());
 }
 
 void RixDatabaseReactorAppendDelete::objectErased(const AcDbDatabase* db, const AcDbObject* obj, bool erased) {
