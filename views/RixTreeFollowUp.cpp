@@ -1,6 +1,7 @@
 #include "RixTreeFollowUp.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "AcApDocManager.h"
 #include "AcApDocument.h"
@@ -10,19 +11,47 @@
 
 namespace {
 
-AcDbObjectIdArray s_appended(0, 8);
-AcDbObjectIdArray s_erased(0, 8);
-
-void purge(AcDbObjectIdArray& ids) {
-    for (int i = ids.length() - 1; i >= 0; --i) {
-        bool stale = true;
-        try {
-            const AcDbObjectId id = ids[i];
-            stale = id.isNull() || !id.isValid() || id.isErased() || !isOpenDocumentDatabase(id.database());
-        } catch (...) {
-        }
-        if (stale) ids.removeAt(i);
+// A pending list: the ids in the order noted, each once. A command may note
+// a great many objects, so membership is kept in a set beside the order.
+class PendingList {
+public:
+    const AcDbObjectIdArray& ids() const { return m_ids; }
+    void add(const AcDbObjectId& id) {
+        if (m_members.insert(id).second) m_ids.append(id);
     }
+    void remove(const AcDbObjectId& id) {
+        if (m_members.erase(id)) m_ids.remove(id);
+    }
+    void clear() {
+        m_ids.removeAll();
+        m_members.clear();
+    }
+    // Removes every id for which `stale` holds, or whose check throws.
+    template <typename Stale>
+    void removeIf(Stale stale) {
+        for (int i = m_ids.length() - 1; i >= 0; --i) {
+            bool drop = true;
+            try {
+                drop = stale(m_ids[i]);
+            } catch (...) {
+            }
+            if (drop) {
+                m_members.erase(m_ids[i]);
+                m_ids.removeAt(i);
+            }
+        }
+    }
+
+private:
+    AcDbObjectIdArray m_ids{0, 8};
+    std::unordered_set<AcDbObjectId> m_members;
+};
+
+PendingList s_appended;
+PendingList s_erased;
+
+bool isStale(const AcDbObjectId& id) {
+    return id.isNull() || !id.isValid() || id.isErased() || !isOpenDocumentDatabase(id.database());
 }
 
 }  // namespace
@@ -39,32 +68,32 @@ bool isOpenDocumentDatabase(const AcDbDatabase* db) {
 
 void notePendingAppended(AcDbObjectId id) {
     s_erased.remove(id);
-    if (!s_appended.contains(id)) s_appended.append(id);
+    s_appended.add(id);
 }
 
 void notePendingErased(AcDbObjectId id) {
     s_appended.remove(id);
-    if (!s_erased.contains(id)) s_erased.append(id);
+    s_erased.add(id);
 }
 
-const AcDbObjectIdArray& pendingAppendedIds() { return s_appended; }
-const AcDbObjectIdArray& pendingErasedIds() { return s_erased; }
+const AcDbObjectIdArray& pendingAppendedIds() { return s_appended.ids(); }
+const AcDbObjectIdArray& pendingErasedIds() { return s_erased.ids(); }
 
 void clearPendingLists() {
-    s_appended.removeAll();
-    s_erased.removeAll();
+    s_appended.clear();
+    s_erased.clear();
 }
 
 void purgePendingLists() {
-    purge(s_appended);
-    purge(s_erased);
+    s_appended.removeIf(isStale);
+    s_erased.removeIf(isStale);
 }
 
 void processPendingAtCommandEnd() {
     // Taken out first, so what the tree does meanwhile cannot change the
     // lists being walked.
-    AcDbObjectIdArray pending = s_appended;
-    const AcDbObjectIdArray erased = s_erased;
+    AcDbObjectIdArray pending = s_appended.ids();
+    const AcDbObjectIdArray erased = s_erased.ids();
     clearPendingLists();
 
     const RixDwgProbix::FrameHooks& frame = RixDwgProbix::frameHooks();
