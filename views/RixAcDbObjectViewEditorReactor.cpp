@@ -56,7 +56,6 @@ CWnd* RixAcDbObjectViewEditorReactor::createWndDisplay(const char*, CWnd* parent
 bool RixAcDbObjectViewEditorReactor::updateView(const AcRxObject*, const char*, CWnd*) const { return true; }
 
 bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* display, int value) {
-    auto* list = dynamic_cast<RixUiCrtlHListBox*>(display);
     switch (type) {
     case kDisplayClosing: {
         RixEditorReactorFilter* filter = nullptr;
@@ -69,8 +68,8 @@ bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* d
         return true;
     }
     case kMenuCommand:
-        // The filter dialog (kEditFilter) is not there yet; the command does nothing.
-        if (list && value == kClearLog) list->ResetContent();
+        // The filter dialog (kEditFilter) is not there yet; that command does nothing.
+        if (auto* list = dynamic_cast<RixUiCrtlHListBox*>(display); list && value == kClearLog) list->ResetContent();
         return true;
     default:
         return true;
