@@ -325,3 +325,28 @@ TEST_F(EditorReactorLogTest, NameTypeAndContextMenu) {
     EXPECT_EQ(ids(menu->GetSubMenu(1)), (std::vector<UINT>{267, 268}));
     delete menu;
 }
+
+TEST_F(EditorReactorLogTest, AViewThatGoesIsNoLongerDeliveredTo) {
+    RixUiCrtlHListBox* display = openDisplay();
+    m_view->removeWndDisplay(display);
+    m_displays.clear();
+    delete m_view;
+    m_view = nullptr;
+    EXPECT_EQ(RixReactors::editor->view(), nullptr);
+    EXPECT_EQ(RixReactors::document->view(), nullptr);
+    send([](AcEditorReactor* r) { r->commandWillStart("LINE"); });
+    RixReactors::document->documentActivationModified(true);
+    EXPECT_EQ(display->GetCount(), 0);
+    delete display;
+}
+
+TEST_F(EditorReactorLogTest, NamesTheHostLeavesOutAreWrittenEmpty) {
+    RixUiCrtlHListBox* display = openDisplay();
+    send([](AcEditorReactor* r) {
+        r->commandWillStart(nullptr);
+        r->sysVarWillChange(nullptr);
+    });
+    RixReactors::document->documentDestroyed(nullptr);
+    EXPECT_EQ(linesOf(display), (std::vector<std::string>{"commandWillStart ''", "sysVarWillChange (varName = ''",
+                                                           "documentDestroyed (name = '')"}));
+}
