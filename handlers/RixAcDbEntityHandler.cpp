@@ -55,7 +55,7 @@ bool RixAcDbEntityHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     std::free(linetype);
 
     AecRmCString text;
-    text.Format("%12.8lg", entity->linetypeScale());
+    RixDatabaseTools::formatReal(entity->linetypeScale(), text);
     desc.stream(label(12), text);
 
     switch (const int weight = entity->lineWeight()) {

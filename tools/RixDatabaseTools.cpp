@@ -1,5 +1,7 @@
 #include "RixDatabaseTools.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "AcDbObject.h"
@@ -24,6 +26,52 @@ char* digitsBefore(char* end, unsigned long value, unsigned base, int width) {
         --width;
     } while (value != 0);
     while (width-- > 0) *--p = '0';
+    return p;
+}
+
+// "%*.*g" of a finite value, made from the correctly rounded digits that
+// std::to_chars gives (as printf's are): a pane shows such a real for
+// every entity it describes, and printf is slow.
+char* generalText(char* p, double value, int width, int precision) {
+    char scientific[40];
+    const char* s = scientific;
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific, precision - 1).ptr;
+    char text[40];
+    char* t = text;
+    if (*s == '-') *t++ = *s++;
+    char digits[24];
+    int count = 0;
+    for (; s < end && *s != 'e'; ++s)
+        if (*s != '.') digits[count++] = *s;
+    int exponent = 0;
+    std::from_chars(s + 1 + (s[1] == '+'), end, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;  // no trailing zeros without '#'
+    if (exponent < -4 || exponent >= precision) {
+        *t++ = digits[0];
+        if (count > 1) {
+            *t++ = '.';
+            for (int i = 1; i < count; ++i) *t++ = digits[i];
+        }
+        *t++ = 'e';
+        *t++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *t++ = '0';
+        t = std::to_chars(t, text + sizeof text, magnitude).ptr;
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) *t++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *t++ = '.';
+            for (int i = exponent + 1; i < count; ++i) *t++ = digits[i];
+        }
+    } else {
+        *t++ = '0';
+        *t++ = '.';
+        for (int i = -1; i > exponent; --i) *t++ = '0';
+        for (int i = 0; i < count; ++i) *t++ = digits[i];
+    }
+    for (int pad = width - static_cast<int>(t - text); pad > 0; --pad) *p++ = ' ';
+    for (char* c = text; c < t; ++c) *p++ = *c;
     return p;
 }
 
@@ -73,6 +121,28 @@ RixDatabaseTools::GroupCodeType RixDatabaseTools::groupCodeValueType(short code)
     return kUnknown;
 }
 
+const char* RixDatabaseTools::formatReal(double value, AecRmCString& out) {
+    if (!std::isfinite(value)) {
+        out.Format("%12.8lg", value);
+        return out.GetString();
+    }
+    char text[48];
+    char* end;
+    if (value == std::trunc(value) && std::fabs(value) < 1e8 && !(value == 0 && std::signbit(value))) {
+        // A whole number (a scale of 1, a count): its digits as they are.
+        char digits[16];
+        char* d = std::to_chars(digits, digits + sizeof digits, static_cast<long>(value)).ptr;
+        end = text;
+        for (int pad = 12 - static_cast<int>(d - digits); pad > 0; --pad) *end++ = ' ';
+        for (char* c = digits; c < d; ++c) *end++ = *c;
+    } else {
+        end = generalText(text, value, 12, 8);
+    }
+    out.Empty();
+    out.Append(text, static_cast<int>(end - text));
+    return out.GetString();
+}
+
 void RixDatabaseTools::formatResbufValue(const resbuf* rb, AecRmCString& out) {
     if (!rb) {
         out.Empty();
@@ -81,7 +151,7 @@ void RixDatabaseTools::formatResbufValue(const resbuf* rb, AecRmCString& out) {
     const ads_u_val& v = rb->resval;
     switch (groupCodeValueType(rb->restype)) {
     case kReal:
-        out.Format("%12.8lg", v.rreal);
+        formatReal(v.rreal, out);
         break;
     case kPoint:
         out.Format("(%12.8lg, %12.8lg, %12.8lg)", v.rpoint[0], v.rpoint[1], v.rpoint[2]);

@@ -40,6 +40,8 @@ public:
                                  RixDwgProbix::IntDisplayType mode = RixDwgProbix::kAsPreferred);
     // The id's 32-bit value, always in the decimal form.
     static const char* formatIdDecimal(const AcDbObjectId& id, AecRmCString& out);
+    // A real as "%12.8lg" writes it.
+    static const char* formatReal(double value, AecRmCString& out);
     static GroupCodeType groupCodeValueType(short groupCode);
     static void formatResbufValue(const resbuf* value, AecRmCString& out);
     static void lockModeName(int lockMode, AecRmCString& out);

@@ -68,14 +68,16 @@ const char* AecDesc::textOfAngle(double radians, Aec::AngularUnit unit, int prec
 const char* AecDesc::textOfPoint(const AcGePoint2d& point, Aec::LinearUnit unit, int precision,
                                  AecRmCString& out) {
     unit = resolve(unit, precision);
-    out = AecUnitFormat::point(point, unit, precision);
+    out.Empty();
+    AecUnitFormat::appendPoint(out, point, unit, precision);
     return out.GetString();
 }
 
 const char* AecDesc::textOfPoint(const AcGePoint3d& point, Aec::LinearUnit unit, int precision,
                                  AecRmCString& out) {
     unit = resolve(unit, precision);
-    out = AecUnitFormat::point(point, unit, precision);
+    out.Empty();
+    AecUnitFormat::appendPoint(out, point, unit, precision);
     return out.GetString();
 }
 

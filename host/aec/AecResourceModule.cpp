@@ -2,6 +2,12 @@
 
 #include <dlfcn.h>
 
+namespace {
+// Ids up to here are indexed; larger ones (not used by resource
+// compilers) are searched.
+constexpr unsigned kMaxStringId = 0xFFFF;
+}  // namespace
+
 AecResourceModule* AecResourceModule::open(const char* path, AecRmCString& error) {
     void* handle = path ? dlopen(path, RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!handle) {
@@ -35,8 +41,13 @@ AecResourceModule* AecResourceModule::open(const char* path, AecRmCString& error
     module->m_handle = handle;
     module->m_data = data;
     module->m_path = path;
-    for (unsigned i = 1; i < data->stringCount; ++i)
-        if (data->strings[i - 1].id > data->strings[i].id) module->m_stringsSorted = false;
+    for (unsigned i = 0; i < data->stringCount; ++i) {
+        const RixStringResource& entry = data->strings[i];
+        if (entry.id > kMaxStringId) continue;
+        if (entry.id >= module->m_stringById.size()) module->m_stringById.resize(entry.id + 1, nullptr);
+        // The first of two entries with one id wins, as a search would find it.
+        if (!module->m_stringById[entry.id]) module->m_stringById[entry.id] = entry.text ? entry.text : "";
+    }
     return module;
 }
 
@@ -49,22 +60,11 @@ const char* AecResourceModule::language() const {
 }
 
 const char* AecResourceModule::string(unsigned id) const {
-    const RixStringResource* strings = m_data->strings;
-    const RixStringResource* found = nullptr;
-    if (m_stringsSorted) {
-        unsigned low = 0, high = m_data->stringCount;
-        while (low < high) {
-            unsigned mid = low + (high - low) / 2;
-            if (strings[mid].id < id) low = mid + 1;
-            else high = mid;
-        }
-        if (low < m_data->stringCount && strings[low].id == id) found = &strings[low];
-    } else {
-        for (unsigned i = 0; i < m_data->stringCount && !found; ++i)
-            if (strings[i].id == id) found = &strings[i];
-    }
-    if (!found) return nullptr;
-    return found->text ? found->text : "";
+    if (id < m_stringById.size()) return m_stringById[id];
+    if (id <= kMaxStringId) return nullptr;
+    for (unsigned i = 0; i < m_data->stringCount; ++i)
+        if (m_data->strings[i].id == id) return m_data->strings[i].text ? m_data->strings[i].text : "";
+    return nullptr;
 }
 
 const RixMenuResource* AecResourceModule::menu(unsigned id) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "AecRmCString.h"
 #include "win32/ResourceData.h"
 
@@ -29,6 +31,8 @@ private:
 
     void* m_handle = nullptr;
     const RixResourceModule* m_data = nullptr;
-    bool m_stringsSorted = true;
+    // Every string by its id: the inspector asks for a dozen labels for
+    // each object it describes.
+    std::vector<const char*> m_stringById;
     AecRmCString m_path;
 };

@@ -16,46 +16,40 @@ AecRmCString::AecRmCString(const char* text, int length) { Append(text, length);
 
 AecRmCString::AecRmCString(const AecRmCString& other) { Append(other.GetString(), other.m_length); }
 
-AecRmCString::AecRmCString(AecRmCString&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)),
-      m_length(std::exchange(other.m_length, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)) {}
+AecRmCString::AecRmCString(AecRmCString&& other) noexcept { *this = std::move(other); }
 
-AecRmCString::~AecRmCString() { std::free(m_data); }
+AecRmCString::~AecRmCString() {
+    if (!isInline()) std::free(m_data);
+}
 
 AecRmCString& AecRmCString::operator=(const AecRmCString& other) {
     if (this != &other) {
-        m_length = 0;
+        Empty();
         Append(other.GetString(), other.m_length);
     }
     return *this;
 }
 
 AecRmCString& AecRmCString::operator=(AecRmCString&& other) noexcept {
-    if (this != &other) {
-        std::free(m_data);
-        m_data = std::exchange(other.m_data, nullptr);
-        m_length = std::exchange(other.m_length, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
+    if (this == &other) return *this;
+    if (other.isInline()) {
+        // Nothing to steal: the text is copied, our own buffer kept.
+        std::memcpy(m_data, other.m_data, static_cast<size_t>(other.m_length) + 1);
+        m_length = other.m_length;
+    } else {
+        if (!isInline()) std::free(m_data);
+        m_data = std::exchange(other.m_data, other.m_inline);
+        m_length = other.m_length;
+        m_capacity = std::exchange(other.m_capacity, kInlineCapacity);
     }
+    other.m_length = 0;
+    other.m_data[0] = '\0';
     return *this;
 }
 
-AecRmCString& AecRmCString::operator=(const char* text) {
-    if (text && m_data && text >= m_data && text <= m_data + m_length) {
-        // Assigning a part of ourselves: copy first.
-        AecRmCString copy(text);
-        return *this = std::move(copy);
-    }
-    m_length = 0;
-    if (m_data) m_data[0] = '\0';
-    Append(text);
-    return *this;
-}
-
-void AecRmCString::Empty() {
-    m_length = 0;
-    if (m_data) m_data[0] = '\0';
+AecRmCString& AecRmCString::assignOwnPart(const char* text) {
+    AecRmCString copy(text);
+    return *this = std::move(copy);
 }
 
 char AecRmCString::GetAt(int index) const {
@@ -64,47 +58,28 @@ char AecRmCString::GetAt(int index) const {
 
 void AecRmCString::reserve(int length) {
     if (length < m_capacity) return;
-    int capacity = m_capacity ? m_capacity : 16;
+    int capacity = m_capacity * 2;
     while (capacity <= length) capacity *= 2;
-    char* data = static_cast<char*>(std::realloc(m_data, static_cast<size_t>(capacity)));
+    char* data = isInline() ? static_cast<char*>(std::malloc(static_cast<size_t>(capacity)))
+                            : static_cast<char*>(std::realloc(m_data, static_cast<size_t>(capacity)));
     if (!data) throw std::bad_alloc();
+    if (isInline()) std::memcpy(data, m_inline, static_cast<size_t>(m_length) + 1);
     m_data = data;
     m_capacity = capacity;
 }
 
-void AecRmCString::Append(const char* text) {
-    if (text) Append(text, static_cast<int>(std::strlen(text)));
-}
-
-void AecRmCString::Append(const char* text, int length) {
+void AecRmCString::appendSlowly(const char* text, int length) {
     if (!text || length <= 0) return;
     // `text` may point into our own buffer, which reserve can move.
-    if (m_data && text >= m_data && text < m_data + m_capacity) {
+    if (text >= m_data && text < m_data + m_capacity) {
         AecRmCString copy(text, length);
-        Append(copy.m_data, copy.m_length);
+        appendSlowly(copy.m_data, copy.m_length);
         return;
     }
     reserve(m_length + length);
     std::memcpy(m_data + m_length, text, static_cast<size_t>(length));
     m_length += length;
     m_data[m_length] = '\0';
-}
-
-void AecRmCString::AppendChar(char c) { Append(&c, 1); }
-
-AecRmCString& AecRmCString::operator+=(const char* text) {
-    Append(text);
-    return *this;
-}
-
-AecRmCString& AecRmCString::operator+=(const AecRmCString& text) {
-    Append(text.GetString(), text.m_length);
-    return *this;
-}
-
-AecRmCString& AecRmCString::operator+=(char c) {
-    AppendChar(c);
-    return *this;
 }
 
 void AecRmCString::Format(const char* format, ...) {
@@ -115,7 +90,17 @@ void AecRmCString::Format(const char* format, ...) {
 }
 
 void AecRmCString::FormatV(const char* format, va_list args) {
-    // Format into a fresh string: the arguments may be our own text.
+    // The arguments may be our own text: format before emptying.
+    char small[256];
+    va_list probe;
+    va_copy(probe, args);
+    const int needed = format ? std::vsnprintf(small, sizeof small, format, probe) : 0;
+    va_end(probe);
+    if (needed >= 0 && needed < static_cast<int>(sizeof small)) {
+        Empty();
+        if (needed > 0) Append(small, needed);
+        return;
+    }
     AecRmCString result;
     result.AppendFormatV(format, args);
     *this = std::move(result);

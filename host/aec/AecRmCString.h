@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdarg>
+#include <cstring>
 
 // The framework's growable string: UTF-8 bytes, always zero-terminated, with
 // printf-style formatting and loading from a resource module by id.
@@ -13,12 +14,20 @@ public:
     ~AecRmCString();
     AecRmCString& operator=(const AecRmCString& other);
     AecRmCString& operator=(AecRmCString&& other) noexcept;
-    AecRmCString& operator=(const char* text);
+    AecRmCString& operator=(const char* text) {
+        if (text && text >= m_data && text <= m_data + m_length) return assignOwnPart(text);
+        Empty();
+        Append(text);
+        return *this;
+    }
 
     int GetLength() const { return m_length; }
     bool IsEmpty() const { return m_length == 0; }
-    void Empty();
-    const char* GetString() const { return m_data ? m_data : ""; }
+    void Empty() {
+        m_length = 0;
+        m_data[0] = '\0';
+    }
+    const char* GetString() const { return m_data; }
     operator const char*() const { return GetString(); }
     // The byte at `index`; 0 outside the string.
     char GetAt(int index) const;
@@ -27,12 +36,41 @@ public:
     void FormatV(const char* format, va_list args);
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormatV(const char* format, va_list args);
-    void Append(const char* text);  // null appends nothing
-    void Append(const char* text, int length);
-    void AppendChar(char c);
-    AecRmCString& operator+=(const char* text);
-    AecRmCString& operator+=(const AecRmCString& text);
-    AecRmCString& operator+=(char c);
+    // Null appends nothing. Inline: texts are built piece by piece in every
+    // description, so the common case (room left, another string's bytes)
+    // is a copy in place.
+    void Append(const char* text) {
+        if (text) Append(text, static_cast<int>(std::strlen(text)));
+    }
+    void Append(const char* text, int length) {
+        if (length > 0 && m_length + length < m_capacity && !(text >= m_data && text < m_data + m_capacity)) {
+            std::memcpy(m_data + m_length, text, static_cast<unsigned>(length));
+            m_length += length;
+            m_data[m_length] = '\0';
+        } else {
+            appendSlowly(text, length);
+        }
+    }
+    void AppendChar(char c) {
+        if (m_length + 1 < m_capacity) {
+            m_data[m_length++] = c;
+            m_data[m_length] = '\0';
+        } else {
+            appendSlowly(&c, 1);
+        }
+    }
+    AecRmCString& operator+=(const char* text) {
+        Append(text);
+        return *this;
+    }
+    AecRmCString& operator+=(const AecRmCString& text) {
+        Append(text.m_data, text.m_length);
+        return *this;
+    }
+    AecRmCString& operator+=(char c) {
+        AppendChar(c);
+        return *this;
+    }
 
     // Byte-wise comparison: negative, zero or positive as strcmp; the
     // NoCase form folds ASCII letters only.
@@ -46,11 +84,21 @@ public:
     bool LoadString(const char* moduleName, unsigned id);
 
 private:
+    // Room for `length` bytes and the terminator.
     void reserve(int length);
+    AecRmCString& assignOwnPart(const char* text);
+    // Growing, or appending a part of ourselves.
+    void appendSlowly(const char* text, int length);
+    bool isInline() const { return m_data == m_inline; }
 
-    char* m_data = nullptr;
+    // Most texts (labels, numbers, points, names) fit in the object itself,
+    // so making and copying them allocates nothing.
+    static constexpr int kInlineCapacity = 40;
+
+    char* m_data = m_inline;
     int m_length = 0;
-    int m_capacity = 0;
+    int m_capacity = kInlineCapacity;
+    char m_inline[kInlineCapacity] = {};
 };
 
 AecRmCString operator+(const AecRmCString& a, const AecRmCString& b);

@@ -20,6 +20,8 @@ int clampPrecision(int precision, int fallback) {
 }
 
 long long power10(int p) {
+    static const long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (p >= 0 && p <= kMaxPrecision) return kPowers[p];
     long long r = 1;
     while (p-- > 0) r *= 10;
     return r;
@@ -45,31 +47,44 @@ bool countOf(double value, double scale, long long& count) {
 // A minus sign only for what does not round to zero: no "-0.0000".
 const char* sign(double value, long long count) { return (value < 0 && count != 0) ? "-" : ""; }
 
-AecRmCString decimalText(double value, int precision) {
-    AecRmCString out;
-    if (nonFinite(value, out)) return out;
-    long long scale = power10(precision), count = 0;
-    if (!countOf(value, static_cast<double>(scale), count)) {
-        out.Format("%.*f", precision, value);
-        return out;
-    }
-    // Built by hand: this text is made for every coordinate a pane shows.
+// Built by hand: this text is made for every coordinate a pane shows.
+void appendDecimal(AecRmCString& out, double value, int precision) {
+    if (std::isnan(value)) return out.Append("nan");
+    if (std::isinf(value)) return out.Append(value < 0 ? "-inf" : "inf");
+    const long long scale = power10(precision);
+    long long count = 0;
+    if (!countOf(value, static_cast<double>(scale), count)) return out.AppendFormat("%.*f", precision, value);
     char buffer[48];
     char* p = buffer;
     if (*sign(value, count)) *p++ = '-';
-    unsigned long long magnitude = count < 0 ? 0ull - static_cast<unsigned long long>(count)
-                                             : static_cast<unsigned long long>(count);
-    p = std::to_chars(p, buffer + sizeof buffer, magnitude / static_cast<unsigned long long>(scale)).ptr;
+    const auto magnitude = static_cast<unsigned long long>(count);
+    const unsigned long long whole = magnitude / static_cast<unsigned long long>(scale);
+    p = std::to_chars(p, buffer + sizeof buffer, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
-        unsigned long long fraction = magnitude % static_cast<unsigned long long>(scale);
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-        for (int pad = precision - static_cast<int>(end - digits); pad > 0; --pad) *p++ = '0';
-        for (char* d = digits; d < end; ++d) *p++ = *d;
+        unsigned long long fraction = magnitude - whole * static_cast<unsigned long long>(scale);
+        for (int i = precision - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += precision;
     }
     out.Append(buffer, static_cast<int>(p - buffer));
+}
+
+AecRmCString decimalText(double value, int precision) {
+    AecRmCString out;
+    appendDecimal(out, value, precision);
     return out;
+}
+
+// A distance after what `out` holds; decimal texts without a copy.
+void appendDistance(AecRmCString& out, double value, Aec::LinearUnit unit, int precision) {
+    if (unit == Aec::kLinearScientific || unit == Aec::kLinearEngineering ||
+        unit == Aec::kLinearArchitectural || unit == Aec::kLinearFractional)
+        out += AecUnitFormat::distance(value, unit, precision);
+    else
+        appendDecimal(out, value, clampPrecision(precision, 4));
 }
 
 AecRmCString scientificText(double value, int precision) {
@@ -206,9 +221,8 @@ AecRmCString surveyorText(double radians, int precision) {
 }  // namespace
 
 AecRmCString AecUnitFormat::integer(int value) {
-    AecRmCString out;
-    out.Format("%d", value);
-    return out;
+    char text[16];
+    return AecRmCString(text, static_cast<int>(std::to_chars(text, text + sizeof text, value).ptr - text));
 }
 
 AecRmCString AecUnitFormat::distance(double value, Aec::LinearUnit unit, int precision) {
@@ -240,21 +254,33 @@ AecRmCString AecUnitFormat::angle(double radians, Aec::AngularUnit unit, int pre
     }
 }
 
+void AecUnitFormat::appendPoint(AecRmCString& out, const AcGePoint2d& p, Aec::LinearUnit unit, int precision) {
+    out += '(';
+    appendDistance(out, p.x, unit, precision);
+    out += ", ";
+    appendDistance(out, p.y, unit, precision);
+    out += ')';
+}
+
+void AecUnitFormat::appendPoint(AecRmCString& out, const AcGePoint3d& p, Aec::LinearUnit unit, int precision) {
+    out += '(';
+    appendDistance(out, p.x, unit, precision);
+    out += ", ";
+    appendDistance(out, p.y, unit, precision);
+    out += ", ";
+    appendDistance(out, p.z, unit, precision);
+    out += ')';
+}
+
 AecRmCString AecUnitFormat::point(const AcGePoint2d& p, Aec::LinearUnit unit, int precision) {
     AecRmCString out;
-    out.Format("(%s, %s)", distance(p.x, unit, precision).GetString(),
-               distance(p.y, unit, precision).GetString());
+    appendPoint(out, p, unit, precision);
     return out;
 }
 
 AecRmCString AecUnitFormat::point(const AcGePoint3d& p, Aec::LinearUnit unit, int precision) {
-    AecRmCString out("(");
-    out += distance(p.x, unit, precision);
-    out += ", ";
-    out += distance(p.y, unit, precision);
-    out += ", ";
-    out += distance(p.z, unit, precision);
-    out += ")";
+    AecRmCString out;
+    appendPoint(out, p, unit, precision);
     return out;
 }
 

@@ -42,6 +42,9 @@ public:
     // "(x, y)" and "(x, y, z)", each coordinate a distance text.
     static AecRmCString point(const AcGePoint2d& point, Aec::LinearUnit unit, int precision);
     static AecRmCString point(const AcGePoint3d& point, Aec::LinearUnit unit, int precision);
+    // The point's text after what `out` holds.
+    static void appendPoint(AecRmCString& out, const AcGePoint2d& point, Aec::LinearUnit unit, int precision);
+    static void appendPoint(AecRmCString& out, const AcGePoint3d& point, Aec::LinearUnit unit, int precision);
     static AecRmCString vector(const AcGeVector2d& vector, Aec::LinearUnit unit, int precision);
     static AecRmCString vector(const AcGeVector3d& vector, Aec::LinearUnit unit, int precision);
 };

@@ -319,8 +319,15 @@ AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(AcDbObjectId blockId)
 
 const std::vector<AcDbObjectId>* AcDbBlockTableRecordIterator::list() const {
     AcDbStub* s = stubOf(m_blockId);
-    const auto* block = s ? AcDbBlockTableRecord::cast(s->object) : nullptr;
-    return block ? &block->entityIds() : nullptr;
+    const AcDbObject* object = s ? s->object : nullptr;
+    if (!object) return nullptr;
+    const AcRxClass* cls = object->isA();
+    if (object == m_lastBlock && cls == m_lastClass) return m_lastList;
+    const auto* block = AcDbBlockTableRecord::cast(object);
+    m_lastBlock = object;
+    m_lastClass = cls;
+    m_lastList = block ? &block->entityIds() : nullptr;
+    return m_lastList;
 }
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {

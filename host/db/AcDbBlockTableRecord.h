@@ -123,4 +123,9 @@ private:
     const std::vector<AcDbObjectId>* list() const;
     AcDbObjectId m_blockId;
     long m_index = 0;
+    // The block found last: while its stub holds the same object of the
+    // same class, its list is where it was.
+    mutable const AcDbObject* m_lastBlock = nullptr;
+    mutable const AcRxClass* m_lastClass = nullptr;
+    mutable const std::vector<AcDbObjectId>* m_lastList = nullptr;
 };

@@ -331,12 +331,20 @@ Acad::ErrorStatus AcDbDatabase::purge(AcDbObjectIdArray& ids) const {
 Acad::ErrorStatus acdbUcsMatrix(AcGeMatrix3d& matrix, AcDbDatabase* db) {
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return Acad::eNoDatabase;
-    AcGeVector3d x = db->ucsxdir().normal(), y = db->ucsydir().normal();
+    const AcGeVector3d xdir = db->ucsxdir(), ydir = db->ucsydir();
+    const AcGePoint3d origin = db->ucsorg();
+    // The world frame, as most drawings keep it: asked for every point shown.
+    if (xdir.x == 1 && xdir.y == 0 && xdir.z == 0 && ydir.x == 0 && ydir.y == 1 && ydir.z == 0 &&
+        origin.x == 0 && origin.y == 0 && origin.z == 0) {
+        matrix.setToIdentity();
+        return Acad::eOk;
+    }
+    AcGeVector3d x = xdir.normal(), y = ydir.normal();
     AcGeVector3d z = x.crossProduct(y);
     if (z.length() < 1e-12) return Acad::eInvalidInput;  // axes of a damaged drawing
     z = z.normal();
     y = z.crossProduct(x);  // square the axes: the frame is then inverted by transposing it
-    AcGePoint3d o = db->ucsorg();
+    const AcGePoint3d o = origin;
     const AcGeVector3d axes[3] = {x, y, z};
     matrix.setToIdentity();
     for (int r = 0; r < 3; ++r) {

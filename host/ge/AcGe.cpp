@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "AcGeMatrix3d.h"
 
@@ -69,8 +70,8 @@ bool AcGePoint3d::isEqualTo(const AcGePoint3d& p, const AcGeTol& tol) const {
 AcGeMatrix3d::AcGeMatrix3d() { setToIdentity(); }
 
 AcGeMatrix3d& AcGeMatrix3d::setToIdentity() {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) entry[r][c] = r == c ? 1.0 : 0.0;
+    static const double kIdentity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    std::memcpy(entry, kIdentity, sizeof entry);
     return *this;
 }
 

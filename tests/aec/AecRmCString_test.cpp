@@ -61,4 +61,39 @@ TEST(AecRmCString, AppendsCopiesAndCompares) {
     EXPECT_STREQ(moved, "");
 }
 
+// Short texts live in the object, long ones on the heap: copies, moves and
+// appends across that boundary keep every text whole.
+TEST(AecRmCString, KeepsTextAcrossShortAndLongStorage) {
+    const std::string shortText = "(1.0000, 2.0000, 0.0000)";
+    const std::string longText(300, 'L');
+    for (const std::string& first : {shortText, longText, std::string()}) {
+        for (const std::string& second : {shortText, longText, std::string()}) {
+            SCOPED_TRACE(first.size() * 1000 + second.size());
+            AecRmCString a(first.c_str()), b(second.c_str());
+            a = b;  // copy, also of an empty text over a longer one
+            EXPECT_EQ(std::string(a), second);
+            AecRmCString c(first.c_str());
+            c = std::move(b);
+            EXPECT_EQ(std::string(c), second);
+            EXPECT_STREQ(b, "");
+            b += first.c_str();  // a moved-from text is usable
+            EXPECT_EQ(std::string(b), first);
+            AecRmCString d(std::move(c));
+            EXPECT_EQ(std::string(d), second);
+            d.Append(d.GetString(), d.GetLength());  // itself, growing
+            EXPECT_EQ(std::string(d), second + second);
+        }
+    }
+    // Growing a short text one byte at a time past its own room.
+    AecRmCString grown;
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        grown += static_cast<char>('a' + i % 26);
+        expected += static_cast<char>('a' + i % 26);
+    }
+    EXPECT_EQ(std::string(grown), expected);
+    grown.Format("%d", 42);
+    EXPECT_STREQ(grown, "42");
+}
+
 }  // namespace

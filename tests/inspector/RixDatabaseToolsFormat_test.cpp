@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "AcDbResbuf.h"
 #include "InspectorTestSupport.h"
@@ -36,6 +43,28 @@ TEST_F(RixFormatTest, IntegersInBothForms) {
         {12, static_cast<RixDwgProbix::IntDisplayType>(9), "00000012"},  // any other mode is decimal
     };
     for (const Case& c : cases) EXPECT_EQ(intText(c.value, c.mode), c.text) << c.value;
+}
+
+// Reals are written without printf but must read exactly as "%12.8lg".
+TEST_F(RixFormatTest, RealsReadAsPrintfWritesThem) {
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-4, 9.99999995e-5, 1e-5, 123456789.0,
+                                  99999999.0, 99999999.5, 1e8, 12345678.9, 0.1, 1.0 / 3, -2.5e-7,
+                                  6.02214076e23, 1e300, 5e-324, 1.7976931348623157e308, 1e7, 0.0001234,
+                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        double value;
+        std::uint64_t bits = random();
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+        values.push_back(std::ldexp(static_cast<double>(random() % 100000000), static_cast<int>(random() % 60) - 40));
+    }
+    AecRmCString out;
+    for (double value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%12.8lg", value);
+        ASSERT_STREQ(RixDatabaseTools::formatReal(value, out), expected) << std::hexfloat << value;
+    }
 }
 
 TEST_F(RixFormatTest, TheAsPreferredModeFollowsThePreference) {
