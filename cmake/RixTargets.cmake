@@ -5,6 +5,9 @@ function(rix_folder_library name dir)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  # The platform calls its own functions on every line drawn and every text
+  # made: within the library those calls need not be interposable.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
 endfunction()
 
 # A test executable per test folder: every *_test.cpp in it.

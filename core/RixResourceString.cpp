@@ -11,7 +11,17 @@ AecRmCString rixResourceString(unsigned id) {
     return text;
 }
 
-RixResourceLabels::RixResourceLabels() : m_module(AecResourceManager::instance().module(resourceModuleName())) {}
+RixResourceLabels::RixResourceLabels() {
+    // Every handler makes one of these for every object it describes.
+    static unsigned long s_generation = ~0ul;
+    static AecResourceModule* s_module = nullptr;
+    AecResourceManager& manager = AecResourceManager::instance();
+    if (manager.generation() != s_generation) {
+        s_module = manager.module(resourceModuleName());
+        s_generation = manager.generation();
+    }
+    m_module = s_module;
+}
 
 const char* RixResourceLabels::operator()(unsigned id) const {
     if (m_module)

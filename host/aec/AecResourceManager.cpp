@@ -52,6 +52,7 @@ AecResourceManager::AecResourceManager() : m_data(new Data) {}
 void AecResourceManager::registerModule(const char* moduleName, const char* fileName,
                                         const char* directory) {
     if (!moduleName || !*moduleName) return;
+    ++m_generation;
     Registration& r = m_data->modules[moduleName];
     if (m_data->lastModule == r.module.get()) m_data->lastModule = nullptr;
     r.module.reset();
@@ -63,6 +64,7 @@ void AecResourceManager::registerModule(const char* moduleName, const char* file
 
 void AecResourceManager::unregisterModule(const char* moduleName) {
     if (!moduleName) return;
+    ++m_generation;
     m_data->lastModule = nullptr;
     m_data->modules.erase(moduleName);
 }

@@ -25,6 +25,9 @@ public:
     // Closes the module's resource file; pointers into it become invalid.
     void unregisterModule(const char* moduleName);
     bool isRegistered(const char* moduleName) const;
+    // Changes whenever a registration does, so that a module found by name
+    // may be kept until then.
+    unsigned long generation() const { return m_generation; }
 
     // The loaded resources of `moduleName` (null: the current module);
     // null when none can be loaded.
@@ -55,4 +58,5 @@ private:
     AecResourceModule* resolve(const char* moduleName);
 
     Data* m_data;  // never freed: modules stay open until the process ends
+    unsigned long m_generation = 0;
 };

@@ -40,7 +40,9 @@ bool nonFinite(double value, AecRmCString& out) {
 bool countOf(double value, double scale, long long& count) {
     double x = std::fabs(value) * scale;
     if (!(x < 9.0e15)) return false;
-    count = std::llround(x);
+    // Below 2^53 the whole part and the rest are exact.
+    const auto whole = static_cast<long long>(x);
+    count = whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
     return true;
 }
 
@@ -62,11 +64,20 @@ void appendDecimal(AecRmCString& out, double value, int precision) {
     p = std::to_chars(p, buffer + sizeof buffer, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
-        unsigned long long fraction = magnitude - whole * static_cast<unsigned long long>(scale);
-        for (int i = precision - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
+        // The fraction's digits two at a time, from the last.
+        static const char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        auto fraction = static_cast<unsigned>(magnitude - whole * static_cast<unsigned long long>(scale));
+        int i = precision;
+        for (; i >= 2; i -= 2) {
+            const unsigned pair = fraction % 100;
+            fraction /= 100;
+            p[i - 2] = kPairs[2 * pair];
+            p[i - 1] = kPairs[2 * pair + 1];
         }
+        if (i == 1) p[0] = static_cast<char>('0' + fraction);
         p += precision;
     }
     out.Append(buffer, static_cast<int>(p - buffer));
