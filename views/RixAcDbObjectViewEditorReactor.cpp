@@ -2,7 +2,6 @@
 
 #include "AecResourceManager.h"
 #include "AecSettingsStore.h"
-#include "CMenu.h"
 #include "RixAcEditorReactor.h"
 #include "RixDocumentReactor.h"
 #include "RixReactors.h"
@@ -78,14 +77,7 @@ bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* d
 
 CMenu* RixAcDbObjectViewEditorReactor::getContextMenu(const char*, int& subMenuIndex) {
     subMenuIndex = kLogPopup;
-    const RixMenuResource* data = AecResourceManager::instance().loadMenu(resourceModuleName(), kContextMenu);
-    if (!data) return nullptr;
-    auto* menu = new CMenu;
-    if (!menu->LoadMenuIndirect(data)) {
-        delete menu;
-        return nullptr;
-    }
-    return menu;
+    return AecResourceManager::instance().newMenu(resourceModuleName(), kContextMenu);
 }
 
 RixEditorReactorFilter* RixAcDbObjectViewEditorReactor::filterOf(CWnd* display) const {

@@ -10,6 +10,7 @@
 #include "AecResourceModule.h"
 #include "AecSettingsStore.h"
 #include "AecWarning.h"
+#include "CMenu.h"
 
 namespace fs = std::filesystem;
 
@@ -180,6 +181,17 @@ bool AecResourceManager::loadString(const char* moduleName, unsigned id, AecRmCS
 const RixMenuResource* AecResourceManager::loadMenu(const char* moduleName, unsigned id) {
     AecResourceModule* resources = module(moduleName);
     return resources ? resources->menu(id) : nullptr;
+}
+
+CMenu* AecResourceManager::newMenu(const char* moduleName, unsigned id) {
+    const RixMenuResource* data = loadMenu(moduleName, id);
+    if (!data) return nullptr;
+    auto* menu = new CMenu;
+    if (!menu->LoadMenuIndirect(data)) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
 }
 
 const RixDialogResource* AecResourceManager::loadDialog(const char* moduleName, unsigned id) {

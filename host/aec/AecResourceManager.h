@@ -3,6 +3,7 @@
 #include "win32/ResourceData.h"
 
 class AecResourceModule;
+class CMenu;
 
 // Finds, loads and keeps the resource modules of the applications, keyed by
 // module name ("RixProbix45"). An application registers the file name of its
@@ -37,6 +38,9 @@ public:
     // empties `text` and returns false.
     bool loadString(const char* moduleName, unsigned id, AecRmCString& text);
     const RixMenuResource* loadMenu(const char* moduleName, unsigned id);
+    // A new menu built from menu `id`, for the caller to delete; null when
+    // the module has no such menu or it cannot be built.
+    CMenu* newMenu(const char* moduleName, unsigned id);
     const RixDialogResource* loadDialog(const char* moduleName, unsigned id);
     const RixVersionResource* versionInfo(const char* moduleName);
 

@@ -108,14 +108,7 @@ void AecUiCmd::detach() {
 }
 
 CMenu* AecUiCmd::loadMenu(unsigned menuId) const {
-    const RixMenuResource* data = AecResourceManager::instance().loadMenu(m_app ? m_app->moduleName() : nullptr, menuId);
-    if (!data) return nullptr;
-    auto* menu = new CMenu;
-    if (!menu->LoadMenuIndirect(data)) {
-        delete menu;
-        return nullptr;
-    }
-    return menu;
+    return AecResourceManager::instance().newMenu(m_app ? m_app->moduleName() : nullptr, menuId);
 }
 
 CMenu* AecUiCmd::objectMenuFor(const AcRxObject* object, AecUiCmd*& group) {
