@@ -1,7 +1,8 @@
 // The inspector's two hot paths on a drawing of 1,000,000 lines: expanding
 // the whole tree below its document node, and describing every entity.
 //   bench_inspector [entities]
-// Prints nodes per second and objects per second.
+// Prints nodes per second and objects per second, and how long one printf
+// of a real takes here, to tell a slow machine from slow code.
 #include <time.h>
 
 #include <chrono>
@@ -148,6 +149,21 @@ int main(int argc, char** argv) {
         }
         report("summary", ids.size(), "objects", 1, watch);
         std::printf("summary: %zu description lines\n", lines);
+    }
+
+    // How fast this machine is at the moment: the same printf call the
+    // figures above would need about a dozen times per entity.
+    {
+        char text[64];
+        double value = 1.0;
+        std::size_t length = 0;
+        Stopwatch watch;
+        for (int i = 0; i < 1000000; ++i) {
+            value += 1e-7;
+            length += static_cast<std::size_t>(std::snprintf(text, sizeof text, "%12.8lg", value));
+        }
+        std::printf("machine: snprintf(\"%%12.8lg\") takes %.0f ns (%.0f ns processor; %zu bytes)\n",
+                    watch.wall() * 1e3, watch.cpu() * 1e3, length);
     }
 
     acDocManagerPtr()->closeDocument(document);

@@ -352,8 +352,9 @@ void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
     id.setNull();
-    if (done()) return Acad::eInvalidIndex;
-    id = (*list())[m_index];
+    const auto* ids = list();
+    if (!ids || m_index < 0 || m_index >= static_cast<long>(ids->size())) return Acad::eInvalidIndex;
+    id = (*ids)[static_cast<std::size_t>(m_index)];
     return Acad::eOk;
 }
 
