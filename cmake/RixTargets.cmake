@@ -18,6 +18,11 @@ function(rix_test_folder name dir)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  # Test code is compiled for a quick build, not for speed: the code under
+  # test is the optimised library. GoogleTest's header is then most of what
+  # a test file costs, so it is compiled once per test program.
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
   target_compile_definitions(${name} PRIVATE
     RIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -145,7 +145,10 @@ std::string RixEditWindow::describe() const {
     std::string t = text();
     if (m_area) {
         constexpr size_t kShown = 2000;
-        if (t.size() > kShown) t = t.substr(0, kShown) + "...";
+        if (t.size() > kShown) {
+            t.resize(kShown);
+            t += "...";
+        }
         std::string indented;
         for (char c : t) {
             if (c == '\r') continue;
