@@ -1,5 +1,6 @@
 #include "AecUnitFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -49,19 +50,22 @@ bool countOf(double value, double scale, long long& count) {
 // A minus sign only for what does not round to zero: no "-0.0000".
 const char* sign(double value, long long count) { return (value < 0 && count != 0) ? "-" : ""; }
 
-// Built by hand: this text is made for every coordinate a pane shows.
-void appendDecimal(AecRmCString& out, double value, int precision) {
-    if (std::isnan(value)) return out.Append("nan");
-    if (std::isinf(value)) return out.Append(value < 0 ? "-inf" : "inf");
+// Room for the longest text decimalDigits writes.
+constexpr int kDecimalRoom = 32;
+
+// The decimal text of `value` at `p`, built by hand: this text is made for
+// every coordinate a pane shows. Returns where it ends, or null when the
+// value is too large for exact integer arithmetic.
+char* decimalDigits(char* p, double value, int precision) {
+    if (std::isnan(value)) return std::copy_n("nan", 3, p);
+    if (std::isinf(value)) return value < 0 ? std::copy_n("-inf", 4, p) : std::copy_n("inf", 3, p);
     const long long scale = power10(precision);
     long long count = 0;
-    if (!countOf(value, static_cast<double>(scale), count)) return out.AppendFormat("%.*f", precision, value);
-    char buffer[48];
-    char* p = buffer;
+    if (!countOf(value, static_cast<double>(scale), count)) return nullptr;
     if (*sign(value, count)) *p++ = '-';
     const auto magnitude = static_cast<unsigned long long>(count);
     const unsigned long long whole = magnitude / static_cast<unsigned long long>(scale);
-    p = std::to_chars(p, buffer + sizeof buffer, whole).ptr;
+    p = std::to_chars(p, p + kDecimalRoom, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
         // The fraction's digits two at a time, from the last.
@@ -80,7 +84,40 @@ void appendDecimal(AecRmCString& out, double value, int precision) {
         if (i == 1) p[0] = static_cast<char>('0' + fraction);
         p += precision;
     }
+    return p;
+}
+
+void appendDecimal(AecRmCString& out, double value, int precision) {
+    char buffer[kDecimalRoom];
+    if (const char* end = decimalDigits(buffer, value, precision))
+        out.Append(buffer, static_cast<int>(end - buffer));
+    else
+        out.AppendFormat("%.*f", precision, value);
+}
+
+bool isDecimal(Aec::LinearUnit unit) {
+    return unit != Aec::kLinearScientific && unit != Aec::kLinearEngineering &&
+           unit != Aec::kLinearArchitectural && unit != Aec::kLinearFractional;
+}
+
+// "(x, y[, z])" in decimals, in one piece; false, with nothing appended,
+// when a coordinate is too large for it.
+bool appendDecimalPoint(AecRmCString& out, const double* coordinates, int count, int precision) {
+    precision = clampPrecision(precision, 4);
+    char buffer[3 * (kDecimalRoom + 2) + 2];
+    char* p = buffer;
+    *p++ = '(';
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            *p++ = ',';
+            *p++ = ' ';
+        }
+        p = decimalDigits(p, coordinates[i], precision);
+        if (!p) return false;
+    }
+    *p++ = ')';
     out.Append(buffer, static_cast<int>(p - buffer));
+    return true;
 }
 
 AecRmCString decimalText(double value, int precision) {
@@ -91,11 +128,10 @@ AecRmCString decimalText(double value, int precision) {
 
 // A distance after what `out` holds; decimal texts without a copy.
 void appendDistance(AecRmCString& out, double value, Aec::LinearUnit unit, int precision) {
-    if (unit == Aec::kLinearScientific || unit == Aec::kLinearEngineering ||
-        unit == Aec::kLinearArchitectural || unit == Aec::kLinearFractional)
-        out += AecUnitFormat::distance(value, unit, precision);
-    else
+    if (isDecimal(unit))
         appendDecimal(out, value, clampPrecision(precision, 4));
+    else
+        out += AecUnitFormat::distance(value, unit, precision);
 }
 
 AecRmCString scientificText(double value, int precision) {
@@ -266,6 +302,8 @@ AecRmCString AecUnitFormat::angle(double radians, Aec::AngularUnit unit, int pre
 }
 
 void AecUnitFormat::appendPoint(AecRmCString& out, const AcGePoint2d& p, Aec::LinearUnit unit, int precision) {
+    const double coordinates[] = {p.x, p.y};
+    if (isDecimal(unit) && appendDecimalPoint(out, coordinates, 2, precision)) return;
     out += '(';
     appendDistance(out, p.x, unit, precision);
     out += ", ";
@@ -274,6 +312,8 @@ void AecUnitFormat::appendPoint(AecRmCString& out, const AcGePoint2d& p, Aec::Li
 }
 
 void AecUnitFormat::appendPoint(AecRmCString& out, const AcGePoint3d& p, Aec::LinearUnit unit, int precision) {
+    const double coordinates[] = {p.x, p.y, p.z};
+    if (isDecimal(unit) && appendDecimalPoint(out, coordinates, 3, precision)) return;
     out += '(';
     appendDistance(out, p.x, unit, precision);
     out += ", ";

@@ -159,6 +159,10 @@ TEST(AecUnitFormat, IntegerPointAndVectorTexts) {
                  "(0, 0, 1)");
     EXPECT_STREQ(AecUnitFormat::vector(AcGeVector2d(-0.5, 0.25), Aec::kLinearFractional, 2),
                  "(-1/2, 1/4)");
+    // A coordinate too large for exact digits, or not a number, in a point.
+    EXPECT_STREQ(AecUnitFormat::point(AcGePoint3d(1e20, -0.00004, std::nan("")), Aec::kLinearDecimal, 4),
+                 "(100000000000000000000.0000, 0.0000, nan)");
+    EXPECT_STREQ(AecUnitFormat::point(AcGePoint2d(-HUGE_VAL, 2.5), Aec::kLinearCurrent, 1), "(-inf, 2.5)");
 }
 
 }  // namespace
