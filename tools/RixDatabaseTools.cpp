@@ -15,14 +15,16 @@ char s_handleBuffer[17];
 
 namespace {
 
-// Digits of `value` in `base`, at least `width` of them, zero-padded; the
-// text ends at `end`, the returned pointer is where it begins.
-char* digitsBefore(char* end, unsigned long value, unsigned base, int width) {
+// Digits of `value` in base `Base`, at least `width` of them, zero-padded;
+// the text ends at `end`, the returned pointer is where it begins. The base
+// is a constant so that no digit costs a division.
+template <unsigned long Base>
+char* digitsBefore(char* end, unsigned long value, int width) {
     static const char kDigits[] = "0123456789abcdef";
     char* p = end;
     do {
-        *--p = kDigits[value % base];
-        value /= base;
+        *--p = kDigits[value % Base];
+        value /= Base;
         --width;
     } while (value != 0);
     while (width-- > 0) *--p = '0';
@@ -87,15 +89,15 @@ const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDwgPro
         // "0x%08lx": the 32-bit form for what fits in 32 bits, else every bit.
         const bool fits32 = value >= INT32_MIN && value <= static_cast<long>(UINT32_MAX);
         const unsigned long bits = fits32 ? static_cast<std::uint32_t>(value) : static_cast<unsigned long>(value);
-        begin = digitsBefore(end, bits, 16, 8);
+        begin = digitsBefore<16>(end, bits, 8);
         *--begin = 'x';
         *--begin = '0';
     } else if (value < 0) {
         // "%08ld": the sign counts toward the eight places.
-        begin = digitsBefore(end, 0ul - static_cast<unsigned long>(value), 10, 7);
+        begin = digitsBefore<10>(end, 0ul - static_cast<unsigned long>(value), 7);
         *--begin = '-';
     } else {
-        begin = digitsBefore(end, static_cast<unsigned long>(value), 10, 8);
+        begin = digitsBefore<10>(end, static_cast<unsigned long>(value), 8);
     }
     out = begin;
     return out.GetString();

@@ -50,6 +50,22 @@ bool countOf(double value, double scale, long long& count) {
 // A minus sign only for what does not round to zero: no "-0.0000".
 const char* sign(double value, long long count) { return (value < 0 && count != 0) ? "-" : ""; }
 
+// count / 10^precision by constant divisors, which cost no division.
+unsigned long long wholePart(unsigned long long count, int precision) {
+    switch (precision) {
+    case 0: return count;
+    case 1: return count / 10;
+    case 2: return count / 100;
+    case 3: return count / 1000;
+    case 4: return count / 10000;
+    case 5: return count / 100000;
+    case 6: return count / 1000000;
+    case 7: return count / 10000000;
+    case 8: return count / 100000000;
+    default: return count / static_cast<unsigned long long>(power10(precision));
+    }
+}
+
 // Room for the longest text decimalDigits writes.
 constexpr int kDecimalRoom = 32;
 
@@ -64,7 +80,7 @@ char* decimalDigits(char* p, double value, int precision) {
     if (!countOf(value, static_cast<double>(scale), count)) return nullptr;
     if (*sign(value, count)) *p++ = '-';
     const auto magnitude = static_cast<unsigned long long>(count);
-    const unsigned long long whole = magnitude / static_cast<unsigned long long>(scale);
+    const unsigned long long whole = wholePart(magnitude, precision);
     p = std::to_chars(p, p + kDecimalRoom, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
