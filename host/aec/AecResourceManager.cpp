@@ -34,9 +34,6 @@ struct AecResourceManager::Data {
     std::string current;
     std::set<std::pair<std::string, unsigned>> warnedStrings;
     std::set<std::string> warnedModules;
-    // The module found last: most asks name the same one as the one before.
-    std::string lastName;
-    AecResourceModule* lastModule = nullptr;
 
     bool firstWarning(const std::string& moduleName) {
         return warnedModules.insert(moduleName).second;
@@ -55,7 +52,6 @@ void AecResourceManager::registerModule(const char* moduleName, const char* file
     if (!moduleName || !*moduleName) return;
     ++m_generation;
     Registration& r = m_data->modules[moduleName];
-    if (m_data->lastModule == r.module.get()) m_data->lastModule = nullptr;
     r.module.reset();
     r.tried = false;
     r.fileName = fileName ? fileName : "";
@@ -66,7 +62,6 @@ void AecResourceManager::registerModule(const char* moduleName, const char* file
 void AecResourceManager::unregisterModule(const char* moduleName) {
     if (!moduleName) return;
     ++m_generation;
-    m_data->lastModule = nullptr;
     m_data->modules.erase(moduleName);
 }
 
@@ -136,8 +131,6 @@ AecResourceModule* AecResourceManager::resolve(const char* moduleName) {
 }
 
 AecResourceModule* AecResourceManager::module(const char* moduleName) {
-    if (m_data->lastModule && m_data->lastName == (moduleName ? moduleName : m_data->current.c_str()))
-        return m_data->lastModule;
     std::string name = moduleName ? moduleName : m_data->current;
     if (name.empty()) {
         if (m_data->firstWarning(""))
@@ -154,10 +147,6 @@ AecResourceModule* AecResourceManager::module(const char* moduleName) {
     if (!r.tried) {
         r.tried = true;
         r.module.reset(resolve(name.c_str()));
-    }
-    if (r.module) {
-        m_data->lastName = name;
-        m_data->lastModule = r.module.get();
     }
     return r.module.get();
 }

@@ -90,17 +90,7 @@ void AecRmCString::Format(const char* format, ...) {
 }
 
 void AecRmCString::FormatV(const char* format, va_list args) {
-    // The arguments may be our own text: format before emptying.
-    char small[256];
-    va_list probe;
-    va_copy(probe, args);
-    const int needed = format ? std::vsnprintf(small, sizeof small, format, probe) : 0;
-    va_end(probe);
-    if (needed >= 0 && needed < static_cast<int>(sizeof small)) {
-        Empty();
-        if (needed > 0) Append(small, needed);
-        return;
-    }
+    // Format into a fresh string: the arguments may be our own text.
     AecRmCString result;
     result.AppendFormatV(format, args);
     *this = std::move(result);
