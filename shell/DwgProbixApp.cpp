@@ -1,10 +1,5 @@
 #include "DwgProbixApp.h"
 
-#include <memory>
-
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcApDocumentIterator.h"
 #include "AcDbDatabase.h"
 #include "AcEdPrompts.h"
 #include "AcRxModule.h"
@@ -18,6 +13,7 @@
 #include "RixDocumentReactorOpenClose.h"
 #include "RixDwgProbix.h"
 #include "RixReactors.h"
+#include "RixTreeFollowUp.h"
 #include "RixUiCmdDwgProbix.h"
 
 AEC_RX_DEFINE_MEMBERS(DwgProbixApp, AecAppArx)
@@ -30,15 +26,6 @@ constexpr const char* kMenuFile = "RixProbix.mnu";
 constexpr const char* kMenuGroup = "RIXPROBIX";
 constexpr const char* kCompanyName = "RixProbix";
 constexpr int kVendorId = 12;
-
-// The database of every document open now.
-template <typename Fn>
-void forEachOpenDatabase(Fn fn) {
-    std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
-    for (; it && !it->done(); it->step())
-        if (AcApDocument* doc = it->document())
-            if (AcDbDatabase* db = doc->database()) fn(db);
-}
 }  // namespace
 
 DwgProbixApp::DwgProbixApp(HINSTANCE instance)
@@ -71,13 +58,13 @@ void DwgProbixApp::createReactors() {
     if (!RixReactors::documentOpenClose) RixReactors::documentOpenClose = new RixDocumentReactorOpenClose;
     if (!RixReactors::appendDelete) {
         RixReactors::appendDelete = new RixDatabaseReactorAppendDelete;
-        forEachOpenDatabase([](AcDbDatabase* db) { db->addReactor(RixReactors::appendDelete); });
+        for (AcDbDatabase* db : openDocumentDatabases()) db->addReactor(RixReactors::appendDelete);
     }
 }
 
 void DwgProbixApp::deleteReactors() {
     if (RixReactors::appendDelete) {
-        forEachOpenDatabase([](AcDbDatabase* db) { db->removeReactor(RixReactors::appendDelete); });
+        for (AcDbDatabase* db : openDocumentDatabases()) db->removeReactor(RixReactors::appendDelete);
         delete RixReactors::appendDelete;
         RixReactors::appendDelete = nullptr;
     }

@@ -58,6 +58,16 @@ bool isStale(const AcDbObjectId& id) {
 
 RixDatabaseReactorAppendDelete* appendDeleteReactor() { return RixReactors::appendDelete; }
 
+std::vector<AcDbDatabase*> openDocumentDatabases() {
+    std::vector<AcDbDatabase*> databases;
+    std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
+    for (; it && !it->done(); it->step())
+        if (AcApDocument* doc = it->document())
+            if (AcDbDatabase* db = doc->database()) databases.push_back(db);
+    return databases;
+}
+
+// Asked on every object a command appends: no list is made for it.
 bool isOpenDocumentDatabase(const AcDbDatabase* db) {
     if (!db) return false;
     std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());

@@ -4,6 +4,8 @@
 // erased; at the end of each command they are inserted into and removed
 // from the tree of the main window. Each list holds an id at most once, and
 // an id is in at most one of them.
+#include <vector>
+
 #include "AcArray.h"
 #include "AcDbObjectId.h"
 
@@ -28,5 +30,7 @@ void notePendingErased(AcDbObjectId id);
 const AcDbObjectIdArray& pendingAppendedIds();
 const AcDbObjectIdArray& pendingErasedIds();
 
+// The databases of the documents open now, in the document manager's order.
+std::vector<AcDbDatabase*> openDocumentDatabases();
 // Whether `db` is the database of an open document.
 bool isOpenDocumentDatabase(const AcDbDatabase* db);
