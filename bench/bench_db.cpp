@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
 
 namespace {
 long residentBytes() {

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <random>
 
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "HostDrawingCache.h"
-#include "HostDrawingView.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/app/window/HostDrawingCache.h"
+#include "host/app/window/HostDrawingView.h"
 
 namespace {
 constexpr int kSide = 1000;  // kSide x kSide cells, one line each

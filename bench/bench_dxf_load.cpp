@@ -34,9 +34,9 @@
 #include <string>
 #include <vector>
 
-#include "AcDbDatabase.h"
-#include "DxfFile.h"
-#include "DxfTokenReader.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/DxfTokenReader.h"
 
 namespace fs = std::filesystem;
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "DxfSectionReader.h"
-#include "DxfTokenReader.h"
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfSectionReader.h"
+#include "host/dxf/DxfTokenReader.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace fs = std::filesystem;
 

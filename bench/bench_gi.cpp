@@ -9,19 +9,19 @@
 #include <cstdlib>
 #include <vector>
 
-#include "AcDbArc.h"
-#include "AcDbBlockReference.h"
-#include "AcDbBlockTable.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbCircle.h"
-#include "AcDbDatabase.h"
-#include "AcDbGiContext.h"
-#include "AcDbLine.h"
-#include "AcDbPolyline.h"
-#include "AcDbStub.h"
-#include "AcDbText.h"
-#include "AcGiLineStream.h"
-#include "AcGiSubEntityTraits.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/tables/AcDbBlockTable.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbGiContext.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/entities/AcDbText.h"
+#include "host/gi/AcGiLineStream.h"
+#include "host/gi/AcGiSubEntityTraits.h"
 
 namespace {
 class CountingSink : public AcGiStreamSink {

@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "AecWarning.h"
-#include "RixClassHandlers.h"
-#include "RixDesc.h"
-#include "RixDwgProbix.h"
-#include "RixDwgTree.h"
-#include "RixDwgTreeNodes.h"
-#include "RixResourceString.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecWarning.h"
+#include "handlers/RixClassHandlers.h"
+#include "core/RixDesc.h"
+#include "core/RixDwgProbix.h"
+#include "core/RixDwgTree.h"
+#include "core/RixDwgTreeNodes.h"
+#include "core/RixResourceString.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "mfc/CListBox.h"
+#include "host/mfc/controls/CListBox.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "mfc/CTreeCtrl.h"
+#include "host/mfc/controls/CTreeCtrl.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

@@ -1,4 +1,4 @@
-#include "RixAcRxClassView.h"
+#include "core/RixAcRxClassView.h"
 
 RixAcRxClassView::RixAcRxClassView() = default;
 RixAcRxClassView::~RixAcRxClassView() = default;

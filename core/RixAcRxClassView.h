@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "AcArray.h"
-#include "AecRmCString.h"
-#include "RixFrameViewType.h"
+#include "host/db/core/AcArray.h"
+#include "host/aec/AecRmCString.h"
+#include "core/RixFrameViewType.h"
 
 class AcDbDatabase;
 class AcRxObject;

@@ -1,13 +1,13 @@
-#include "RixDesc.h"
+#include "core/RixDesc.h"
 
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "AcGeMatrix3d.h"
-#include "AcGePoint3d.h"
-#include "AcGeScale3d.h"
-#include "AecDbEntity.h"
-#include "AecRxClassDecorator.h"
-#include "RixDatabaseTools.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeScale3d.h"
+#include "host/aec/AecDbEntity.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "tools/RixDatabaseTools.h"
 
 AEC_RX_DEFINE_MEMBERS(RixDesc, AecDesc)
 

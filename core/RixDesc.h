@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AecDesc.h"
-#include "AecRmCString.h"
+#include "host/aec/AecDesc.h"
+#include "host/aec/AecRmCString.h"
 
 // A description list of label and value strings. Every typed value is
 // turned into text when it arrives (units, precision, the working drawing's

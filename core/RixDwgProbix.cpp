@@ -1,13 +1,13 @@
-#include "RixDwgProbix.h"
+#include "core/RixDwgProbix.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "AcRxClass.h"
-#include "AecSettingsStore.h"
-#include "RixAcRxClassDbHandler.h"
-#include "RixAcRxClassUiHandler.h"
-#include "RixResourceString.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecSettingsStore.h"
+#include "core/RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassUiHandler.h"
+#include "core/RixResourceString.h"
 
 namespace {
 
@@ -51,6 +51,8 @@ RixDwgProbix* RixDwgProbix::instance() {
     if (!s_instance) s_instance = new RixDwgProbix;
     return s_instance;
 }
+
+RixDisplayPreferences& RixDisplayPreferences::current() { return *RixDwgProbix::instance(); }
 
 void RixDwgProbix::deInit() {
     delete s_instance;

@@ -4,9 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AcDbObjectId.h"
-#include "AecRmCString.h"
-#include "RixAcRxClassView.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/aec/AecRmCString.h"
+#include "core/RixAcRxClassView.h"
+#include "tools/RixDisplayPreferences.h"
 
 class AcDbDatabase;
 class AcRxClass;
@@ -25,10 +26,8 @@ using RixUiHandlerArray = std::vector<RixAcRxClassUiHandler*>;
 // the handlers of an object's class and all its base classes. It owns every
 // handler and view, and keeps the two display preferences, read from the
 // module's settings when it is made and written when it is destroyed.
-class RixDwgProbix {
+class RixDwgProbix : public RixDisplayPreferences {
 public:
-    enum IntDisplayType : int { kHexadecimal = 0, kDecimal = 1, kAsPreferred = 2 };
-    enum ObjectDisplayType : int { kNameAndHandle = 0, kNameAndId = 1, kNameOnly = 2 };
     enum SortOrder { kBaseClassFirst = 1, kDerivedClassFirst = 2 };
 
     static RixDwgProbix* instance();
@@ -54,14 +53,6 @@ public:
     // Appends every bound name in the order of the name map's buckets.
     bool getAllViewNames(RixStringArray& names) const;
     AcDbObjectId curSelection() const;
-
-    ObjectDisplayType objectDisplay() const { return m_objectDisplay; }
-    void setObjectDisplay(ObjectDisplayType type) { m_objectDisplay = type; }
-    IntDisplayType intDisplay() const { return m_intDisplay; }
-    // kAsPreferred is not a preference and is ignored.
-    void setIntDisplay(IntDisplayType type) {
-        if (type != kAsPreferred) m_intDisplay = type;
-    }
 
     // The tree label of an object, a reactor marker or a dictionary iterator.
     AecRmCString nameOfObject(const AcRxObject* object);
@@ -127,6 +118,4 @@ private:
     mutable const AcRxClass* m_lastClass = nullptr;
     mutable DispatchList* m_lastList = nullptr;
     std::uint64_t m_handlerGeneration = 1;
-    ObjectDisplayType m_objectDisplay = kNameAndHandle;
-    IntDisplayType m_intDisplay = kHexadecimal;
 };

@@ -1,10 +1,10 @@
 // How the registry labels objects in the tree.
-#include "AcDbDictionary.h"
-#include "AcDbObjectReactor.h"
-#include "AcDbSymbolTableRecord.h"
-#include "AcRxClass.h"
-#include "AecDesc.h"
-#include "RixDwgProbix.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/core/AcDbObjectReactor.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecDesc.h"
+#include "core/RixDwgProbix.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "RixDwgTree.h"
+#include "core/RixDwgTree.h"
 
 #include <algorithm>
 
-#include "AcApDocument.h"
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "RixDwgProbix.h"
-#include "RixDwgTreeNodes.h"
-#include "RixTreeInfo.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "core/RixDwgProbix.h"
+#include "core/RixDwgTreeNodes.h"
+#include "core/RixTreeInfo.h"
 
 RixDwgTree::RixDwgTree(RixDwgTreeNodes* ctrl) : m_treeCtrl(ctrl) {}
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "AcArray.h"
-#include "AcDbObjectId.h"
-#include "RixDbTree.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "core/RixDbTree.h"
 
 class RixDwgTreeNodes;
 

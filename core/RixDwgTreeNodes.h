@@ -1,5 +1,5 @@
 #pragma once
-#include "RixTreeInfo.h"
+#include "core/RixTreeInfo.h"
 
 // What the drawing tree sink needs of the tree control that holds its nodes.
 // Items are opaque handles; null stands for the top level.

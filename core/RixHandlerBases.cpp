@@ -1,8 +1,8 @@
-#include "RixAcRxClassDbHandler.h"
-#include "RixAcRxClassUiHandler.h"
-#include "AcDbDatabase.h"
-#include "RixDbTree.h"
-#include "RixDwgProbix.h"
+#include "core/RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassUiHandler.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "core/RixDbTree.h"
+#include "core/RixDwgProbix.h"
 
 RixAcRxClassDbHandler::~RixAcRxClassDbHandler() = default;
 bool RixAcRxClassDbHandler::summaryInfo(const AcRxObject*, AecDesc&) const { return false; }

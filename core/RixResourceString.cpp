@@ -1,7 +1,7 @@
-#include "RixResourceString.h"
+#include "core/RixResourceString.h"
 
-#include "AecResourceManager.h"
-#include "AecResourceModule.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecResourceModule.h"
 
 const char* resourceModuleName() { return "RixProbix45"; }
 

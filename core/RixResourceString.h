@@ -1,5 +1,5 @@
 #pragma once
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 class AecResourceModule;
 

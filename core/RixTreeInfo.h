@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AcDbObjectId.h"
+#include "host/db/types/AcDbObjectId.h"
 
 // What a node of the drawing tree stands for: a type byte with flag bits,
 // and an object id or a pointer. The first word is 32 bits (type in bits 0

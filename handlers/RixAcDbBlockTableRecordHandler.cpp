@@ -1,14 +1,14 @@
-#include "RixAcDbBlockTableRecordHandler.h"
+#include "handlers/RixAcDbBlockTableRecordHandler.h"
 
-#include "AcDbBlockBegin.h"
-#include "AcDbBlockEnd.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbEntity.h"
-#include "AecDesc.h"
-#include "RixDbTree.h"
-#include "RixDwgProbix.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/db/entities/AcDbBlockBegin.h"
+#include "host/db/entities/AcDbBlockEnd.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/aec/AecDesc.h"
+#include "core/RixDbTree.h"
+#include "core/RixDwgProbix.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A block: its block begin, block end and entities in the tree.
 class RixAcDbBlockTableRecordHandler : public RixAcRxClassDbHandler {

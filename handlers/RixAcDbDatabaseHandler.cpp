@@ -1,28 +1,28 @@
-#include "RixAcDbDatabaseHandler.h"
+#include "handlers/RixAcDbDatabaseHandler.h"
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbBlockTable.h"
-#include "AcDbDatabase.h"
-#include "AcDbDictionary.h"
-#include "AcDbDimStyleTable.h"
-#include "AcDbLayerTable.h"
-#include "AcDbLinetypeTable.h"
-#include "AcDbRegAppTable.h"
-#include "AcDbTextStyleTable.h"
-#include "AcDbUCSTable.h"
-#include "AcDbViewTable.h"
-#include "AcDbViewportTable.h"
-#include "AecDesc.h"
-#include "RixDatabaseTools.h"
-#include "RixDbTree.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/tables/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/tables/AcDbDimStyleTable.h"
+#include "host/db/tables/AcDbLayerTable.h"
+#include "host/db/tables/AcDbLinetypeTable.h"
+#include "host/db/tables/AcDbRegAppTable.h"
+#include "host/db/tables/AcDbTextStyleTable.h"
+#include "host/db/tables/AcDbUCSTable.h"
+#include "host/db/tables/AcDbViewTable.h"
+#include "host/db/tables/AcDbViewportTable.h"
+#include "host/aec/AecDesc.h"
+#include "tools/RixDatabaseTools.h"
+#include "core/RixDbTree.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 namespace {
 
 const char* pointerText(const void* pointer, AecRmCString& out) {
-    return RixDatabaseTools::formatInt(reinterpret_cast<long>(pointer), out, RixDwgProbix::kAsPreferred);
+    return RixDatabaseTools::formatInt(reinterpret_cast<long>(pointer), out, RixDisplayPreferences::kAsPreferred);
 }
 
 // One child: the container opened for read, its node, closed again.

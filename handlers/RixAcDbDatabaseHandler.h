@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A drawing database: its document, object count and file history; in the
 // tree its named-object dictionary and the nine symbol tables.

@@ -1,9 +1,9 @@
-#include "RixAcDbDictionaryHandler.h"
+#include "handlers/RixAcDbDictionaryHandler.h"
 
-#include "AcDbDictionary.h"
-#include "RixDbTree.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "core/RixDbTree.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 bool RixAcDbDictionaryHandler::summaryInfo(const AcRxObject* object, AecDesc&) const {
     return rixIsKindOf(object, AcDbDictionary::desc());

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A dictionary: its entries in the tree, named by their keys.
 class RixAcDbDictionaryHandler : public RixAcRxClassDbHandler {

@@ -1,16 +1,16 @@
-#include "RixAcDbEntityHandler.h"
+#include "handlers/RixAcDbEntityHandler.h"
 
 #include <cstdlib>
 
-#include "AcDbBlockReference.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbEntity.h"
-#include "AcDbExtents.h"
-#include "AcDbResbuf.h"
-#include "AcGeScale3d.h"
-#include "AecDesc.h"
-#include "RixDatabaseTools.h"
-#include "RixHandlerSupport.h"
+#include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbExtents.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/ge/AcGeScale3d.h"
+#include "host/aec/AecDesc.h"
+#include "tools/RixDatabaseTools.h"
+#include "handlers/RixHandlerSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // Any entity: colour, layer, linetype, lineweight, visibility and extents;
 // for block references also the block and the insertion parameters.

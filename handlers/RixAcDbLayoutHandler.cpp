@@ -1,8 +1,8 @@
-#include "RixAcDbLayoutHandler.h"
+#include "handlers/RixAcDbLayoutHandler.h"
 
-#include "AcDbLayout.h"
-#include "AecDesc.h"
-#include "RixHandlerSupport.h"
+#include "host/db/objects/AcDbLayout.h"
+#include "host/aec/AecDesc.h"
+#include "handlers/RixHandlerSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A layout: its name, tab and plot settings.
 class RixAcDbLayoutHandler : public RixAcRxClassDbHandler {

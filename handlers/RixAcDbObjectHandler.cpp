@@ -1,16 +1,16 @@
-#include "RixAcDbObjectHandler.h"
+#include "handlers/RixAcDbObjectHandler.h"
 
-#include "AcDbDictionary.h"
-#include "AcDbObject.h"
-#include "AcDbEntGet.h"
-#include "AcDbResbuf.h"
-#include "AecDbUtil.h"
-#include "AecDesc.h"
-#include "RixDatabaseTools.h"
-#include "RixDbTree.h"
-#include "RixDwgProbix.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/resbuf/AcDbEntGet.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/aec/AecDbUtil.h"
+#include "host/aec/AecDesc.h"
+#include "tools/RixDatabaseTools.h"
+#include "core/RixDbTree.h"
+#include "core/RixDwgProbix.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 namespace {
 

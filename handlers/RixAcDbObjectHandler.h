@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // Any database object: its database, itself and its owner; in the tree its
 // extension dictionary, reactors and extended data.

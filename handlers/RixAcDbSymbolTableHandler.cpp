@@ -1,11 +1,11 @@
-#include "RixAcDbSymbolTableHandler.h"
+#include "handlers/RixAcDbSymbolTableHandler.h"
 
-#include "AcDbSymbolTable.h"
-#include "AcDbSymbolTableRecord.h"
-#include "RixDbTree.h"
-#include "RixDwgProbix.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/db/tables/AcDbSymbolTable.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "core/RixDbTree.h"
+#include "core/RixDwgProbix.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 bool RixAcDbSymbolTableHandler::summaryInfo(const AcRxObject* object, AecDesc&) const {
     return rixIsKindOf(object, AcDbSymbolTable::desc());

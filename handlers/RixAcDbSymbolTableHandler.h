@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // Any of the nine symbol tables: its records in the tree.
 class RixAcDbSymbolTableHandler : public RixAcRxClassDbHandler {

@@ -1,13 +1,13 @@
-#include "RixAcDbViewportHandler.h"
+#include "handlers/RixAcDbViewportHandler.h"
 
-#include "AcDbLayerTableRecord.h"
-#include "AcDbViewport.h"
-#include "AcGePoint2d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector2d.h"
-#include "AcGeVector3d.h"
-#include "AecDesc.h"
-#include "RixHandlerSupport.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/aec/AecDesc.h"
+#include "handlers/RixHandlerSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A viewport: every view, snap, grid, clip and UCS property, each under
 // the name of its getter.

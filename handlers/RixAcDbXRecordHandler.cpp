@@ -1,10 +1,10 @@
-#include "RixAcDbXRecordHandler.h"
+#include "handlers/RixAcDbXRecordHandler.h"
 
-#include "AcDbResbuf.h"
-#include "AcDbXrecord.h"
-#include "AecDesc.h"
-#include "RixDatabaseTools.h"
-#include "RixHandlerSupport.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/db/objects/AcDbXrecord.h"
+#include "host/aec/AecDesc.h"
+#include "tools/RixDatabaseTools.h"
+#include "handlers/RixHandlerSupport.h"
 
 bool RixAcDbXRecordHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
     if (!rixIsKindOf(object, AcDbXrecord::desc())) return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // An xrecord: one line per value it holds.
 class RixAcDbXRecordHandler : public RixAcRxClassDbHandler {

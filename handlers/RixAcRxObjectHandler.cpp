@@ -1,7 +1,7 @@
-#include "RixAcRxObjectHandler.h"
+#include "handlers/RixAcRxObjectHandler.h"
 
-#include "AecDesc.h"
-#include "RixHandlerSupport.h"
+#include "host/aec/AecDesc.h"
+#include "handlers/RixHandlerSupport.h"
 
 bool RixAcRxObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
     if (!object) return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // Any run-time object: the name of its class.
 class RixAcRxObjectHandler : public RixAcRxClassDbHandler {

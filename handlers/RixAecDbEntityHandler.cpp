@@ -1,7 +1,7 @@
-#include "RixAecDbEntityHandler.h"
+#include "handlers/RixAecDbEntityHandler.h"
 
-#include "AecDbEntity.h"
-#include "RixHandlerSupport.h"
+#include "host/aec/AecDbEntity.h"
+#include "handlers/RixHandlerSupport.h"
 
 bool RixAecDbEntityHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) const {
     if (!rixIsKindOf(object, AecDbEntity::desc())) return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A framework entity: the lines it gives of itself.
 class RixAecDbEntityHandler : public RixAcRxClassDbHandler {

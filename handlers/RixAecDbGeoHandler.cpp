@@ -1,11 +1,11 @@
-#include "RixAecDbGeoHandler.h"
+#include "handlers/RixAecDbGeoHandler.h"
 
-#include "AecDbGeo.h"
-#include "AecDbUtil.h"
-#include "RixDbTree.h"
-#include "RixDwgProbix.h"
-#include "RixHandlerSupport.h"
-#include "RixTreeInfo.h"
+#include "host/aec/AecDbGeo.h"
+#include "host/aec/AecDbUtil.h"
+#include "core/RixDbTree.h"
+#include "core/RixDwgProbix.h"
+#include "handlers/RixHandlerSupport.h"
+#include "core/RixTreeInfo.h"
 
 bool RixAecDbGeoHandler::expand(AcRxObject* object, void* parentItem, RixDbTree* tree) const {
     if (!tree || !rixIsKindOf(object, AecDbGeo::desc())) return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "RixAcRxClassDbHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
 
 // A framework entity that can be anchored: its anchor in the tree.
 class RixAecDbGeoHandler : public RixAcRxClassDbHandler {

@@ -1,8 +1,8 @@
 #pragma once
 // What the class handlers share: the class guard and their labels.
-#include "AcRxClass.h"
-#include "AecRmCString.h"
-#include "RixResourceString.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecRmCString.h"
+#include "core/RixResourceString.h"
 
 // The class guard every handler starts with: a real object of the class or
 // a class derived from it. An object whose class cannot be read does not

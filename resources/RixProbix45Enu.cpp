@@ -1,6 +1,6 @@
 // English resources of the inspector module: texts, the object menu and the
 // version record.
-#include "ResourceData.h"
+#include "host/win32/ResourceData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AcArray.h"
-#include "AecAppArx.h"
+#include "host/db/core/AcArray.h"
+#include "host/aec/AecAppArx.h"
 
 // The inspector's application object. The framework turns the host's load
 // and unload messages into initApp and unloadApp; everything the inspector

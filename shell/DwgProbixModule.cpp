@@ -1,13 +1,13 @@
-#include "DwgProbixModule.h"
+#include "shell/DwgProbixModule.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "AecResourceManager.h"
-#include "AecResourceModule.h"
-#include "DwgProbixApp.h"
-#include "RixResourceString.h"
-#include "win32/VersionInfo.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecResourceModule.h"
+#include "shell/DwgProbixApp.h"
+#include "core/RixResourceString.h"
+#include "host/win32/VersionInfo.h"
 
 namespace {
 HINSTANCE s_instance = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-#include "AecRmCString.h"
-#include "win32/Win32Types.h"
+#include "host/aec/AecRmCString.h"
+#include "host/win32/Win32Types.h"
 
 class DwgProbixApp;
 

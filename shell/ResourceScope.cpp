@@ -1,5 +1,5 @@
-#include "ResourceScope.h"
+#include "shell/ResourceScope.h"
 
-#include "RixResourceString.h"
+#include "core/RixResourceString.h"
 
 ResourceScope::ResourceScope() : m_override(resourceModuleName()) {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "AecResourceOverride.h"
+#include "host/aec/AecResourceOverride.h"
 
 // Makes the module's resource module current for dialogs, menus and string
 // loads while it lives.

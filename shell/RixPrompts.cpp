@@ -1,12 +1,12 @@
-#include "RixPrompts.h"
+#include "shell/RixPrompts.h"
 
 #include <cstring>
 
-#include "AcEdPrompts.h"
-#include "AecUiKeywordList.h"
-#include "AecUiPrKeyword.h"
-#include "AecUiPrString.h"
-#include "RixResourceString.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/aec/AecUiKeywordList.h"
+#include "host/aec/AecUiPrKeyword.h"
+#include "host/aec/AecUiPrString.h"
+#include "core/RixResourceString.h"
 
 namespace {
 // String ids of the keywords' local names, which are their numbers too.

@@ -1,7 +1,7 @@
-#include "RixUiCmdDwgProbix.h"
+#include "shell/RixUiCmdDwgProbix.h"
 
-#include "AcDbEntity.h"
-#include "AcDbObject.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbObject.h"
 
 RixUiCmdDwgProbix::~RixUiCmdDwgProbix() = default;
 

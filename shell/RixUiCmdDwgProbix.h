@@ -1,5 +1,5 @@
 #pragma once
-#include "AecUiCmd.h"
+#include "host/aec/AecUiCmd.h"
 
 // The inspector's command group: its host commands and the object menu the
 // framework offers for drawing objects.

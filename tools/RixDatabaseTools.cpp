@@ -1,12 +1,12 @@
-#include "RixDatabaseTools.h"
+#include "tools/RixDatabaseTools.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "AcDbObject.h"
-#include "AcDbResbuf.h"
-#include "AecDesc.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/aec/AecDesc.h"
 
 namespace {
 // The handle text of the last reference; reused by every call.
@@ -79,13 +79,13 @@ char* generalText(char* p, double value, int width, int precision) {
 
 }  // namespace
 
-const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDwgProbix::IntDisplayType mode) {
-    if (mode == RixDwgProbix::kAsPreferred) mode = RixDwgProbix::instance()->intDisplay();
+const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDisplayPreferences::IntDisplayType mode) {
+    if (mode == RixDisplayPreferences::kAsPreferred) mode = RixDisplayPreferences::current().intDisplay();
     char text[32];
     char* const end = text + sizeof text - 1;
     *end = '\0';
     char* begin;
-    if (mode == RixDwgProbix::kHexadecimal) {
+    if (mode == RixDisplayPreferences::kHexadecimal) {
         // "0x%08lx": the 32-bit form for what fits in 32 bits, else every bit.
         const bool fits32 = value >= INT32_MIN && value <= static_cast<long>(UINT32_MAX);
         const unsigned long bits = fits32 ? static_cast<std::uint32_t>(value) : static_cast<unsigned long>(value);
@@ -104,7 +104,7 @@ const char* RixDatabaseTools::formatInt(long value, AecRmCString& out, RixDwgPro
 }
 
 const char* RixDatabaseTools::formatIdDecimal(const AcDbObjectId& id, AecRmCString& out) {
-    return formatInt(static_cast<long>(id.asOldId()), out, RixDwgProbix::kDecimal);
+    return formatInt(static_cast<long>(id.asOldId()), out, RixDisplayPreferences::kDecimal);
 }
 
 RixDatabaseTools::GroupCodeType RixDatabaseTools::groupCodeValueType(short code) {
@@ -250,8 +250,8 @@ const char* RixDatabaseTools::formatObjectRef(const AcDbObject* object, AecRmCSt
         out.Empty();
         return out.GetString();
     }
-    switch (RixDwgProbix::instance()->objectDisplay()) {
-    case RixDwgProbix::kNameAndHandle: {
+    switch (RixDisplayPreferences::current().objectDisplay()) {
+    case RixDisplayPreferences::kNameAndHandle: {
         AcDbHandle handle;
         object->getAcDbHandle(handle);
         handle.getIntoAsciiBuffer(s_handleBuffer, sizeof s_handleBuffer);
@@ -261,16 +261,16 @@ const char* RixDatabaseTools::formatObjectRef(const AcDbObject* object, AecRmCSt
         out += ')';
         break;
     }
-    case RixDwgProbix::kNameAndId: {
+    case RixDisplayPreferences::kNameAndId: {
         AecRmCString id;
-        formatInt(static_cast<long>(object->objectId().asOldId()), id, RixDwgProbix::kAsPreferred);
+        formatInt(static_cast<long>(object->objectId().asOldId()), id, RixDisplayPreferences::kAsPreferred);
         AecDesc::shortText(object, out);
         out += " (Id = ";
         out += id;
         out += ')';
         break;
     }
-    case RixDwgProbix::kNameOnly:
+    case RixDisplayPreferences::kNameOnly:
         AecDesc::shortText(object, out);
         break;
     default:

@@ -1,7 +1,7 @@
 #pragma once
-#include "AcDbObjectId.h"
-#include "AecRmCString.h"
-#include "RixDwgProbix.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/aec/AecRmCString.h"
+#include "tools/RixDisplayPreferences.h"
 
 class AcDbDatabase;
 class AcDbObject;
@@ -37,7 +37,7 @@ public:
     // pointer below 4 GiB) keeps the 32-bit form, so -1 gives 0xffffffff; a
     // wider value (a pointer of this 64-bit host) shows all its bits.
     static const char* formatInt(long value, AecRmCString& out,
-                                 RixDwgProbix::IntDisplayType mode = RixDwgProbix::kAsPreferred);
+                                 RixDisplayPreferences::IntDisplayType mode = RixDisplayPreferences::kAsPreferred);
     // The id's 32-bit value, always in the decimal form.
     static const char* formatIdDecimal(const AcDbObjectId& id, AecRmCString& out);
     // A real as "%12.8lg" writes it.

@@ -5,10 +5,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "AcCmColor.h"
-#include "AcDbDatabase.h"
-#include "AcDbResbuf.h"
-#include "RixDatabaseTools.h"
+#include "host/db/types/AcCmColor.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "tools/RixDatabaseTools.h"
 
 namespace {
 

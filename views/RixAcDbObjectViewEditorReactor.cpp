@@ -1,12 +1,12 @@
-#include "RixAcDbObjectViewEditorReactor.h"
+#include "views/RixAcDbObjectViewEditorReactor.h"
 
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "RixAcEditorReactor.h"
-#include "RixDocumentReactor.h"
-#include "RixReactors.h"
-#include "RixResourceString.h"
-#include "RixUiCrtlHListBox.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "views/RixAcEditorReactor.h"
+#include "views/RixDocumentReactor.h"
+#include "views/RixReactors.h"
+#include "core/RixResourceString.h"
+#include "ui/controls/RixUiCrtlHListBox.h"
 
 namespace {
 const char kFilterSection[] = "EditorReactorFilter";

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "CMap.h"
-#include "RixAcRxClassView.h"
-#include "RixEditorReactorFilter.h"
+#include "host/mfc/collections/CMap.h"
+#include "core/RixAcRxClassView.h"
+#include "views/RixEditorReactorFilter.h"
 
 // The editor event log: list-box displays that show the lines of the editor
 // and document reactors, each display with its own category filter. While

@@ -1,14 +1,14 @@
-#include "RixAcEditorReactor.h"
+#include "views/RixAcEditorReactor.h"
 
 #include <cstdarg>
 
-#include "AcEditor.h"
-#include "AcGePoint3d.h"
-#include "AecRxClassDecorator.h"
-#include "RixAcDbObjectViewEditorReactor.h"
-#include "RixDatabaseTools.h"
-#include "RixDwgProbix.h"
-#include "RixUiCrtlHListBox.h"
+#include "host/ap/AcEditor.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "views/RixAcDbObjectViewEditorReactor.h"
+#include "tools/RixDatabaseTools.h"
+#include "core/RixDwgProbix.h"
+#include "ui/controls/RixUiCrtlHListBox.h"
 
 AEC_RX_DEFINE_MEMBERS(RixAcEditorReactor, AcEditorReactor)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AcEditorReactor.h"
+#include "host/ap/AcEditorReactor.h"
 
 class CListBox;
 class RixAcDbObjectViewEditorReactor;

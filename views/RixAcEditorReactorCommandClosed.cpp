@@ -1,8 +1,8 @@
-#include "RixAcEditorReactorCommandClosed.h"
+#include "views/RixAcEditorReactorCommandClosed.h"
 
-#include "AcEditor.h"
-#include "AecRxClassDecorator.h"
-#include "RixTreeFollowUp.h"
+#include "host/ap/AcEditor.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "views/RixTreeFollowUp.h"
 
 AEC_RX_DEFINE_MEMBERS(RixAcEditorReactorCommandClosed, AcEditorReactor)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcEditorReactor.h"
+#include "host/ap/AcEditorReactor.h"
 
 // Brings the drawing tree up to date at the end of every command, whatever
 // the command and however it ended. It adds itself to the host editor while

@@ -1,8 +1,8 @@
-#include "RixDatabaseReactorAppendDelete.h"
+#include "views/RixDatabaseReactorAppendDelete.h"
 
-#include "AcDbObject.h"
-#include "AecRxClassDecorator.h"
-#include "RixTreeFollowUp.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "views/RixTreeFollowUp.h"
 
 AEC_RX_DEFINE_MEMBERS(RixDatabaseReactorAppendDelete, AcDbDatabaseReactor)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcDbDatabaseReactor.h"
+#include "host/db/core/AcDbDatabaseReactor.h"
 
 // Collects, for the drawing tree, the objects appended, modified, erased and
 // unerased in the databases of open documents; the lists are worked off at

@@ -1,11 +1,11 @@
-#include "RixDocumentReactor.h"
+#include "views/RixDocumentReactor.h"
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AecRxClassDecorator.h"
-#include "RixAcEditorReactor.h"
-#include "RixDatabaseTools.h"
-#include "RixDwgProbix.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "views/RixAcEditorReactor.h"
+#include "tools/RixDatabaseTools.h"
+#include "core/RixDwgProbix.h"
 
 AEC_RX_DEFINE_MEMBERS(RixDocumentReactor, AcApDocManagerReactor)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcApDocManagerReactor.h"
+#include "host/ap/AcApDocManagerReactor.h"
 
 class RixAcDbObjectViewEditorReactor;
 

@@ -1,12 +1,12 @@
-#include "RixDocumentReactorOpenClose.h"
+#include "views/RixDocumentReactorOpenClose.h"
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbDatabase.h"
-#include "AecRxClassDecorator.h"
-#include "RixDatabaseReactorAppendDelete.h"
-#include "RixDwgProbix.h"
-#include "RixTreeFollowUp.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "views/RixDatabaseReactorAppendDelete.h"
+#include "core/RixDwgProbix.h"
+#include "views/RixTreeFollowUp.h"
 
 AEC_RX_DEFINE_MEMBERS(RixDocumentReactorOpenClose, AcApDocManagerReactor)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcApDocManagerReactor.h"
+#include "host/ap/AcApDocManagerReactor.h"
 
 // Keeps the module in step with the open drawings: a new drawing is shown
 // to the main window and followed by the append/erase reactor; a drawing

@@ -1,4 +1,4 @@
-#include "RixReactors.h"
+#include "views/RixReactors.h"
 
 RixAcEditorReactor* RixReactors::editor = nullptr;
 RixAcEditorReactorCommandClosed* RixReactors::commandClosed = nullptr;

@@ -1,13 +1,13 @@
-#include "RixTreeFollowUp.h"
+#include "views/RixTreeFollowUp.h"
 
 #include <memory>
 #include <unordered_set>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcApDocumentIterator.h"
-#include "RixDwgProbix.h"
-#include "RixReactors.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/ap/AcApDocumentIterator.h"
+#include "core/RixDwgProbix.h"
+#include "views/RixReactors.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // an id is in at most one of them.
 #include <vector>
 
-#include "AcArray.h"
-#include "AcDbObjectId.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 class RixDatabaseReactorAppendDelete;

@@ -1,4 +1,4 @@
-#include "AecAppArx.h"
+#include "host/aec/AecAppArx.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,18 +6,18 @@
 #include <cstring>
 #include <string>
 
-#include "AcApDocManager.h"
-#include "AcApDocManagerReactor.h"
-#include "AcApDocument.h"
-#include "AcApDocumentIterator.h"
-#include "AcEdPrompts.h"
-#include "AcRxClass.h"
-#include "AecDbDwgData.h"
-#include "AecResourceManager.h"
-#include "AecResourceOverride.h"
-#include "AecRxClassDecorator.h"
-#include "AecUiCmd.h"
-#include "AecUiDocRecord.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocManagerReactor.h"
+#include "host/ap/AcApDocument.h"
+#include "host/ap/AcApDocumentIterator.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecDbDwgData.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecResourceOverride.h"
+#include "host/aec/AecRxClassDecorator.h"
+#include "host/aec/AecUiCmd.h"
+#include "host/aec/AecUiDocRecord.h"
 
 ACRX_DEFINE_MEMBERS(AecAppArx, AcRxObject)
 

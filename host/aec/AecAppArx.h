@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "AcRxObject.h"
-#include "AecRmCString.h"
-#include "win32/Win32Types.h"
+#include "host/rx/AcRxObject.h"
+#include "host/aec/AecRmCString.h"
+#include "host/win32/Win32Types.h"
 
 class AcApDocument;
 class AecUiCmd;

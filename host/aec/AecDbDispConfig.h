@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AcGeVector3d.h"
-#include "AecDbNamedObject.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/aec/AecDbNamedObject.h"
 
 // A display configuration: which display set a view shows, by the view's
 // direction. Kept in the named-object dictionary's "AEC_DISP_CONFIGS"

@@ -1,6 +1,6 @@
-#include "AecDbDispSet.h"
+#include "host/aec/AecDbDispSet.h"
 
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 ACDB_DEFINE_MEMBERS(AecDbDispSet, AecDbNamedObject, "AEC_DISP_SET")
 

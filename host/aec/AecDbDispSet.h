@@ -1,5 +1,5 @@
 #pragma once
-#include "AecDbNamedObject.h"
+#include "host/aec/AecDbNamedObject.h"
 
 // A display set: a named choice of how objects show in one kind of view
 // (plan, model, reflected). Kept in the named-object dictionary's

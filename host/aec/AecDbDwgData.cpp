@@ -1,14 +1,14 @@
-#include "AecDbDwgData.h"
+#include "host/aec/AecDbDwgData.h"
 
 #include <unordered_map>
 
-#include "AcDbDatabase.h"
-#include "AcDbDatabaseReactor.h"
-#include "AcDbStub.h"
-#include "AcDbViewportTable.h"
-#include "AcDbViewportTableRecord.h"
-#include "AcGeVector3d.h"
-#include "AecDbDispConfig.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabaseReactor.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/tables/AcDbViewportTable.h"
+#include "host/db/tables/AcDbViewportTableRecord.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/aec/AecDbDispConfig.h"
 
 namespace {
 // Never freed: databases may go after the platform's static objects.

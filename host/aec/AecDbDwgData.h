@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "AcDbObjectId.h"
-#include "AcadErrorStatus.h"
-#include "AecDbObjectGraph.h"
-#include "AecDbRelationService.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/rx/AcadErrorStatus.h"
+#include "host/aec/AecDbObjectGraph.h"
+#include "host/aec/AecDbRelationService.h"
 
 class AcDbDatabase;
 class AcGeVector3d;

@@ -1,7 +1,7 @@
-#include "AecDbEntity.h"
+#include "host/aec/AecDbEntity.h"
 
-#include "AcRxClass.h"
-#include "AecDesc.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecDesc.h"
 
 ACDB_DEFINE_MEMBERS(AecDbEntity, AcDbEntity, nullptr)
 

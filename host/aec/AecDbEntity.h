@@ -1,6 +1,6 @@
 #pragma once
-#include "AcDbEntity.h"
-#include "AecRmCString.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/aec/AecRmCString.h"
 
 class AecDesc;
 

@@ -1,8 +1,8 @@
-#include "AecDbGeo.h"
+#include "host/aec/AecDbGeo.h"
 
-#include "AcDbDwgFiler.h"
-#include "AcDbDxfFiler.h"
-#include "AcRxClass.h"
+#include "host/db/filers/AcDbDwgFiler.h"
+#include "host/db/filers/AcDbDxfFiler.h"
+#include "host/rx/AcRxClass.h"
 
 ACDB_DEFINE_MEMBERS(AecDbGeo, AecDbEntity, nullptr)
 

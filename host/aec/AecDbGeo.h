@@ -1,5 +1,5 @@
 #pragma once
-#include "AecDbEntity.h"
+#include "host/aec/AecDbEntity.h"
 
 // A framework entity that can be anchored to another object: it keeps its
 // place relative to that object (a door to its wall). The anchor is filed as

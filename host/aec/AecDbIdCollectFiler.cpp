@@ -1,6 +1,6 @@
-#include "AecDbIdCollectFiler.h"
+#include "host/aec/AecDbIdCollectFiler.h"
 
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AecDbIdCollectFiler, AcDbDwgFiler)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "AcDbDwgFiler.h"
+#include "host/db/filers/AcDbDwgFiler.h"
 
 // A filer that keeps only the object ids an object files out, each with the
 // kind of reference it was written as; every other value is dropped. Reading

@@ -1,10 +1,10 @@
-#include "AecDbNamedObject.h"
+#include "host/aec/AecDbNamedObject.h"
 
-#include "AcDbDatabase.h"
-#include "AcDbDictionary.h"
-#include "AcDbDwgFiler.h"
-#include "AcDbDxfFiler.h"
-#include "AcRxClass.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/filers/AcDbDwgFiler.h"
+#include "host/db/filers/AcDbDxfFiler.h"
+#include "host/rx/AcRxClass.h"
 
 ACDB_DEFINE_MEMBERS(AecDbNamedObject, AcDbObject, nullptr)
 

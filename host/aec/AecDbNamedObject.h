@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "AcDbObject.h"
-#include "AecRmCString.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/aec/AecRmCString.h"
 
 // A framework object known by its name, kept in a dictionary of the
 // drawing's named-object dictionary under that name (display

@@ -1,9 +1,9 @@
-#include "AecDbObjectGraph.h"
+#include "host/aec/AecDbObjectGraph.h"
 
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "AcDbStub.h"
-#include "AcRxClass.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/rx/AcRxClass.h"
 
 int AecDbObjectGraph::getObjectIds(AcDbObjectIdArray& ids, const AcRxClass* cls) const {
     if (!m_db || !cls) return 0;

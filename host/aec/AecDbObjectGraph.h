@@ -1,6 +1,6 @@
 #pragma once
-#include "AcArray.h"
-#include "AcDbObjectId.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 class AcRxClass;

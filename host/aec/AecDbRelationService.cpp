@@ -1,12 +1,12 @@
-#include "AecDbRelationService.h"
+#include "host/aec/AecDbRelationService.h"
 
 #include <utility>
 #include <vector>
 
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "AcDbStub.h"
-#include "AecDbIdCollectFiler.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/aec/AecDbIdCollectFiler.h"
 
 namespace {
 // What an object files, less the owner back-pointer it files first.

@@ -1,7 +1,7 @@
 #pragma once
-#include "AcArray.h"
-#include "AcDb.h"
-#include "AcDbObjectId.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 class AcDbObject;

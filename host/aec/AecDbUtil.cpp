@@ -1,9 +1,9 @@
-#include "AecDbUtil.h"
+#include "host/aec/AecDbUtil.h"
 
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbDictionary.h"
-#include "AcDbEntity.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/entities/AcDbEntity.h"
 
 Acad::ErrorStatus AecDbUtil::openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode) {
     return acdbOpenAcDbObject(object, id, mode, false);

@@ -1,6 +1,6 @@
 #pragma once
-#include "AcDb.h"
-#include "AcDbObject.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/core/AcDbObject.h"
 
 class AcDbDictionary;
 class AcDbEntity;

@@ -1,19 +1,19 @@
-#include "AecDesc.h"
+#include "host/aec/AecDesc.h"
 
 #include <string>
 
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "AcDbSymbolTableRecord.h"
-#include "AcEdPrompts.h"
-#include "AcGePoint2d.h"
-#include "AcGePoint3d.h"
-#include "AcGeScale3d.h"
-#include "AcGeVector2d.h"
-#include "AcGeVector3d.h"
-#include "AcRxClass.h"
-#include "AecDbEntity.h"
-#include "AecDbNamedObject.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeScale3d.h"
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecDbEntity.h"
+#include "host/aec/AecDbNamedObject.h"
 
 ACRX_DEFINE_MEMBERS(AecDesc, AcRxObject)
 

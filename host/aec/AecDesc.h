@@ -1,9 +1,9 @@
 #pragma once
-#include "AcDbHandle.h"
-#include "AcDbObjectId.h"
-#include "AcRxObject.h"
-#include "AecRmCString.h"
-#include "AecUnitFormat.h"
+#include "host/db/types/AcDbHandle.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/rx/AcRxObject.h"
+#include "host/aec/AecRmCString.h"
+#include "host/aec/AecUnitFormat.h"
 
 class AcGeScale3d;
 class AcGeVector3d;

@@ -1,4 +1,4 @@
-#include "AecResourceManager.h"
+#include "host/aec/AecResourceManager.h"
 
 #include <filesystem>
 #include <map>
@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "AecResourceModule.h"
-#include "AecSettingsStore.h"
-#include "AecWarning.h"
-#include "CMenu.h"
+#include "host/aec/AecResourceModule.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecWarning.h"
+#include "host/mfc/windows/CMenu.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AecRmCString.h"
-#include "win32/ResourceData.h"
+#include "host/aec/AecRmCString.h"
+#include "host/win32/ResourceData.h"
 
 class AecResourceModule;
 class CMenu;

@@ -1,4 +1,4 @@
-#include "AecResourceModule.h"
+#include "host/aec/AecResourceModule.h"
 
 #include <dlfcn.h>
 

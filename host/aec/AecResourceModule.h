@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AecRmCString.h"
-#include "win32/ResourceData.h"
+#include "host/aec/AecRmCString.h"
+#include "host/win32/ResourceData.h"
 
 // One loaded resource module: a shared object whose rixResourceModule()
 // returns its tables of strings, menus and dialog templates by id. The

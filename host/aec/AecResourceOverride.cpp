@@ -1,6 +1,6 @@
-#include "AecResourceOverride.h"
+#include "host/aec/AecResourceOverride.h"
 
-#include "AecResourceManager.h"
+#include "host/aec/AecResourceManager.h"
 
 AecResourceOverride::AecResourceOverride(const char* moduleName)
     : m_previous(AecResourceManager::instance().currentModuleName()) {

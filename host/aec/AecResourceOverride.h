@@ -1,5 +1,5 @@
 #pragma once
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 // Makes a module's resources current for dialogs, menus and string loads
 // while it lives; its destruction restores the module that was current before.

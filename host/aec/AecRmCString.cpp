@@ -1,4 +1,4 @@
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "AecResourceManager.h"
+#include "host/aec/AecResourceManager.h"
 
 AecRmCString::AecRmCString() = default;
 

@@ -1,11 +1,11 @@
-#include "AecRxClassDecorator.h"
+#include "host/aec/AecRxClassDecorator.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "AcRxDictionary.h"
-#include "AecWarning.h"
+#include "host/rx/AcRxDictionary.h"
+#include "host/aec/AecWarning.h"
 
 struct AecRxClassDecorator::Data {
     std::string name;

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 // Registers one run-time class of a module in the host's class dictionary.
 // A module keeps one static decorator per class of its own: it registers the

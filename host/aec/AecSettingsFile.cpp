@@ -1,4 +1,4 @@
-#include "AecSettingsFile.h"
+#include "host/aec/AecSettingsFile.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "AecSettingsStore.h"
-#include "AecWarning.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecWarning.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
-#include "AecSettingsStore.h"
+#include "host/aec/AecSettingsStore.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string>
 
-#include "AecSettingsFile.h"
+#include "host/aec/AecSettingsFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AecRmCString.h"
-#include "AecWindowPlacement.h"
+#include "host/aec/AecRmCString.h"
+#include "host/aec/AecWindowPlacement.h"
 
 // A settings store: integers, strings and window placements by section and
 // key. Section names may contain backslashes ("Language\English"); sections

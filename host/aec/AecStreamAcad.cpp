@@ -1,16 +1,16 @@
-#include "AecStreamAcad.h"
+#include "host/aec/AecStreamAcad.h"
 
 #include <strings.h>
 
 #include <string>
 
-#include "AcDbDatabase.h"
-#include "AcDbLayerTableRecord.h"
-#include "AcDbLinetypeTableRecord.h"
-#include "AcDbStub.h"
-#include "AcGiContext.h"
-#include "AcGiLineStream.h"
-#include "AcRxClass.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/db/tables/AcDbLinetypeTableRecord.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/gi/AcGiContext.h"
+#include "host/gi/AcGiLineStream.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AecStreamAcad, AcRxObject)
 

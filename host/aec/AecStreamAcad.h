@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "AcGiStreamSink.h"
-#include "AcGiWorldDraw.h"
-#include "AcRxObject.h"
+#include "host/gi/AcGiStreamSink.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/rx/AcRxObject.h"
 
 class AcDbDatabase;
 class AcGiContext;

@@ -1,14 +1,14 @@
-#include "AecUiCmd.h"
+#include "host/aec/AecUiCmd.h"
 
 #include <strings.h>
 
-#include "AcEdCommandStack.h"
-#include "AcEdCommandProcessor.h"
-#include "AcRxClass.h"
-#include "AecResourceManager.h"
-#include "CMenu.h"
-#include "AecAppArx.h"
-#include "AecResourceOverride.h"
+#include "host/ap/AcEdCommandStack.h"
+#include "host/ap/AcEdCommandProcessor.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/mfc/windows/CMenu.h"
+#include "host/aec/AecAppArx.h"
+#include "host/aec/AecResourceOverride.h"
 
 AecUiCmd::AecUiCmd() = default;
 

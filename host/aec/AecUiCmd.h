@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "AcArray.h"
-#include "AecRmCString.h"
+#include "host/db/core/AcArray.h"
+#include "host/aec/AecRmCString.h"
 
 class AcRxClass;
 class AcRxObject;

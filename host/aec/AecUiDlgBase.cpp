@@ -1,9 +1,9 @@
-#include "AecUiDlgBase.h"
+#include "host/aec/AecUiDlgBase.h"
 
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "AecUiResourceHandle.h"
-#include "AecUiWindowPlacement.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecUiResourceHandle.h"
+#include "host/aec/AecUiWindowPlacement.h"
 
 IMPLEMENT_DYNAMIC(AecUiDlgBase, CDialog)
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AecRmCString.h"
-#include "CDialog.h"
+#include "host/aec/AecRmCString.h"
+#include "host/mfc/windows/CDialog.h"
 
 class AecSettingsStore;
 

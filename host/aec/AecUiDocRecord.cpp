@@ -1,10 +1,10 @@
-#include "AecUiDocRecord.h"
+#include "host/aec/AecUiDocRecord.h"
 
 #include <unordered_map>
 
-#include "AcApDocManager.h"
-#include "AcApDocManagerReactor.h"
-#include "AcApDocument.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocManagerReactor.h"
+#include "host/ap/AcApDocument.h"
 
 namespace {
 std::unordered_map<const AcApDocument*, AecUiDocRecord*>& records() {

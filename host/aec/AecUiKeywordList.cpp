@@ -1,4 +1,4 @@
-#include "AecUiKeywordList.h"
+#include "host/aec/AecUiKeywordList.h"
 
 #include <cctype>
 

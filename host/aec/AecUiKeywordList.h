@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 // The keywords a prompt accepts. Each keyword has a global name, the same in
 // every language, and a local name, a string of the list's resource module

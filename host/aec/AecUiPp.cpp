@@ -1,7 +1,7 @@
-#include "AecUiPp.h"
+#include "host/aec/AecUiPp.h"
 
-#include "AecUiResourceHandle.h"
-#include "win32/ModuleInstance.h"
+#include "host/aec/AecUiResourceHandle.h"
+#include "host/win32/ModuleInstance.h"
 
 IMPLEMENT_DYNAMIC(AecUiPp, CPropertyPage)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "CPropertyPage.h"
+#include "host/mfc/windows/CPropertyPage.h"
 
 // The base of the framework's property pages: a dialog template of a
 // module's resources (the resource handle given, null: the resources of the

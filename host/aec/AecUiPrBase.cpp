@@ -1,6 +1,6 @@
-#include "AecUiPrBase.h"
+#include "host/aec/AecUiPrBase.h"
 
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 AecUiPrBase::~AecUiPrBase() = default;
 

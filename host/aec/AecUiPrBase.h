@@ -1,5 +1,5 @@
 #pragma once
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 // The base of the framework's command-line prompts: a message, one run with
 // go(), and the status it ended with.

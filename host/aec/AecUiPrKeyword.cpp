@@ -1,9 +1,9 @@
-#include "AecUiPrKeyword.h"
+#include "host/aec/AecUiPrKeyword.h"
 
 #include <cstring>
 #include <vector>
 
-#include "AcEdPrompts.h"
+#include "host/ap/AcEdPrompts.h"
 
 AecUiPrKeyword::AecUiPrKeyword(const char* message, const char* keywords, int allowNone)
     : AecUiPrBase(message), m_keywords(keywords), m_allowNone(allowNone) {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "AecUiPrBase.h"
+#include "host/aec/AecUiPrBase.h"
 
 // Asks for one of a list of keywords on the command line. The host takes a
 // keyword in full, by its capital letters or by any unambiguous start, and

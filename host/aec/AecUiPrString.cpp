@@ -1,8 +1,8 @@
-#include "AecUiPrString.h"
+#include "host/aec/AecUiPrString.h"
 
 #include <vector>
 
-#include "AcEdPrompts.h"
+#include "host/ap/AcEdPrompts.h"
 
 AecUiPrString::AecUiPrString(const char* message, const char* defaultValue, int allowSpaces)
     : AecUiPrBase(message),

@@ -1,5 +1,5 @@
 #pragma once
-#include "AecUiPrBase.h"
+#include "host/aec/AecUiPrBase.h"
 
 // Asks for a text on the command line. A default, when there is one, is
 // shown in angle brackets and taken for empty input.

@@ -1,10 +1,10 @@
-#include "AecUiPs.h"
+#include "host/aec/AecUiPs.h"
 
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "AecUiResourceHandle.h"
-#include "AecUiWindowPlacement.h"
-#include "win32/ModuleInstance.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecUiResourceHandle.h"
+#include "host/aec/AecUiWindowPlacement.h"
+#include "host/win32/ModuleInstance.h"
 
 IMPLEMENT_DYNAMIC(AecUiPs, CPropertySheet)
 

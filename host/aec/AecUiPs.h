@@ -1,6 +1,6 @@
 #pragma once
-#include "AecRmCString.h"
-#include "CPropertySheet.h"
+#include "host/aec/AecRmCString.h"
+#include "host/mfc/windows/CPropertySheet.h"
 
 class AecSettingsStore;
 

@@ -1,9 +1,9 @@
-#include "AecUiResourceHandle.h"
+#include "host/aec/AecUiResourceHandle.h"
 
-#include "AecResourceManager.h"
-#include "AecResourceModule.h"
-#include "AfxResourceHandle.h"
-#include "win32/ModuleInstance.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecResourceModule.h"
+#include "host/mfc/core/AfxResourceHandle.h"
+#include "host/win32/ModuleInstance.h"
 
 HINSTANCE aecResourceHandle(const char* moduleName) {
     AecResourceModule* module = AecResourceManager::instance().module(moduleName);

@@ -1,5 +1,5 @@
 #pragma once
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 // The window layer's resource instance of a module's resources, as dialogs,
 // property pages and menus look their templates up in; null (the module

@@ -1,7 +1,7 @@
-#include "AecUiWindowPlacement.h"
+#include "host/aec/AecUiWindowPlacement.h"
 
-#include "AecSettingsStore.h"
-#include "CWnd.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/mfc/windows/CWnd.h"
 
 namespace {
 constexpr const char* kKey = "Placement";

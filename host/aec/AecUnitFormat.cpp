@@ -1,14 +1,14 @@
-#include "AecUnitFormat.h"
+#include "host/aec/AecUnitFormat.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
 
-#include "AcGePoint2d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector2d.h"
-#include "AcGeVector3d.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/AcGeVector3d.h"
 
 namespace {
 

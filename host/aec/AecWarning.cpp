@@ -1,8 +1,8 @@
-#include "AecWarning.h"
+#include "host/aec/AecWarning.h"
 
 #include <cstdio>
 
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "AcApDocManager.h"
+#include "host/ap/AcApDocManager.h"
 
 #include <algorithm>
 
-#include "AcApDocManagerReactor.h"
-#include "AcApDocument.h"
-#include "AcApDocumentContext.h"
-#include "AcApDocumentIterator.h"
-#include "AcApDrawingIo.h"
-#include "AcDbDatabase.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
-#include "AcRxClass.h"
+#include "host/ap/AcApDocManagerReactor.h"
+#include "host/ap/AcApDocument.h"
+#include "host/ap/AcApDocumentContext.h"
+#include "host/ap/AcApDocumentIterator.h"
+#include "host/ap/AcApDrawingIo.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcApDocManager, AcRxObject)
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AcAp.h"
-#include "AcRxObject.h"
+#include "host/ap/AcAp.h"
+#include "host/rx/AcRxObject.h"
 
 class AcApDocument;
 class AcApDocumentIterator;

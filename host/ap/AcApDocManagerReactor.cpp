@@ -1,7 +1,7 @@
-#include "AcApDocManagerReactor.h"
+#include "host/ap/AcApDocManagerReactor.h"
 
-#include "AcApDocManager.h"
-#include "AcRxClass.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcApDocManagerReactor, AcRxObject)
 

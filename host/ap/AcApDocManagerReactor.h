@@ -1,6 +1,6 @@
 #pragma once
-#include "AcAp.h"
-#include "AcRxObject.h"
+#include "host/ap/AcAp.h"
+#include "host/rx/AcRxObject.h"
 
 class AcApDocument;
 

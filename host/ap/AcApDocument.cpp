@@ -1,10 +1,10 @@
-#include "AcApDocument.h"
+#include "host/ap/AcApDocument.h"
 
-#include "AcApDocManager.h"
-#include "AcApDocumentContext.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
-#include "AcRxClass.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocumentContext.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcApDocument, AcRxObject)
 

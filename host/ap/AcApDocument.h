@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "AcAp.h"
-#include "AcArray.h"
-#include "AcRxObject.h"
+#include "host/ap/AcAp.h"
+#include "host/db/core/AcArray.h"
+#include "host/rx/AcRxObject.h"
 
 class AcDbDatabase;
 class AcApUndoHistory;

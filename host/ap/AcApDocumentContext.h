@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "AcAp.h"
-#include "AcApUndoHistory.h"
-#include "AcArray.h"
-#include "AcDbDatabase.h"
+#include "host/ap/AcAp.h"
+#include "host/ap/AcApUndoHistory.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/core/AcDbDatabase.h"
 
 // What a document holds, kept out of its public header.
 struct AcApDocumentContext {

@@ -1,7 +1,7 @@
-#include "AcApDocumentIterator.h"
+#include "host/ap/AcApDocumentIterator.h"
 
-#include "AcApDocManager.h"
-#include "AcRxClass.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcApDocumentIterator, AcRxObject)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 class AcApDocument;
 

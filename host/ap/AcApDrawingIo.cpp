@@ -1,4 +1,4 @@
-#include "AcApDrawingIo.h"
+#include "host/ap/AcApDrawingIo.h"
 
 namespace {
 AcApDrawingIo*& installed() {

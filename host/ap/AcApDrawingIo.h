@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "AcDb.h"
-#include "AcadErrorStatus.h"
+#include "host/db/types/AcDb.h"
+#include "host/rx/AcadErrorStatus.h"
 
 class AcDbDatabase;
 

@@ -1,10 +1,10 @@
-#include "AcApUndoHistory.h"
+#include "host/ap/AcApUndoHistory.h"
 
 #include <algorithm>
 
-#include "AcDbDatabase.h"
-#include "AcDbObject.h"
-#include "AcDbStub.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/core/AcDbStub.h"
 
 // One object's other state: for a change, the object as it was (after an
 // undo, as it is again after a redo); for an append, whether it is in.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AcDbUndoRecorder.h"
+#include "host/db/core/AcDbUndoRecorder.h"
 
 class AcDbDatabase;
 

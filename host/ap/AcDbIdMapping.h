@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "AcDbObjectId.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 

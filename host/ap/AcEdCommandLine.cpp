@@ -1,9 +1,9 @@
-#include "AcEdCommandLine.h"
+#include "host/ap/AcEdCommandLine.h"
 
 #include <cstdio>
 #include <strings.h>
 
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 namespace {
 // The answers of a command expression, as typed input.

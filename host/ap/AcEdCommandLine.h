@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AcEdInputSource.h"
+#include "host/ap/AcEdInputSource.h"
 
 // The host's command line: text out, answers in. Prompts are written at the
 // start of a line; answers from scripts and piped input are written after

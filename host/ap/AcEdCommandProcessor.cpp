@@ -1,20 +1,20 @@
-#include "AcEdCommandProcessor.h"
+#include "host/ap/AcEdCommandProcessor.h"
 
 #include <algorithm>
 #include <exception>
 #include <strings.h>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcApUndoHistory.h"
-#include "AcDbResbuf.h"
-#include "AcEdCommandLine.h"
-#include "AcEdCommandStack.h"
-#include "AcEdHost.h"
-#include "AcEdSystemVariables.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
-#include "AcRxDynamicLinker.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/ap/AcApUndoHistory.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/ap/AcEdCommandLine.h"
+#include "host/ap/AcEdCommandStack.h"
+#include "host/ap/AcEdHost.h"
+#include "host/ap/AcEdSystemVariables.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
+#include "host/ap/AcRxDynamicLinker.h"
 
 namespace {
 std::string upper(std::string s) {

@@ -1,4 +1,4 @@
-#include "AcEdCommandStack.h"
+#include "host/ap/AcEdCommandStack.h"
 
 #include <algorithm>
 #include <cctype>

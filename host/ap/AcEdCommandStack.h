@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AcadErrorStatus.h"
+#include "host/rx/AcadErrorStatus.h"
 
 // Command flags, combined with |.
 namespace ACRX_CMD {

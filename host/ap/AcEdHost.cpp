@@ -1,6 +1,6 @@
-#include "AcEdHost.h"
+#include "host/ap/AcEdHost.h"
 
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 int AcEdHost::fileDialog(const char*, const char*, const char*, int, std::string&) { return RTERROR; }
 

@@ -1,4 +1,4 @@
-#include "AcEdPrompts.h"
+#include "host/ap/AcEdPrompts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include <strings.h>
 #include <vector>
 
-#include "AcEdCommandLine.h"
-#include "AcEdCommandProcessor.h"
-#include "AcEdHost.h"
-#include "AcEdSystemVariables.h"
-#include "AcRxDynamicLinker.h"
+#include "host/ap/AcEdCommandLine.h"
+#include "host/ap/AcEdCommandProcessor.h"
+#include "host/ap/AcEdHost.h"
+#include "host/ap/AcEdSystemVariables.h"
+#include "host/ap/AcRxDynamicLinker.h"
 
 namespace {
 // What acedInitGet set for the next prompt.

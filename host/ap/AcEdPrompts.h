@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 class CWnd;
 

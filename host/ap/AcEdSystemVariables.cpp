@@ -1,4 +1,4 @@
-#include "AcEdSystemVariables.h"
+#include "host/ap/AcEdSystemVariables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "AcDbDatabase.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
 
 namespace {
 std::string upper(std::string s) {

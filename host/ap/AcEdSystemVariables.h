@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 class AcDbDatabase;
 

@@ -1,9 +1,9 @@
-#include "AcEditor.h"
+#include "host/ap/AcEditor.h"
 
 #include <algorithm>
 
-#include "AcEditorReactor.h"
-#include "AcRxClass.h"
+#include "host/ap/AcEditorReactor.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcEditor, AcRxObject)
 

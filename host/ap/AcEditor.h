@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 class AcEditorReactor;
 

@@ -1,7 +1,7 @@
-#include "AcEditorReactor.h"
+#include "host/ap/AcEditorReactor.h"
 
-#include "AcEditor.h"
-#include "AcRxClass.h"
+#include "host/ap/AcEditor.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcRxEventReactor, AcRxObject)
 ACRX_DEFINE_MEMBERS(AcEditorReactor, AcRxEventReactor)

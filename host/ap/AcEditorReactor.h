@@ -1,6 +1,6 @@
 #pragma once
-#include "AcArray.h"
-#include "AcRxEventReactor.h"
+#include "host/db/core/AcArray.h"
+#include "host/ap/AcRxEventReactor.h"
 
 // Told of what happens in the editor: commands, LISP, drawings closing,
 // system variables, xrefs, undo, clicks, quitting. Every notification does

@@ -1,4 +1,4 @@
-#include "AcRxDynamicLinker.h"
+#include "host/ap/AcRxDynamicLinker.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,9 +8,9 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include "AcEdCommandStack.h"
-#include "AcRxClass.h"
-#include "AcRxModule.h"
+#include "host/ap/AcEdCommandStack.h"
+#include "host/rx/AcRxClass.h"
+#include "host/ap/AcRxModule.h"
 
 ACRX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 // Loads and unloads application modules: dlopen, the interface version
 // check, the entry point's load and unload messages, dlclose.

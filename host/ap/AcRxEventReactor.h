@@ -1,7 +1,7 @@
 #pragma once
-#include "AcDb.h"
-#include "AcDbObjectId.h"
-#include "AcRxObject.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/rx/AcRxObject.h"
 
 class AcDbDatabase;
 class AcDbIdMapping;

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 // The version of the host interface that modules are built for; a module's
 // acrxGetApiVersion must answer it or the host refuses to load it.

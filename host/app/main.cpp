@@ -1,4 +1,4 @@
-#include "HostApplication.h"
+#include "host/app/session/HostApplication.h"
 
 int main(int argc, char** argv) {
     HostApplication app;

@@ -1,6 +1,6 @@
-#include "DxfClassEntry.h"
+#include "host/dxf/DxfClassEntry.h"
 
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 void DxfClassEntry::clear() {
     dxfName = cppName = appName = {};

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DxfTag.h"
+#include "host/dxf/DxfTag.h"
 
 class DxfTokenWriter;
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "AcDbObjectId.h"
-#include "AcDbStub.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/db/core/AcDbStub.h"
 
 class AcDbDatabase;
 class AcDbBlockTableRecord;

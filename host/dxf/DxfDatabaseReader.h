@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "AcDbObjectId.h"
-#include "AcDbResbuf.h"
-#include "DxfFile.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/dxf/DxfFile.h"
 
 class AcDbBlockTableRecord;
 class AcDbDatabase;

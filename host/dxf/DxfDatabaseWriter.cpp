@@ -1,24 +1,24 @@
-#include "DxfDatabaseWriter.h"
+#include "host/dxf/DxfDatabaseWriter.h"
 
 #include <algorithm>
 #include <string>
 
-#include "AcDbBlockTableRecord.h"
-#include "AcDbClassFactory.h"
-#include "AcDbDatabase.h"
-#include "AcDbDictionary.h"
-#include "AcDbEntity.h"
-#include "AcDbSequenceEnd.h"
-#include "AcDbStub.h"
-#include "AcDbSymbolTable.h"
-#include "AcDbSymbolTableRecord.h"
-#include "AcRxClass.h"
-#include "DxfContainers.h"
-#include "DxfFile.h"
-#include "DxfHeaderMapping.h"
-#include "DxfOutFiler.h"
-#include "DxfTagResbuf.h"
-#include "DxfTokenWriter.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbClassFactory.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbSequenceEnd.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/tables/AcDbSymbolTable.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/rx/AcRxClass.h"
+#include "host/dxf/DxfContainers.h"
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/DxfHeaderMapping.h"
+#include "host/dxf/DxfOutFiler.h"
+#include "host/dxf/DxfTagResbuf.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace {
 AcDbObject* live(AcDbObjectId id) {

@@ -2,8 +2,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AcDb.h"
-#include "AcDbObjectId.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 class AcDbObject;

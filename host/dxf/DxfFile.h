@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AcDb.h"
+#include "host/db/types/AcDb.h"
 
 class AcDbDatabase;
 

@@ -1,11 +1,11 @@
-#include "DxfHeaderMapping.h"
+#include "host/dxf/DxfHeaderMapping.h"
 
 #include <string>
 
-#include "AcDbDatabase.h"
-#include "DxfHeaderVariable.h"
-#include "DxfTagResbuf.h"
-#include "DxfTokenWriter.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfHeaderVariable.h"
+#include "host/dxf/DxfTagResbuf.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace {
 // Written by the writer itself from the database's own state.

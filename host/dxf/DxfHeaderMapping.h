@@ -1,6 +1,6 @@
 #pragma once
-#include "AcDb.h"
-#include "AcDbResbuf.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 class AcDbDatabase;
 class DxfTokenWriter;

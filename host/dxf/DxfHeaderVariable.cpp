@@ -1,6 +1,6 @@
-#include "DxfHeaderVariable.h"
+#include "host/dxf/DxfHeaderVariable.h"
 
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 void DxfHeaderVariable::write(DxfTokenWriter& out) const {
     if (named) out.headerVariable(name);

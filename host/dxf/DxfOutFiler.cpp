@@ -1,6 +1,6 @@
-#include "DxfOutFiler.h"
+#include "host/dxf/DxfOutFiler.h"
 
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 DxfOutFiler::DxfOutFiler(DxfTokenWriter& out, AcDbDatabase* db, AcDb::AcDbDwgVersion version)
     : m_out(out), m_db(db), m_version(version) {}

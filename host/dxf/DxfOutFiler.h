@@ -1,5 +1,5 @@
 #pragma once
-#include "AcDbDxfFiler.h"
+#include "host/db/filers/AcDbDxfFiler.h"
 
 class DxfTokenWriter;
 

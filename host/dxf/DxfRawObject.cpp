@@ -1,6 +1,6 @@
-#include "DxfRawObject.h"
+#include "host/dxf/DxfRawObject.h"
 
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 void DxfRawObject::clear() {
     type = {};

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DxfTag.h"
+#include "host/dxf/DxfTag.h"
 
 class DxfTokenWriter;
 

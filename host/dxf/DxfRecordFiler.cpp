@@ -1,6 +1,6 @@
-#include "DxfRecordFiler.h"
+#include "host/dxf/DxfRecordFiler.h"
 
-#include "AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn)
     : m_db(db), m_version(version), m_warn(std::move(warn)) {}

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "AcDbDxfFiler.h"
-#include "DxfTag.h"
+#include "host/db/filers/AcDbDxfFiler.h"
+#include "host/dxf/DxfTag.h"
 
 // Hands a record's own tags (from its first subclass marker on) to an
 // object's dxfInFields.

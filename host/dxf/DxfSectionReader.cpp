@@ -1,6 +1,6 @@
-#include "DxfSectionReader.h"
+#include "host/dxf/DxfSectionReader.h"
 
-#include "DxfVersion.h"
+#include "host/dxf/DxfVersion.h"
 
 namespace {
 

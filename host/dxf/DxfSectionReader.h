@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "DxfClassEntry.h"
-#include "DxfHeaderVariable.h"
-#include "DxfRawObject.h"
-#include "DxfTag.h"
-#include "DxfTextArena.h"
-#include "DxfTextCodec.h"
-#include "DxfTokenReader.h"
+#include "host/dxf/DxfClassEntry.h"
+#include "host/dxf/DxfHeaderVariable.h"
+#include "host/dxf/DxfRawObject.h"
+#include "host/dxf/DxfTag.h"
+#include "host/dxf/DxfTextArena.h"
+#include "host/dxf/DxfTextCodec.h"
+#include "host/dxf/DxfTokenReader.h"
 
 // Walks a DXF file section by section over a token reader: header variables,
 // class entries, and one record (DxfRawObject) per entity, object or table

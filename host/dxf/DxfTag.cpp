@@ -1,4 +1,4 @@
-#include "DxfTag.h"
+#include "host/dxf/DxfTag.h"
 
 namespace {
 int hexValue(char c) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "DxfValueType.h"
+#include "host/dxf/DxfValueType.h"
 
 // One group code and its value. The reader fills it without copying: text
 // points into the mapped file (or into the record's text arena once decoded)

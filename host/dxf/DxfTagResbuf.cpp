@@ -1,15 +1,15 @@
-#include "DxfTagResbuf.h"
+#include "host/dxf/DxfTagResbuf.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
-#include "AcDbDxfResbuf.h"
-#include "DxfClassEntry.h"
-#include "DxfOutFiler.h"
-#include "DxfRawObject.h"
-#include "DxfTag.h"
-#include "DxfTokenWriter.h"
+#include "host/db/resbuf/AcDbDxfResbuf.h"
+#include "host/dxf/DxfClassEntry.h"
+#include "host/dxf/DxfOutFiler.h"
+#include "host/dxf/DxfRawObject.h"
+#include "host/dxf/DxfTag.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace {
 std::string numberText(double value) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "AcDbObjectId.h"
-#include "AcDbResbuf.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 struct DxfTag;
 struct DxfRawObject;

@@ -1,4 +1,4 @@
-#include "DxfTextArena.h"
+#include "host/dxf/DxfTextArena.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "DxfTextCodec.h"
+#include "host/dxf/DxfTextCodec.h"
 
 #include <iconv.h>
 
@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "DxfCodePageTables.h"
+#include "host/dxf/DxfCodePageTables.h"
 
 namespace {
 

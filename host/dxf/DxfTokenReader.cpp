@@ -1,4 +1,4 @@
-#include "DxfTokenReader.h"
+#include "host/dxf/DxfTokenReader.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "DxfTag.h"
+#include "host/dxf/DxfTag.h"
 
 // Splits a DXF file into group-code/value pairs, ASCII or binary. The file is
 // mapped, not copied; text values are views into the mapping (raw bytes in the

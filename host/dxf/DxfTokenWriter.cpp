@@ -1,4 +1,4 @@
-#include "DxfTokenWriter.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

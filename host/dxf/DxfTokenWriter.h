@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "DxfTag.h"
-#include "DxfTextCodec.h"
+#include "host/dxf/DxfTag.h"
+#include "host/dxf/DxfTextCodec.h"
 
 // Writes ASCII DXF group-code/value pairs: codes right-aligned to three
 // characters, reals in their shortest form that reads back to the same

@@ -1,4 +1,4 @@
-#include "DxfValueType.h"
+#include "host/dxf/DxfValueType.h"
 
 namespace {
 

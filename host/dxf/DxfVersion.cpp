@@ -1,4 +1,4 @@
-#include "DxfVersion.h"
+#include "host/dxf/DxfVersion.h"
 
 int dxfVersionNumber(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);

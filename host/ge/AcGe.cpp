@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "AcGeMatrix3d.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 AcGeTol AcGeContext::gTol;
 

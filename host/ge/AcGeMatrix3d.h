@@ -1,7 +1,7 @@
 #pragma once
-#include "AcGePoint3d.h"
-#include "AcGeScale3d.h"
-#include "AcGeVector3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeScale3d.h"
+#include "host/ge/AcGeVector3d.h"
 
 // A 4 x 4 transform of rows; points are column vectors (p' = M p).
 class AcGeMatrix3d {

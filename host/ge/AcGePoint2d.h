@@ -1,5 +1,5 @@
 #pragma once
-#include "AcGeVector2d.h"
+#include "host/ge/AcGeVector2d.h"
 
 class AcGePoint2d {
 public:

@@ -1,6 +1,6 @@
 #pragma once
-#include "AcGePoint2d.h"
-#include "AcGeVector3d.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGeVector3d.h"
 
 class AcGeMatrix3d;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AcGeTol.h"
+#include "host/ge/AcGeTol.h"
 
 class AcGeVector2d {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "db/AcCmColor.h"
+#include "host/db/types/AcCmColor.h"
 
 // The colour a drawable hands to the drawing stream: by layer, by block, a
 // palette index or a true colour. A plain value; nothing to free.

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "AcGeMatrix3d.h"
-#include "AcGePoint2d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector3d.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector3d.h"
 
 // A clipping region for the primitives that follow: a polygon in clip space
 // (two points stand for the rectangle they span), optionally bounded in

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "db/AcDbObjectId.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
 

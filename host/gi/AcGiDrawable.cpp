@@ -1,6 +1,6 @@
-#include "AcGiDrawable.h"
+#include "host/gi/AcGiDrawable.h"
 
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcGiDrawable, AcRxObject)
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AcRxObject.h"
-#include "db/AcDbObjectId.h"
+#include "host/rx/AcRxObject.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcGiWorldDraw;
 class AcGiViewportDraw;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "AcGiSubEntityTraits.h"
-#include "db/AcDbObjectId.h"
+#include "host/gi/AcGiSubEntityTraits.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcGiDrawable;
 

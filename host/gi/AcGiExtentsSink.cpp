@@ -1,4 +1,4 @@
-#include "AcGiExtentsSink.h"
+#include "host/gi/AcGiExtentsSink.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "AcGePoint3d.h"
-#include "AcGiStreamSink.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/gi/AcGiStreamSink.h"
 
 // Collects the box around every line it receives.
 class AcGiExtentsSink : public AcGiStreamSink {

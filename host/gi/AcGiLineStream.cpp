@@ -1,14 +1,14 @@
-#include "AcGiLineStream.h"
+#include "host/gi/AcGiLineStream.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "AcGiClipBoundary.h"
-#include "AcGiDrawable.h"
-#include "AcGiSplineEvaluator.h"
-#include "AcGiStrokeFont.h"
+#include "host/gi/AcGiClipBoundary.h"
+#include "host/gi/AcGiDrawable.h"
+#include "host/gi/AcGiSplineEvaluator.h"
+#include "host/gi/AcGiStrokeFont.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "AcGeMatrix3d.h"
-#include "AcGiContext.h"
-#include "AcGiEffectiveTraits.h"
-#include "AcGiStreamSink.h"
-#include "AcGiSubEntityTraits.h"
-#include "AcGiWorldDraw.h"
-#include "AcGiWorldGeometry.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/gi/AcGiContext.h"
+#include "host/gi/AcGiEffectiveTraits.h"
+#include "host/gi/AcGiStreamSink.h"
+#include "host/gi/AcGiSubEntityTraits.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
 
 class AcGiDrawable;
 

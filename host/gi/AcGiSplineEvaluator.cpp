@@ -1,4 +1,4 @@
-#include "AcGiSplineEvaluator.h"
+#include "host/gi/AcGiSplineEvaluator.h"
 
 #include <algorithm>
 #include <cmath>

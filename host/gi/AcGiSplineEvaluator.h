@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "AcGePoint3d.h"
+#include "host/ge/AcGePoint3d.h"
 
 // Evaluates a NURBS curve with de Boor's algorithm and reduces it to points
 // within a chord tolerance. Inconsistent data is refused, never evaluated.

@@ -1,6 +1,6 @@
-#include "AcGiStreamSink.h"
+#include "host/gi/AcGiStreamSink.h"
 
-#include "AcGiSubEntityTraits.h"
+#include "host/gi/AcGiSubEntityTraits.h"
 
 AcGiStreamSink::~AcGiStreamSink() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "AcGeMatrix3d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector3d.h"
-#include "db/AcDbObjectId.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/db/types/AcDbObjectId.h"
 
 class AcRxObject;
 class AcGiDrawable;

@@ -1,4 +1,4 @@
-#include "AcGiStrokeFont.h"
+#include "host/gi/AcGiStrokeFont.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "AcCmEntityColor.h"
-#include "db/AcDb.h"
-#include "db/AcDbObjectId.h"
+#include "host/gi/AcCmEntityColor.h"
+#include "host/db/types/AcDb.h"
+#include "host/db/types/AcDbObjectId.h"
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 

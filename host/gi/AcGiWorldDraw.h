@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AcGePoint3d.h"
+#include "host/ge/AcGePoint3d.h"
 
 class AcGiWorldGeometry;
 class AcGiSubEntityTraits;

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "AcGeMatrix3d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector3d.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector3d.h"
 
 class AcGiDrawable;
 struct AcGiClipBoundary;

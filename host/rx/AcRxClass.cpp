@@ -1,11 +1,11 @@
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "AcRxDictionary.h"
+#include "host/rx/AcRxDictionary.h"
 
 ACRX_DEFINE_MEMBERS(AcRxClass, AcRxObject)
 

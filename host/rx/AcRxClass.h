@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 using AcRxPseudoConstructor = AcRxObject* (*)();
 

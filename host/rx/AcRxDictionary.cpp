@@ -1,6 +1,6 @@
-#include "AcRxDictionary.h"
+#include "host/rx/AcRxDictionary.h"
 
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS(AcRxDictionary, AcRxObject)
 ACRX_DEFINE_MEMBERS(AcRxDictionaryIterator, AcRxObject)

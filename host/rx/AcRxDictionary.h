@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
 class AcRxDictionaryIterator;
 

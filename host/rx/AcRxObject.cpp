@@ -1,6 +1,6 @@
-#include "AcRxObject.h"
+#include "host/rx/AcRxObject.h"
 
-#include "AcRxClass.h"
+#include "host/rx/AcRxClass.h"
 
 AcRxObject::~AcRxObject() = default;
 

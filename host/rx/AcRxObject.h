@@ -1,5 +1,5 @@
 #pragma once
-#include "AcadErrorStatus.h"
+#include "host/rx/AcadErrorStatus.h"
 
 class AcRxClass;
 

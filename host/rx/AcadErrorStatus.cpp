@@ -1,4 +1,4 @@
-#include "AcadErrorStatus.h"
+#include "host/rx/AcadErrorStatus.h"
 
 namespace Acad {
 const char* errorStatusName(ErrorStatus es) {

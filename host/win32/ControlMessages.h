@@ -1,7 +1,7 @@
 #pragma once
 // Messages and notification codes of the list box, combo box, edit,
 // button and static controls.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 // List boxes.
 constexpr UINT LB_ADDSTRING = 0x0180;

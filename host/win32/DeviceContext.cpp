@@ -1,12 +1,12 @@
-#include "DeviceContext.h"
+#include "host/win32/DeviceContext.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <unordered_set>
 
-#include "GdiQt.h"
-#include "WindowMessages.h"
+#include "host/win32/GdiQt.h"
+#include "host/win32/WindowMessages.h"
 
 struct HDC__ {
     HFONT font = nullptr;

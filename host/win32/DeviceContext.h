@@ -2,7 +2,7 @@
 // Measuring device contexts: a selected font, text colour and background
 // mode, and text measurement with the selected font. A new context has the
 // stock SYSTEM_FONT selected, as a window's device context has.
-#include "win32/GdiObjects.h"
+#include "host/win32/GdiObjects.h"
 
 struct TEXTMETRICA {
     LONG tmHeight = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Win32 error codes the services return.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;

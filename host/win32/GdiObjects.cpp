@@ -1,4 +1,4 @@
-#include "GdiObjects.h"
+#include "host/win32/GdiObjects.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "GdiQt.h"
-#include "SystemMetrics.h"
+#include "host/win32/GdiQt.h"
+#include "host/win32/SystemMetrics.h"
 
 // Every GDI object starts with its kind, so a bare HGDIOBJ can be told apart.
 enum class GdiKind { kFont = 0x464f4e54, kBrush = 0x42525348 };

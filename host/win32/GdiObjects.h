@@ -2,7 +2,7 @@
 // Fonts and brushes: logical fonts created from LOGFONT records, solid and
 // system-colour brushes, and the stock objects. Stock objects are never
 // deleted; DeleteObject ignores them.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr int LF_FACESIZE = 32;
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "win32/GdiObjects.h"
+#include "host/win32/GdiObjects.h"
 
 // The Qt font of a GDI font; the application's font for null or a non-font.
 QFont rixQFont(HFONT font);

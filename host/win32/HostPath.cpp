@@ -1,4 +1,4 @@
-#include "HostPath.h"
+#include "host/win32/HostPath.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Menu item flags (also the `flags` of menu resources) and the flags of
 // popup-menu tracking.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr UINT MF_INSERT = 0x0000;
 constexpr UINT MF_CHANGE = 0x0080;

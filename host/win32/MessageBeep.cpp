@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "MessageBoxFlags.h"
+#include "host/win32/MessageBoxFlags.h"
 
 BOOL MessageBeep(UINT) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();

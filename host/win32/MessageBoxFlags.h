@@ -1,7 +1,7 @@
 #pragma once
 // Message box buttons, icons and defaults, the dialog command ids the boxes
 // and dialogs end with, and the beep that goes with an icon.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;

@@ -1,4 +1,4 @@
-#include "ModuleInstance.h"
+#include "host/win32/ModuleInstance.h"
 
 #include <dlfcn.h>
 

@@ -3,8 +3,8 @@
 // (strings, menus, dialog templates, version record) a module carries.
 // A resource module exports rixResourceModule(); tables already in memory
 // (the host's own, a test's) get an instance through rixResourceInstance.
-#include "win32/ResourceData.h"
-#include "win32/Win32Types.h"
+#include "host/win32/ResourceData.h"
+#include "host/win32/Win32Types.h"
 
 // Opens the shared object at `path` (again: the same instance, counted).
 // Null when it cannot be opened.

@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "host/win32/Registry.h"
 
 LSTATUS RegOpenKeyExA(HKEY, const char*, DWORD, REGSAM, PHKEY result) {
     if (result) *result = nullptr;

@@ -2,7 +2,7 @@
 // The Win32 registry as this host has it: there is none, so every key is
 // missing. Callers take their fallbacks (file associations are the
 // desktop's, reached through ShellExecute).
-#include "win32/ErrorCodes.h"
+#include "host/win32/ErrorCodes.h"
 
 struct HKEY__;
 using HKEY = HKEY__*;

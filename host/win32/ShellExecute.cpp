@@ -1,4 +1,4 @@
-#include "ShellExecute.h"
+#include "host/win32/ShellExecute.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "HostPath.h"
+#include "host/win32/HostPath.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the SE_ERR_ codes. Tests and batch runs replace the desktop by a handler.
 #include <functional>
 
-#include "win32/ErrorCodes.h"
+#include "host/win32/ErrorCodes.h"
 
 constexpr int SE_ERR_FNF = 2;
 constexpr int SE_ERR_PNF = 3;

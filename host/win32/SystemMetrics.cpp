@@ -1,4 +1,4 @@
-#include "SystemMetrics.h"
+#include "host/win32/SystemMetrics.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 // System metrics and system colours, taken from the running Qt application
 // (its primary screen, style and palette); fixed classic values without one.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Tree control messages, records and notification codes.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 // An item handle names one item of one tree control; null is "no item".
 struct _TREEITEM;

@@ -1,4 +1,4 @@
-#include "VersionInfo.h"
+#include "host/win32/VersionInfo.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 #include <strings.h>
 #include <string>
 
-#include "ModuleInstance.h"
+#include "host/win32/ModuleInstance.h"
 
 // The block is "RIXV", then for each present value its name, a zero, the
 // value and a zero, and a final zero.

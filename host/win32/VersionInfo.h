@@ -3,7 +3,7 @@
 // tables it exports (rixResourceModule()); its values are found under
 // "\StringFileInfo\040904b0\<Name>" with the names CompanyName,
 // FileDescription, FileVersion, LegalCopyright, ProductName, ProductVersion.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 // Size of the version block of `path`; 0 when it has none. `handle` is set to 0.
 DWORD GetFileVersionInfoSizeA(const char* path, DWORD* handle);

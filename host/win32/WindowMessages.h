@@ -1,6 +1,6 @@
 #pragma once
 // Window messages and the notification codes shared by all windows.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;

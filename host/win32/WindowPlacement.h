@@ -1,7 +1,7 @@
 #pragma once
 // Showing, positioning and placing windows: show commands, SetWindowPos
 // flags and the window placement record that settings stores keep.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;

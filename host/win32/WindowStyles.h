@@ -1,7 +1,7 @@
 #pragma once
 // Window styles, extended styles, the styles of the standard controls and
 // of dialog templates, and window class styles.
-#include "win32/Win32Types.h"
+#include "host/win32/Win32Types.h"
 
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;

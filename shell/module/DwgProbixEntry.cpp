@@ -2,9 +2,9 @@
 // own open and close, which make and delete the application object.
 #include <dlfcn.h>
 
-#include "AcRxModule.h"
-#include "DwgProbixApp.h"
-#include "DwgProbixModule.h"
+#include "host/ap/AcRxModule.h"
+#include "shell/DwgProbixApp.h"
+#include "shell/DwgProbixModule.h"
 
 namespace {
 // The module's instance handle is its load address, valid while the library

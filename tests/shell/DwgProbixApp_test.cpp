@@ -1,20 +1,20 @@
 // The application object through the load and unload messages, in process.
-#include "DwgProbixApp.h"
+#include "shell/DwgProbixApp.h"
 
 #include <unistd.h>
 
 #include <climits>
 
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "AcRxClass.h"
-#include "AecUiCmd.h"
-#include "DwgProbixModule.h"
-#include "RixAcDbObjectHandler.h"
-#include "RixAcRxClassDbHandler.h"
-#include "RixAcRxObjectHandler.h"
-#include "RixDwgProbix.h"
-#include "ShellInProcess.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/rx/AcRxClass.h"
+#include "host/aec/AecUiCmd.h"
+#include "shell/DwgProbixModule.h"
+#include "handlers/RixAcDbObjectHandler.h"
+#include "core/RixAcRxClassDbHandler.h"
+#include "handlers/RixAcRxObjectHandler.h"
+#include "core/RixDwgProbix.h"
+#include "tests/shell/ShellInProcess.h"
 
 namespace {
 // The directory of the test program, which stands in for the module's.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ShellTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 
 namespace {
 std::string modulePath() { return shellBinDir() + "/RixProbix45.arx"; }

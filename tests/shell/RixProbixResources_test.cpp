@@ -3,12 +3,12 @@
 #include <fstream>
 #include <regex>
 
-#include "AecResourceManager.h"
-#include "AecResourceModule.h"
-#include "AecSettingsStore.h"
-#include "DwgProbixModule.h"
-#include "ResourceScope.h"
-#include "ShellInProcess.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecResourceModule.h"
+#include "host/aec/AecSettingsStore.h"
+#include "shell/DwgProbixModule.h"
+#include "shell/ResourceScope.h"
+#include "tests/shell/ShellInProcess.h"
 
 namespace {
 struct StringId {

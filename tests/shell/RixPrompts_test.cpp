@@ -1,12 +1,12 @@
 // The command prompts, answered as a script answers them.
-#include "RixPrompts.h"
+#include "shell/RixPrompts.h"
 
 #include <cstdlib>
 
-#include "AcDbResbuf.h"
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "ShellInProcess.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "tests/shell/ShellInProcess.h"
 
 namespace {
 class RixPromptsTest : public ShellInProcessTest {

@@ -1,14 +1,14 @@
 // The command group's object menu, as the framework offers it.
 #include <memory>
 
-#include "AcDbDictionary.h"
-#include "AcDbLine.h"
-#include "AecUiCmd.h"
-#include "CMenu.h"
-#include "DwgProbixApp.h"
-#include "DwgProbixModule.h"
-#include "RixDesc.h"
-#include "ShellInProcess.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/aec/AecUiCmd.h"
+#include "host/mfc/windows/CMenu.h"
+#include "shell/DwgProbixApp.h"
+#include "shell/DwgProbixModule.h"
+#include "core/RixDesc.h"
+#include "tests/shell/ShellInProcess.h"
 
 namespace {
 class RixUiCmdDwgProbixTest : public ShellInProcessTest {

@@ -1,13 +1,13 @@
-#include "ShellInProcess.h"
+#include "tests/shell/ShellInProcess.h"
 
 #include <strings.h>
 
-#include "AcEdCommandLine.h"
-#include "AcEdCommandProcessor.h"
-#include "AcEdSystemVariables.h"
-#include "AecSettingsStore.h"
-#include "DwgProbixApp.h"
-#include "DwgProbixModule.h"
+#include "host/ap/AcEdCommandLine.h"
+#include "host/ap/AcEdCommandProcessor.h"
+#include "host/ap/AcEdSystemVariables.h"
+#include "host/aec/AecSettingsStore.h"
+#include "shell/DwgProbixApp.h"
+#include "shell/DwgProbixModule.h"
 
 namespace {
 int s_appId;  // what the host's loader would hand the entry point

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "AcEdHost.h"
-#include "ShellTestSupport.h"
+#include "host/ap/AcEdHost.h"
+#include "tests/shell/ShellTestSupport.h"
 
 // Host services: expressions are recorded, not evaluated; the file dialog
 // answers what the test sets.

@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

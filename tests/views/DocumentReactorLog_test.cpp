@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbDatabase.h"
-#include "RixAcDbObjectViewEditorReactor.h"
-#include "RixDocumentReactor.h"
-#include "RixReactors.h"
-#include "RixTreeFollowUp.h"
-#include "RixUiCrtlHListBox.h"
-#include "ViewsTestSupport.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "views/RixAcDbObjectViewEditorReactor.h"
+#include "views/RixDocumentReactor.h"
+#include "views/RixReactors.h"
+#include "views/RixTreeFollowUp.h"
+#include "ui/controls/RixUiCrtlHListBox.h"
+#include "tests/views/ViewsTestSupport.h"
 
 namespace {
 

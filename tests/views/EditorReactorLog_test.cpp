@@ -3,22 +3,22 @@
 #include <cstdio>
 #include <functional>
 
-#include "AcApDocManager.h"
-#include "AcDbIdMapping.h"
-#include "AcApDocument.h"
-#include "AcDbDatabase.h"
-#include "AcEditor.h"
-#include "AcGeMatrix3d.h"
-#include "AcGePoint3d.h"
-#include "AecSettingsStore.h"
-#include "CMenu.h"
-#include "RixAcDbObjectViewEditorReactor.h"
-#include "RixAcEditorReactor.h"
-#include "RixDocumentReactor.h"
-#include "RixReactors.h"
-#include "RixResourceString.h"
-#include "RixUiCrtlHListBox.h"
-#include "ViewsTestSupport.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcDbIdMapping.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/ap/AcEditor.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/aec/AecSettingsStore.h"
+#include "host/mfc/windows/CMenu.h"
+#include "views/RixAcDbObjectViewEditorReactor.h"
+#include "views/RixAcEditorReactor.h"
+#include "views/RixDocumentReactor.h"
+#include "views/RixReactors.h"
+#include "core/RixResourceString.h"
+#include "ui/controls/RixUiCrtlHListBox.h"
+#include "tests/views/ViewsTestSupport.h"
 
 namespace {
 

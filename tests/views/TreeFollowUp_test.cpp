@@ -2,18 +2,18 @@
 // the append/erase reactor and worked off when the command ends.
 #include <memory>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbBlockTable.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
-#include "RixDatabaseReactorAppendDelete.h"
-#include "RixReactors.h"
-#include "RixTreeFollowUp.h"
-#include "ViewsTestSupport.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/tables/AcDbBlockTable.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
+#include "views/RixDatabaseReactorAppendDelete.h"
+#include "views/RixReactors.h"
+#include "views/RixTreeFollowUp.h"
+#include "tests/views/ViewsTestSupport.h"
 
 namespace {
 class TreeFollowUpTest : public ReactorTest {};

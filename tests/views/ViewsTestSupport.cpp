@@ -1,4 +1,4 @@
-#include "ViewsTestSupport.h"
+#include "tests/views/ViewsTestSupport.h"
 
 #include <unistd.h>
 
@@ -7,25 +7,25 @@
 #include <filesystem>
 #include <memory>
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "AcEditor.h"
-#include "AcEditorReactor.h"
-#include "AecResourceManager.h"
-#include "AecSettingsStore.h"
-#include "RixAcDbObjectViewEditorReactor.h"
-#include "RixAcEditorReactor.h"
-#include "RixAcEditorReactorCommandClosed.h"
-#include "RixDatabaseReactorAppendDelete.h"
-#include "RixDocumentReactor.h"
-#include "RixDocumentReactorOpenClose.h"
-#include "RixReactors.h"
-#include "RixResourceString.h"
-#include "RixTreeFollowUp.h"
-#include "RixUiCrtlHListBox.h"
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcApDocument.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/ap/AcEditor.h"
+#include "host/ap/AcEditorReactor.h"
+#include "host/aec/AecResourceManager.h"
+#include "host/aec/AecSettingsStore.h"
+#include "views/RixAcDbObjectViewEditorReactor.h"
+#include "views/RixAcEditorReactor.h"
+#include "views/RixAcEditorReactorCommandClosed.h"
+#include "views/RixDatabaseReactorAppendDelete.h"
+#include "views/RixDocumentReactor.h"
+#include "views/RixDocumentReactorOpenClose.h"
+#include "views/RixReactors.h"
+#include "core/RixResourceString.h"
+#include "views/RixTreeFollowUp.h"
+#include "ui/controls/RixUiCrtlHListBox.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "AcDbObjectId.h"
-#include "RixDwgProbix.h"
-#include "mfc/CWnd.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "core/RixDwgProbix.h"
+#include "host/mfc/windows/CWnd.h"
 
 class AcApDocument;
 class AcDbDatabase;

@@ -1,6 +1,6 @@
 // A resource module whose version record lacks the copyright and carries a
 // description longer than the version text takes.
-#include "ResourceData.h"
+#include "host/win32/ResourceData.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "host/db/types/AcDb.h"
+
+class AcApDocument;
+class AcDbDatabase;
+
+// What the host's commands share: the current drawing, file name prompts,
+// saving and the text forms of handles and numbers.
+class HostCommandSupport {
+public:
+    static AcApDocument* document();
+    static AcDbDatabase* database();
+    static void print(const std::string& text);
+
+    // A file name: the file dialog when FILEDIA is on and there is a window,
+    // else the prompt on the command line. An empty answer takes the default
+    // (when there is one). False when cancelled or empty.
+    static bool askFileName(const std::string& prompt, const std::string& defaultName,
+                            const std::string& extension, bool forSaving, std::string& name);
+    // Yes/No/Cancel with a default: 1 yes, 0 no, -1 cancelled.
+    static int askYesNo(const std::string& prompt, bool defaultYes, bool allowCancel);
+
+    // Writes the drawing as DXF of its own version, telling the editor
+    // reactors (beginSave, saveComplete or abortSave); dxfOut adds the DXF
+    // output notifications. The document takes the new name unless dxfOut.
+    static bool saveDrawing(AcApDocument* doc, const std::string& path, bool dxfOut);
+    // The name a drawing is saved under by default: its file, a new one's
+    // name with the DXF extension.
+    static std::string defaultSaveName(AcApDocument* doc);
+    // Asks whether to save a changed drawing before it goes; false when the
+    // user cancelled (or saving failed).
+    static bool offerToSave(AcApDocument* doc);
+
+    static std::string handleText(std::uint64_t handle);
+    static std::string number(double value);
+};

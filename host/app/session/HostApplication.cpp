@@ -1,0 +1,195 @@
+#include "host/app/session/HostApplication.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/ap/AcApDocManager.h"
+#include "host/ap/AcEdCommandLine.h"
+#include "host/ap/AcEdCommandProcessor.h"
+#include "host/ap/AcRxDynamicLinker.h"
+#include "host/aec/AecSettingsFile.h"
+#include "host/mfc/modal/CConsoleModalDriver.h"
+#include "host/app/commands/HostBlockCommands.h"
+#include "host/app/commands/HostCommandSupport.h"
+#include "host/app/frontend/HostConsoleFrontEnd.h"
+#include "host/app/commands/HostDrawCommands.h"
+#include "host/app/commands/HostEditCommands.h"
+#include "host/app/commands/HostFileCommands.h"
+#include "host/app/commands/HostInfoCommands.h"
+#include "host/app/commands/HostModuleCommands.h"
+#include "host/app/frontend/HostScriptInput.h"
+#include "host/app/commands/HostTableCommands.h"
+#include "host/app/commands/HostTextCommands.h"
+#include "host/app/commands/HostUndoCommands.h"
+#include "host/app/commands/HostVariableCommands.h"
+#include "host/app/window/HostWindowFrontEnd.h"
+
+#ifndef RIX_VERSION
+#define RIX_VERSION "0"
+#endif
+
+namespace {
+bool isFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+HostApplication::HostApplication() = default;
+
+HostApplication::~HostApplication() = default;
+
+std::string HostApplication::executableDirectory() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<std::size_t>(n));
+    std::size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : path.substr(0, cut);
+}
+
+std::string HostApplication::samplePath(const std::string& name) {
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("RIXHOST_SAMPLES")) {
+        dirs.push_back(env);  // the samples folder chosen: looked in alone
+    } else {
+        std::string exe = executableDirectory();
+        dirs.push_back(exe + "/../../samples");               // a build tree
+        dirs.push_back(exe + "/../share/rixprobix/samples");  // an installation
+        dirs.push_back(exe + "/samples");
+    }
+    for (const std::string& d : dirs)
+        if (isFile(d + "/" + name)) {
+            char resolved[PATH_MAX];
+            std::string path = d + "/" + name;
+            return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+        }
+    return std::string();
+}
+
+bool HostApplication::openDrawings() {
+    AcApDocManager* docs = acDocManagerPtr();
+    if (m_options.drawings.empty()) {
+        std::string sample = samplePath("rich.dxf");
+        std::string error;
+        if (!sample.empty() && docs->openDocument(sample.c_str(), error)) return true;
+        HostCommandSupport::print(sample.empty() ? "The sample drawing samples/rich.dxf was not found; "
+                                                   "starting with a new drawing.\n"
+                                                 : "Cannot open the sample drawing: " + error +
+                                                       "\nStarting with a new drawing.\n");
+        docs->newDocument(nullptr, error);
+        return true;
+    }
+    for (const std::string& path : m_options.drawings) {
+        std::string error;
+        if (!docs->openDocument(path.c_str(), error)) {
+            std::fprintf(stderr, "rixhost: cannot open drawing %s: %s\n", path.c_str(), error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void HostApplication::loadModules() {
+    if (m_options.noModule) return;
+    std::vector<std::string> modules = m_options.modules;
+    if (modules.empty()) {
+        std::string standard = executableDirectory() + "/RixProbix45.arx";
+        if (!isFile(standard)) {
+            HostCommandSupport::print("RixProbix45.arx was not found beside rixhost; no module loaded.\n");
+            return;
+        }
+        modules.push_back(standard);
+    }
+    for (const std::string& m : modules) HostModuleCommands::loadModule(m);
+}
+
+bool HostApplication::feedInput() {
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    // The user's input at the bottom, then the script, then the --command
+    // texts on top: they run first.
+    line.pushSource(m_frontEnd->interactiveInput());
+    if (!m_options.script.empty()) {
+        std::ifstream in(m_options.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "rixhost: cannot open script %s\n", m_options.script.c_str());
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kScript, text.str(),
+                                                          "'" + m_options.script + "'"));
+    }
+    for (auto it = m_options.commands.rbegin(); it != m_options.commands.rend(); ++it)
+        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kText, *it, "--command"));
+    return true;
+}
+
+void HostApplication::shutDown() {
+    acrxDynamicLinker()->unloadAll();
+    acDocManagerPtr()->closeAll();
+    AcEdCommandLine::instance().clearSources();
+    acedSetHost(nullptr);
+    acapSetDrawingIo(nullptr);
+    if (m_modalDriver) CModalDriver::install(nullptr);
+}
+
+int HostApplication::run(int argc, char** argv) {
+    std::string error;
+    if (!m_options.parse(argc, argv, error)) {
+        std::fprintf(stderr, "rixhost: %s\nTry 'rixhost --help'.\n", error.c_str());
+        return 2;
+    }
+    if (m_options.help) {
+        std::fputs(HostOptions::usage(), stdout);
+        return 0;
+    }
+    if (m_options.version) {
+        std::printf("rixhost %s\n", RIX_VERSION);
+        return 0;
+    }
+    if (!m_options.settings.empty()) AecSettingsFile::instance().setPath(m_options.settings);
+
+    if (m_options.batch) {
+        m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
+        // A cancelled or missing answer cancels the dialog.
+        m_modalDriver = std::make_unique<CConsoleModalDriver>(
+            [](const std::string& prompt) {
+                std::string answer;
+                if (AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kText, answer) != RTNORM)
+                    return std::string("cancel");
+                return answer;
+            },
+            [](const std::string& text) { HostCommandSupport::print(text); });
+        CModalDriver::install(m_modalDriver.get());
+    }
+    else m_frontEnd = std::make_unique<HostWindowFrontEnd>(m_services.menuBar(), m_options.screenshot);
+    m_services.setFrontEnd(m_frontEnd.get());
+    acedSetHost(&m_services);
+    acapSetDrawingIo(&m_io);
+    HostVariableCommands::defineSystemVariables();
+    HostFileCommands::registerCommands();
+    HostModuleCommands::registerCommands(m_services.menuBar());
+    HostVariableCommands::registerCommands();
+    HostUndoCommands::registerCommands();
+    HostEditCommands::registerCommands();
+    HostDrawCommands::registerCommands();
+    HostTextCommands::registerCommands();
+    HostBlockCommands::registerCommands();
+    HostTableCommands::registerCommands();
+    HostInfoCommands::registerCommands();
+
+    if (!openDrawings() || !feedInput()) {
+        shutDown();
+        return 1;
+    }
+    loadModules();
+    int status = m_frontEnd->run();
+    shutDown();
+    return status;
+}

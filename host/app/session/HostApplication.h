@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "host/app/session/HostDrawingIo.h"
+#include "host/app/session/HostOptions.h"
+#include "host/app/session/HostServices.h"
+
+class CModalDriver;
+class HostFrontEnd;
+
+// rixhost as a whole: reads its options, installs its services, opens the
+// drawings, loads the modules, feeds the command line and runs the front
+// end; at the end unloads the modules and closes the drawings.
+class HostApplication {
+public:
+    HostApplication();
+    ~HostApplication();
+    HostApplication(const HostApplication&) = delete;
+    HostApplication& operator=(const HostApplication&) = delete;
+
+    // The exit status: 0, 1 when a drawing or the script cannot be opened,
+    // 2 for bad usage.
+    int run(int argc, char** argv);
+
+    HostServices& services() { return m_services; }
+    // The directory of the rixhost executable.
+    static std::string executableDirectory();
+    // The bundled sample drawing; "" when it cannot be found.
+    static std::string samplePath(const std::string& name);
+
+private:
+    bool openDrawings();
+    void loadModules();
+    bool feedInput();
+    void shutDown();
+
+    HostOptions m_options;
+    HostServices m_services;
+    HostDrawingIo m_io;
+    std::unique_ptr<HostFrontEnd> m_frontEnd;
+    // Batch runs answer dialogs and message boxes on the command line.
+    std::unique_ptr<CModalDriver> m_modalDriver;
+};

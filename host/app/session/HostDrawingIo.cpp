@@ -1,0 +1,19 @@
+#include "host/app/session/HostDrawingIo.h"
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfFile.h"
+
+std::unique_ptr<AcDbDatabase> HostDrawingIo::readDrawing(const char* path, std::vector<std::string>& warnings,
+                                                         std::string& error) {
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadFile(path ? path : "", report);
+    warnings = std::move(report.warnings);
+    error = report.error;
+    return db;
+}
+
+Acad::ErrorStatus HostDrawingIo::writeDrawing(AcDbDatabase* db, const char* path, AcDb::AcDbDwgVersion version,
+                                              std::string& error) {
+    if (!db || !path) return Acad::eInvalidInput;
+    return dxfWriteFile(db, path, version, error) ? Acad::eOk : Acad::eFileAccessErr;
+}

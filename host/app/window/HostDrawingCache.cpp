@@ -1,0 +1,237 @@
+#include "host/app/window/HostDrawingCache.h"
+
+#include <algorithm>
+
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbGiContext.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/gi/AcGiLineStream.h"
+
+namespace {
+// Every live cache, for the entities' highlight observer.
+std::vector<HostDrawingCache*>& liveCaches() {
+    static std::vector<HostDrawingCache*> caches;
+    return caches;
+}
+
+HostBox boxOf(const std::vector<HostViewLine>& lines) {
+    HostBox b;
+    for (const HostViewLine& l : lines) {
+        b.add(l.x1, l.y1);
+        b.add(l.x2, l.y2);
+    }
+    return b;
+}
+}  // namespace
+
+HostDrawingCache::HostDrawingCache(AcDbDatabase* db) : m_db(db) {
+    if (m_db) m_db->addReactor(this);
+    if (liveCaches().empty()) AcDbEntity::setHighlightObserver(&HostDrawingCache::highlightChanged);
+    liveCaches().push_back(this);
+}
+
+HostDrawingCache::~HostDrawingCache() {
+    if (m_db) m_db->removeReactor(this);
+    auto& caches = liveCaches();
+    caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
+    if (caches.empty()) AcDbEntity::setHighlightObserver(nullptr);
+}
+
+void HostDrawingCache::highlightChanged(AcDbObjectId id, bool highlighted) {
+    for (HostDrawingCache* cache : liveCaches()) {
+        auto it = cache->m_index.find(id);
+        if (it == cache->m_index.end()) continue;
+        cache->m_entities[it->second].highlighted = highlighted;
+        cache->changed();
+    }
+}
+
+void HostDrawingCache::changed() {
+    if (m_onChange) m_onChange();
+}
+
+void HostDrawingCache::invalidateAll() {
+    m_rebuild = true;
+    changed();
+}
+
+HostBox HostDrawingCache::extents() {
+    if (m_extentsDirty) {
+        m_extents = HostBox();
+        for (const Entity& e : m_entities)
+            if (e.alive) m_extents.add(e.box);
+        m_extentsDirty = false;
+    }
+    return m_extents;
+}
+
+const HostDrawingCache::Entity* HostDrawingCache::find(AcDbObjectId id) const {
+    auto it = m_index.find(id);
+    return it == m_index.end() ? nullptr : &m_entities[it->second];
+}
+
+void HostDrawingCache::candidates(const HostBox& box, std::vector<std::uint32_t>& out) {
+    std::vector<std::uint32_t> found;
+    m_grid.query(box, found);
+    for (std::uint32_t slot : found)
+        if (m_entities[slot].alive && m_entities[slot].box.intersects(box)) out.push_back(slot);
+}
+
+std::uint32_t HostDrawingCache::newSlot(AcDbObjectId id) {
+    std::uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_entities.size());
+        m_entities.emplace_back();
+    }
+    Entity& e = m_entities[slot];
+    e = Entity();
+    e.id = id;
+    e.alive = true;
+    m_index[id] = slot;
+    return slot;
+}
+
+void HostDrawingCache::drop(std::uint32_t slot) {
+    Entity& e = m_entities[slot];
+    if (!e.alive) return;
+    m_grid.remove(slot, e.box);
+    m_lineCount -= e.lines.size();
+    m_index.erase(e.id);
+    e = Entity();
+    m_freeSlots.push_back(slot);
+    m_extentsDirty = true;
+}
+
+void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
+    target.lines.clear();
+    m_collector.setTarget(&target.lines);
+    m_stream->drawEntity(entity);
+    m_collector.setTarget(nullptr);
+    target.lines.shrink_to_fit();
+    target.box = boxOf(target.lines);
+    target.highlighted = entity->isHighlighted();
+    m_lineCount += target.lines.size();
+}
+
+void HostDrawingCache::reindex() {
+    m_extentsDirty = true;
+    HostBox bounds = extents();
+    m_grid.reset(bounds, m_index.size());
+    for (std::uint32_t slot = 0; slot < m_entities.size(); ++slot)
+        if (m_entities[slot].alive) m_grid.insert(slot, m_entities[slot].box);
+    m_gridBuiltFor = m_index.size();
+}
+
+void HostDrawingCache::rebuild() {
+    m_entities.clear();
+    m_freeSlots.clear();
+    m_index.clear();
+    m_dirty.clear();
+    m_lineCount = 0;
+    m_rebuild = false;
+    m_grid.clear();
+    m_spaceId = m_db->currentSpaceId();
+    AcDbGiContext context(m_db);
+    AcGiLineStream stream(&m_collector, &context);
+    m_collector.setStream(&stream);
+    m_stream = &stream;
+    AcDbBlockTableRecordIterator it(m_spaceId);
+    for (it.start(); !it.done(); it.step()) {
+        AcDbEntity* entity = nullptr;
+        if (it.getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        std::uint32_t slot = newSlot(entity->objectId());
+        drawInto(entity, m_entities[slot]);
+        entity->close();
+    }
+    m_stream = nullptr;
+    m_collector.setStream(nullptr);
+    reindex();
+}
+
+void HostDrawingCache::update(AcDbObjectId id) {
+    auto known = m_index.find(id);
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) {
+        // Erased, or open for write by a command still running: in the
+        // latter case its close brings it back here.
+        if (known != m_index.end()) drop(known->second);
+        return;
+    }
+    if (entity->ownerId() != m_spaceId) {
+        entity->close();
+        if (known != m_index.end()) drop(known->second);
+        return;
+    }
+    std::uint32_t slot;
+    if (known != m_index.end()) {
+        slot = known->second;
+        m_grid.remove(slot, m_entities[slot].box);
+        m_lineCount -= m_entities[slot].lines.size();
+    } else {
+        slot = newSlot(id);
+    }
+    AcDbGiContext context(m_db);
+    AcGiLineStream stream(&m_collector, &context);
+    m_collector.setStream(&stream);
+    m_stream = &stream;
+    drawInto(entity, m_entities[slot]);
+    m_stream = nullptr;
+    m_collector.setStream(nullptr);
+    entity->close();
+    m_grid.insert(slot, m_entities[slot].box);
+    m_extentsDirty = true;
+}
+
+bool HostDrawingCache::refresh() {
+    if (!m_db) return false;
+    if (m_db->currentSpaceId() != m_spaceId) m_rebuild = true;
+    if (m_rebuild) {
+        rebuild();
+        return true;
+    }
+    if (m_dirty.empty()) return false;
+    std::vector<AcDbObjectId> dirty;
+    dirty.swap(m_dirty);
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    for (AcDbObjectId id : dirty) update(id);
+    if (m_index.size() > 2 * m_gridBuiltFor + 1024 || m_grid.outsideCount() > m_index.size() / 4 + 64) reindex();
+    return true;
+}
+
+void HostDrawingCache::noteObject(const AcDbObject* object, bool mayBeNew) {
+    if (!object || m_rebuild) return;
+    if (const AcDbEntity* entity = AcDbEntity::cast(object)) {
+        AcDbObjectId owner = entity->ownerId();
+        AcDbObjectId id = entity->objectId();
+        if (owner == m_spaceId || (mayBeNew && owner.isNull()) || m_index.count(id)) m_dirty.push_back(id);
+        else if (!mayBeNew) m_rebuild = true;  // a block's contents: its references draw it
+    } else if (AcDbLayerTableRecord::cast(object)) {
+        m_rebuild = true;  // by-layer colours and visibility
+    } else {
+        return;
+    }
+    changed();
+}
+
+void HostDrawingCache::objectAppended(const AcDbDatabase*, const AcDbObject* object) { noteObject(object, true); }
+void HostDrawingCache::objectReAppended(const AcDbDatabase*, const AcDbObject* object) { noteObject(object, true); }
+void HostDrawingCache::objectUnAppended(const AcDbDatabase*, const AcDbObject* object) { noteObject(object, false); }
+void HostDrawingCache::objectModified(const AcDbDatabase*, const AcDbObject* object) { noteObject(object, false); }
+void HostDrawingCache::objectErased(const AcDbDatabase*, const AcDbObject* object, bool) { noteObject(object, false); }
+
+void HostDrawingCache::goodbye(const AcDbDatabase*) {
+    m_db = nullptr;
+    m_entities.clear();
+    m_index.clear();
+    m_freeSlots.clear();
+    m_grid.clear();
+    m_lineCount = 0;
+    m_extentsDirty = true;
+    changed();
+}

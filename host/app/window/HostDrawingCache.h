@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "host/db/core/AcDbDatabaseReactor.h"
+#include "host/db/types/AcDbObjectId.h"
+#include "host/app/window/HostBox.h"
+#include "host/app/window/HostLineCollector.h"
+#include "host/app/window/HostSpatialIndex.h"
+
+class AcDbEntity;
+class AcGiLineStream;
+
+// What the drawing view shows of one drawing: the lines of every entity of
+// the current space, as the entity graphics draw them, kept per entity with
+// its box in a spatial index. The database's notifications mark entities
+// changed; refresh() draws those again (or everything, when a layer or a
+// block's contents changed), so a redraw reads no entity.
+class HostDrawingCache : public AcDbDatabaseReactor {
+public:
+    struct Entity {
+        AcDbObjectId id;
+        HostBox box;  // of its lines; empty when it draws nothing
+        std::vector<HostViewLine> lines;
+        bool alive = false;
+        bool highlighted = false;
+    };
+
+    explicit HostDrawingCache(AcDbDatabase* db);
+    ~HostDrawingCache() override;
+    HostDrawingCache(const HostDrawingCache&) = delete;
+    HostDrawingCache& operator=(const HostDrawingCache&) = delete;
+
+    AcDbDatabase* database() const { return m_db; }
+    // Called when something shown changed (the view schedules a redraw).
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // Brings the cache up to date; true when anything changed.
+    bool refresh();
+    // Forgets everything; the next refresh draws the whole space again.
+    void invalidateAll();
+
+    // Slots; dead ones have alive false.
+    const std::vector<Entity>& entities() const { return m_entities; }
+    std::size_t entityCount() const { return m_index.size(); }
+    std::size_t lineCount() const { return m_lineCount; }
+    // The box around every entity's lines.
+    HostBox extents();
+    // The live entities whose boxes meet `box`, as slots.
+    void candidates(const HostBox& box, std::vector<std::uint32_t>& out);
+    const Entity* find(AcDbObjectId id) const;
+
+    // AcDbDatabaseReactor
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override;
+    void objectReAppended(const AcDbDatabase*, const AcDbObject* object) override;
+    void objectUnAppended(const AcDbDatabase*, const AcDbObject* object) override;
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override;
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, bool erased) override;
+    void goodbye(const AcDbDatabase*) override;
+
+private:
+    void noteObject(const AcDbObject* object, bool mayBeNew);
+    void changed();
+    void rebuild();
+    void update(AcDbObjectId id);
+    void drop(std::uint32_t slot);
+    std::uint32_t newSlot(AcDbObjectId id);
+    void place(std::uint32_t slot);
+    // Draws through m_stream, which the caller set up.
+    void drawInto(AcDbEntity* entity, Entity& target);
+    void reindex();
+    static void highlightChanged(AcDbObjectId id, bool highlighted);
+
+    AcDbDatabase* m_db;
+    AcDbObjectId m_spaceId;
+    std::function<void()> m_onChange;
+    std::vector<Entity> m_entities;
+    std::vector<std::uint32_t> m_freeSlots;
+    std::unordered_map<AcDbObjectId, std::uint32_t> m_index;
+    HostSpatialIndex m_grid;
+    std::size_t m_gridBuiltFor = 0;
+    std::size_t m_lineCount = 0;
+    std::vector<AcDbObjectId> m_dirty;
+    bool m_rebuild = true;
+    HostBox m_extents;
+    bool m_extentsDirty = true;
+
+    HostLineCollector m_collector;
+    AcGiLineStream* m_stream = nullptr;  // while drawing
+};

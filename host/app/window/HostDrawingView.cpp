@@ -1,0 +1,298 @@
+#include "host/app/window/HostDrawingView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "host/ap/AcApDocument.h"
+#include "host/app/window/HostDrawingCache.h"
+#include "host/app/window/HostLineRasterizer.h"
+
+namespace {
+constexpr std::uint32_t kBackground = 0xFF212830;
+constexpr int kPickRadius = 4;   // pixels
+constexpr int kDragStart = 4;    // pixels a press moves before it drags
+constexpr int kDash = 3;         // pixels of the highlight's dashes
+constexpr double kMargin = 0.05; // of the extents, around them when zoomed to them
+
+double segmentDistance(const HostViewLine& l, double x, double y) {
+    double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0.0 ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+    double px = l.x1 + t * dx - x, py = l.y1 + t * dy - y;
+    return std::sqrt(px * px + py * py);
+}
+}  // namespace
+
+HostDrawingView::HostDrawingView(AcDbDatabase* db, QWidget* parent)
+    : QWidget(parent), m_cache(std::make_unique<HostDrawingCache>(db)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(64, 48);
+    m_cache->setChangeHandler([this] { update(); });
+}
+
+HostDrawingView::~HostDrawingView() = default;
+
+void HostDrawingView::setView(double centerX, double centerY, double scale) {
+    if (!(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(centerX) || !std::isfinite(centerY)) return;
+    m_cx = centerX;
+    m_cy = centerY;
+    m_scale = std::clamp(scale, 1e-12, 1e12);
+    update();
+}
+
+void HostDrawingView::fit(const HostBox& box) {
+    if (box.isEmpty()) return;
+    double w = std::max(box.width(), 1e-9), h = std::max(box.height(), 1e-9);
+    double scale = std::min(std::max(width(), 1) / w, std::max(height(), 1) / h);
+    setView((box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2, scale);
+}
+
+void HostDrawingView::zoomTo(const HostBox& box) {
+    m_autoFit = false;
+    fit(box);
+}
+
+void HostDrawingView::zoomExtents() {
+    m_cache->refresh();
+    HostBox e = m_cache->extents();
+    m_fitPending = false;
+    m_fittedEmpty = e.isEmpty();
+    if (e.isEmpty()) {
+        // A new drawing's limits.
+        fit(HostBox(0, 0, 12, 9));
+        return;
+    }
+    double mx = std::max(e.width(), e.height()) * kMargin;
+    if (mx == 0.0) mx = 1.0;
+    fit(HostBox(e.minX - mx, e.minY - mx, e.maxX + mx, e.maxY + mx));
+}
+
+void HostDrawingView::ensureFitted() {
+    if (m_autoFit && (m_fitPending || m_fittedEmpty)) zoomExtents();
+}
+
+void HostDrawingView::zoomAbout(const QPoint& pixel, double factor) {
+    if (!(factor > 0.0)) return;
+    double x, y;
+    toWorld(pixel, x, y);
+    double scale = std::clamp(m_scale * factor, 1e-12, 1e12);
+    // Keep the drawing point under the cursor where it is.
+    double cx = x - (pixel.x() - width() / 2.0) / scale;
+    double cy = y + (pixel.y() - height() / 2.0) / scale;
+    m_autoFit = false;
+    setView(cx, cy, scale);
+}
+
+QPointF HostDrawingView::toScreen(double x, double y) const {
+    return QPointF((x - m_cx) * m_scale + width() / 2.0, height() / 2.0 - (y - m_cy) * m_scale);
+}
+
+void HostDrawingView::toWorld(const QPointF& pixel, double& x, double& y) const {
+    x = m_cx + (pixel.x() - width() / 2.0) / m_scale;
+    y = m_cy - (pixel.y() - height() / 2.0) / m_scale;
+}
+
+HostBox HostDrawingView::visibleBox() const {
+    double x0, y0, x1, y1;
+    toWorld(QPointF(0, 0), x0, y0);
+    toWorld(QPointF(width(), height()), x1, y1);
+    return HostBox(x0, y0, x1, y1);
+}
+
+AcDbObjectIdArray HostDrawingView::selection() const { return m_doc ? m_doc->pickfirstSet() : m_ownSelection; }
+
+void HostDrawingView::render(QImage& image) { render(image, 1.0); }
+
+void HostDrawingView::render(QImage& image, double pixelRatio) {
+    m_cache->refresh();
+    ensureFitted();
+    QSize pixels(qRound(width() * pixelRatio), qRound(height() * pixelRatio));
+    if (image.size() != pixels || image.format() != QImage::Format_RGB32)
+        image = QImage(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(kBackground);
+    const int w = image.width(), h = image.height();
+    HostLineRasterizer raster(reinterpret_cast<std::uint32_t*>(image.bits()), w, h,
+                              static_cast<int>(image.bytesPerLine() / 4));
+    const double s = m_scale * pixelRatio, ox = w / 2.0 - m_cx * s, oy = h / 2.0 + m_cy * s;
+
+    AcDbObjectIdArray picked = selection();
+    std::unordered_set<AcDbObjectId> selected;
+    for (int i = 0; i < picked.length(); ++i) selected.insert(picked[i]);
+
+    const auto& entities = m_cache->entities();
+    std::vector<std::uint32_t> emphasised;
+    auto draw = [&](const HostDrawingCache::Entity& e, int dash) {
+        for (const HostViewLine& l : e.lines) {
+            double x0 = ox + l.x1 * s, y0 = oy - l.y1 * s, x1 = ox + l.x2 * s, y1 = oy - l.y2 * s;
+            std::uint32_t argb = 0xFF000000u | l.rgb;
+            // Lines within a pixel, as most are in a drawing seen whole, are points.
+            if (!dash && std::fabs(x1 - x0) < 1.0 && std::fabs(y1 - y0) < 1.0) raster.point(x0, y0, argb);
+            else raster.line(x0, y0, x1, y1, argb, dash);
+        }
+    };
+    auto visit = [&](std::uint32_t slot) {
+        const HostDrawingCache::Entity& e = entities[slot];
+        if (!e.alive) return;
+        if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
+        else draw(e, 0);
+    };
+    HostBox visible = visibleBox();
+    if (visible.contains(m_cache->extents())) {
+        for (std::uint32_t slot = 0; slot < entities.size(); ++slot) visit(slot);
+    } else {
+        std::vector<std::uint32_t> found;
+        m_cache->candidates(visible, found);
+        for (std::uint32_t slot : found) visit(slot);
+    }
+    // Highlighted entities on top, dashed.
+    for (std::uint32_t slot : emphasised) draw(entities[slot], kDash);
+}
+
+AcDbObjectId HostDrawingView::entityAt(const QPoint& pixel) {
+    m_cache->refresh();
+    double x, y;
+    toWorld(pixel, x, y);
+    double tolerance = kPickRadius / m_scale;
+    std::vector<std::uint32_t> found;
+    m_cache->candidates(HostBox(x - tolerance, y - tolerance, x + tolerance, y + tolerance), found);
+    AcDbObjectId best;
+    double bestDistance = tolerance;
+    const auto& entities = m_cache->entities();
+    for (std::uint32_t slot : found)
+        for (const HostViewLine& l : entities[slot].lines) {
+            double d = segmentDistance(l, x, y);
+            if (d <= bestDistance) {
+                bestDistance = d;
+                best = entities[slot].id;
+            }
+        }
+    return best;
+}
+
+AcDbObjectIdArray HostDrawingView::entitiesInBand(const QPoint& from, const QPoint& to) {
+    m_cache->refresh();
+    double x0, y0, x1, y1;
+    toWorld(from, x0, y0);
+    toWorld(to, x1, y1);
+    HostBox band(x0, y0, x1, y1);
+    bool window = to.x() > from.x();
+    std::vector<std::uint32_t> found;
+    m_cache->candidates(band, found);
+    std::sort(found.begin(), found.end());
+    AcDbObjectIdArray ids;
+    const auto& entities = m_cache->entities();
+    for (std::uint32_t slot : found) {
+        const HostDrawingCache::Entity& e = entities[slot];
+        bool take = band.contains(e.box);
+        if (!take && !window)
+            for (const HostViewLine& l : e.lines) {
+                double a = l.x1, b = l.y1, c = l.x2, d = l.y2;
+                if (HostLineRasterizer::clip(a, b, c, d, band.minX, band.minY, band.maxX, band.maxY)) {
+                    take = true;
+                    break;
+                }
+            }
+        if (take) ids.append(e.id);
+    }
+    return ids;
+}
+
+void HostDrawingView::select(const AcDbObjectIdArray& ids, bool add) {
+    AcDbObjectIdArray result = add ? selection() : AcDbObjectIdArray();
+    for (int i = 0; i < ids.length(); ++i)
+        if (!result.contains(ids[i])) result.append(ids[i]);
+    if (m_doc) m_doc->setPickfirstSet(result);
+    else m_ownSelection = result;
+    update();
+}
+
+void HostDrawingView::paintEvent(QPaintEvent*) {
+    // Device pixels on a high-density screen, so lines stay one pixel thin.
+    render(m_frame, devicePixelRatioF());
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame);
+    if (m_drag == Drag::kBand) {
+        bool window = m_lastAt.x() > m_pressAt.x();
+        QRect band = QRect(m_pressAt, m_lastAt).normalized();
+        QColor edge = window ? QColor(80, 140, 255) : QColor(80, 220, 120);
+        QColor fill = edge;
+        fill.setAlpha(40);
+        painter.setPen(QPen(edge, 1, window ? Qt::SolidLine : Qt::DashLine));
+        painter.setBrush(fill);
+        painter.drawRect(band);
+    }
+}
+
+void HostDrawingView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_autoFit) m_fitPending = true;
+}
+
+void HostDrawingView::wheelEvent(QWheelEvent* event) {
+    double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0.0) zoomAbout(event->position().toPoint(), std::pow(1.2, steps));
+    event->accept();
+}
+
+void HostDrawingView::mousePressEvent(QMouseEvent* event) {
+    m_pressAt = m_lastAt = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_panMode)) {
+        m_drag = Drag::kPan;
+        setCursor(Qt::ClosedHandCursor);
+    } else if (event->button() == Qt::LeftButton) {
+        m_leftDown = true;
+    }
+    event->accept();
+}
+
+void HostDrawingView::mouseMoveEvent(QMouseEvent* event) {
+    QPoint at = event->position().toPoint();
+    if (m_cursorHandler) {
+        double x, y;
+        toWorld(at, x, y);
+        m_cursorHandler(x, y);
+    }
+    if (m_drag == Drag::kPan) {
+        QPoint d = at - m_lastAt;
+        m_autoFit = false;
+        setView(m_cx - d.x() / m_scale, m_cy + d.y() / m_scale, m_scale);
+    } else if (m_leftDown && (m_drag == Drag::kBand || (at - m_pressAt).manhattanLength() >= kDragStart)) {
+        m_drag = Drag::kBand;
+        update();
+    }
+    m_lastAt = at;
+}
+
+void HostDrawingView::mouseReleaseEvent(QMouseEvent* event) {
+    QPoint at = event->position().toPoint();
+    bool add = event->modifiers() & Qt::ShiftModifier;
+    Drag drag = m_drag;
+    bool left = m_leftDown && event->button() == Qt::LeftButton;
+    m_drag = Drag::kNone;
+    if (event->button() == Qt::LeftButton) m_leftDown = false;
+    unsetCursor();
+    if (drag == Drag::kBand && left) {
+        select(entitiesInBand(m_pressAt, at), add);
+    } else if (drag == Drag::kNone && left) {
+        double x, y;
+        toWorld(at, x, y);
+        AcDbObjectId id = entityAt(at);
+        if (m_pointHandler && m_pointHandler(x, y, id)) return;
+        AcDbObjectIdArray hit;
+        if (!id.isNull()) hit.append(id);
+        if (!id.isNull() || !add) select(hit, add);
+    }
+    update();
+}
+
+void HostDrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) zoomExtents();
+    event->accept();
+}

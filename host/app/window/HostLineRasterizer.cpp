@@ -1,0 +1,50 @@
+#include "host/app/window/HostLineRasterizer.h"
+
+#include <cmath>
+
+bool HostLineRasterizer::clip(double& x0, double& y0, double& x1, double& y1, double minX, double minY, double maxX,
+                              double maxY) {
+    double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - minX, maxX - x0, y0 - minY, maxY - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    return true;
+}
+
+void HostLineRasterizer::line(double x0, double y0, double x1, double y1, std::uint32_t argb, int dash) {
+    const double maxX = m_width - 0.001, maxY = m_height - 0.001;
+    if (!clip(x0, y0, x1, y1, 0.0, 0.0, maxX, maxY)) return;
+    double dx = x1 - x0, dy = y1 - y0;
+    double length = std::max(std::fabs(dx), std::fabs(dy));
+    int steps = static_cast<int>(std::ceil(length));
+    if (steps == 0) {
+        point(x0, y0, argb);
+        return;
+    }
+    double sx = dx / steps, sy = dy / steps;
+    double x = x0, y = y0;
+    for (int i = 0; i <= steps; ++i, x += sx, y += sy) {
+        if (dash > 0 && (i / dash) % 2) continue;
+        long px = static_cast<long>(x), py = static_cast<long>(y);
+        if (px >= 0 && py >= 0 && px < m_width && py < m_height) m_pixels[py * m_stride + px] = argb;
+    }
+}

@@ -1,0 +1,155 @@
+#include "host/app/window/HostMainWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "host/ap/AcApDocument.h"
+#include "host/app/window/HostCommandLineWidget.h"
+#include "host/app/window/HostDrawingView.h"
+#include "host/app/window/HostMenuBarWidget.h"
+#include "host/mfc/qt/RixWindow.h"
+
+HostMainWindow::HostMainWindow(MenuBar& menus) : m_menus(menus) {}
+
+HostMainWindow::~HostMainWindow() = default;
+
+bool HostMainWindow::createWindow() {
+    if (!Create(nullptr, "rixhost", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 760))) return false;
+    RixWindow* window = RixWindow::fromHandle(m_hWnd);
+    m_main = window ? qobject_cast<QMainWindow*>(window->widget()) : nullptr;
+    if (!m_main) {
+        DestroyWindow();  // and this frame with it, as when creation fails
+        return false;
+    }
+    m_main->setObjectName("rixhostMainWindow");
+
+    m_tabs = new QTabWidget;
+    m_tabs->setDocumentMode(true);
+    auto* layout = new QVBoxLayout(window->clientWidget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, m_tabs, [this](int index) {
+        if (m_switching || index < 0) return;
+        AcApDocument* doc = documentAt(index);
+        if (m_onTab && doc) m_onTab(doc);
+        refreshTitles();
+    });
+
+    m_commandLine = new HostCommandLineWidget;
+    auto* dock = new QDockWidget("Command Line", m_main);
+    dock->setObjectName("commandLineDock");
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(m_commandLine);
+    m_main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    m_main->resizeDocks({dock}, {170}, Qt::Vertical);
+
+    m_position = new QLabel;
+    m_position->setMinimumWidth(220);
+    m_main->statusBar()->addPermanentWidget(m_position);
+    m_main->statusBar()->showMessage("Ready");
+
+    m_menuBar = new HostMenuBarWidget(m_menus);
+    auto* extents = new QAction("Zoom &Extents", m_main);
+    QObject::connect(extents, &QAction::triggered, extents, [this] {
+        if (HostDrawingView* v = currentView()) v->zoomExtents();
+    });
+    m_panMode = new QAction("&Pan Mode", m_main);
+    m_panMode->setCheckable(true);
+    QObject::connect(m_panMode, &QAction::toggled, m_panMode, [this](bool on) {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            static_cast<HostDrawingView*>(m_tabs->widget(i))->setPanMode(on);
+    });
+    m_menuBar->addWindowAction("VIEW", extents);
+    m_menuBar->addWindowAction("VIEW", m_panMode);
+    m_main->setMenuBar(m_menuBar);
+    m_menuBar->sync();
+    m_commandLine->setFocus();
+    return true;
+}
+
+AcApDocument* HostMainWindow::documentAt(int tab) const {
+    auto* view = static_cast<HostDrawingView*>(m_tabs->widget(tab));
+    return view ? view->document() : nullptr;
+}
+
+HostDrawingView* HostMainWindow::viewOf(const AcApDocument* doc) const {
+    if (!m_tabs) return nullptr;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (documentAt(i) == doc) return static_cast<HostDrawingView*>(m_tabs->widget(i));
+    return nullptr;
+}
+
+HostDrawingView* HostMainWindow::currentView() const {
+    return m_tabs ? static_cast<HostDrawingView*>(m_tabs->currentWidget()) : nullptr;
+}
+
+void HostMainWindow::addDocument(AcApDocument* doc) {
+    if (!m_tabs || !doc || viewOf(doc)) return;
+    auto* view = new HostDrawingView(doc->database());
+    view->setDocument(doc);
+    view->setPanMode(m_panMode && m_panMode->isChecked());
+    view->setCursorHandler([this](double x, double y) { showCursorPosition(x, y); });
+    view->setPointHandler([this](double x, double y, AcDbObjectId hit) { return m_onPoint && m_onPoint(x, y, hit); });
+    m_switching = true;
+    m_tabs->addTab(view, QString::fromUtf8(doc->docTitle()));
+    m_switching = false;
+    refreshTitles();
+}
+
+void HostMainWindow::removeDocument(AcApDocument* doc) {
+    HostDrawingView* view = viewOf(doc);
+    if (!view) return;
+    m_switching = true;
+    m_tabs->removeTab(m_tabs->indexOf(view));
+    m_switching = false;
+    // The view's cache leaves the database now, before the database goes.
+    delete view;
+    refreshTitles();
+}
+
+void HostMainWindow::showDocument(AcApDocument* doc) {
+    HostDrawingView* view = viewOf(doc);
+    if (!view || m_tabs->currentWidget() == view) return;
+    m_switching = true;
+    m_tabs->setCurrentWidget(view);
+    m_switching = false;
+    refreshTitles();
+}
+
+void HostMainWindow::refreshTitles() {
+    if (!m_tabs) return;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (AcApDocument* doc = documentAt(i)) {
+            QString title = QString::fromUtf8(doc->docTitle());
+            if (doc->isModified()) title += " *";
+            if (m_tabs->tabText(i) != title) m_tabs->setTabText(i, title);
+            m_tabs->setTabToolTip(i, QString::fromUtf8(doc->fileName()));
+        }
+    AcApDocument* current = m_tabs->count() ? documentAt(m_tabs->currentIndex()) : nullptr;
+    std::string title = current ? std::string("rixhost - ") + current->docTitle() : std::string("rixhost");
+    SetWindowText(title.c_str());
+}
+
+void HostMainWindow::updateViews() {
+    if (!m_tabs) return;
+    for (int i = 0; i < m_tabs->count(); ++i) m_tabs->widget(i)->update();
+}
+
+void HostMainWindow::showCursorPosition(double x, double y) {
+    if (!m_position) return;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.4f, %.4f", x, y);
+    m_position->setText(text);
+}
+
+void HostMainWindow::OnClose() {
+    // The window goes when the session ends: QUIT may still ask to save or
+    // be vetoed.
+    if (m_onClose) m_onClose();
+}

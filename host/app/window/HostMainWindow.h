@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "host/db/types/AcDbObjectId.h"
+#include "host/mfc/windows/CFrameWnd.h"
+
+class AcApDocument;
+class HostCommandLineWidget;
+class HostDrawingView;
+class HostMenuBarWidget;
+class MenuBar;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QTabWidget;
+
+// rixhost's main window, a frame window of the window layer (so the host's
+// main window is a CWnd for the modules): the menu bar of the host's menu
+// model, a tab with a drawing view per open document, the command line
+// docked below and a status bar with the cursor's drawing coordinates.
+// Closing it asks the front end to quit; the window goes with the front end.
+class HostMainWindow : public CFrameWnd {
+public:
+    explicit HostMainWindow(MenuBar& menus);
+    ~HostMainWindow() override;
+
+    // Creates the window, hidden. False when the window layer could not;
+    // the frame object is gone then.
+    bool createWindow();
+    QMainWindow* qtWindow() const { return m_main; }
+    HostCommandLineWidget* commandLine() const { return m_commandLine; }
+    HostMenuBarWidget* menuBarWidget() const { return m_menuBar; }
+    QTabWidget* tabs() const { return m_tabs; }
+
+    void addDocument(AcApDocument* doc);
+    void removeDocument(AcApDocument* doc);
+    void showDocument(AcApDocument* doc);
+    HostDrawingView* viewOf(const AcApDocument* doc) const;
+    HostDrawingView* currentView() const;
+    // Tab and window titles after documents were renamed or changed.
+    void refreshTitles();
+    void updateViews();
+    void showCursorPosition(double x, double y);
+
+    // What the window asks of the front end.
+    void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+    // A tab the user chose; the handler makes its document current, or
+    // shows the current document's tab again.
+    void setTabHandler(std::function<void(AcApDocument*)> handler) { m_onTab = std::move(handler); }
+    // Each view's clicks go here first (see HostDrawingView::setPointHandler).
+    void setPointHandler(std::function<bool(double, double, AcDbObjectId)> handler) { m_onPoint = std::move(handler); }
+
+    void OnClose() override;
+
+private:
+    AcApDocument* documentAt(int tab) const;
+
+    MenuBar& m_menus;
+    QMainWindow* m_main = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    HostCommandLineWidget* m_commandLine = nullptr;
+    HostMenuBarWidget* m_menuBar = nullptr;
+    QLabel* m_position = nullptr;
+    QAction* m_panMode = nullptr;
+    bool m_switching = false;
+    std::function<void()> m_onClose;
+    std::function<void(AcApDocument*)> m_onTab;
+    std::function<bool(double, double, AcDbObjectId)> m_onPoint;
+};

@@ -1,0 +1,136 @@
+#include "host/db/core/AcDbClassFactory.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "host/db/dimensions/AcDb2LineAngularDimension.h"
+#include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/entities/AcDb2dVertex.h"
+#include "host/db/dimensions/AcDb3PointAngularDimension.h"
+#include "host/db/entities/AcDb3dPolyline.h"
+#include "host/db/entities/AcDb3dPolylineVertex.h"
+#include "host/db/entities/AcDb3dSolid.h"
+#include "host/db/dimensions/AcDbAlignedDimension.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbAttribute.h"
+#include "host/db/entities/AcDbAttributeDefinition.h"
+#include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/entities/AcDbBody.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/dimensions/AcDbDiametricDimension.h"
+#include "host/db/entities/AcDbEllipse.h"
+#include "host/db/entities/AcDbFace.h"
+#include "host/db/entities/AcDbFaceRecord.h"
+#include "host/db/entities/AcDbHatch.h"
+#include "host/db/objects/AcDbLayout.h"
+#include "host/db/entities/AcDbLeader.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbMInsertBlock.h"
+#include "host/db/entities/AcDbMText.h"
+#include "host/db/dimensions/AcDbOrdinateDimension.h"
+#include "host/db/objects/AcDbPlotSettings.h"
+#include "host/db/entities/AcDbPoint.h"
+#include "host/db/entities/AcDbPolyFaceMesh.h"
+#include "host/db/entities/AcDbPolyFaceMeshVertex.h"
+#include "host/db/entities/AcDbPolygonMesh.h"
+#include "host/db/entities/AcDbPolygonMeshVertex.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/objects/AcDbProxyClass.h"
+#include "host/db/entities/AcDbProxyEntity.h"
+#include "host/db/objects/AcDbProxyObject.h"
+#include "host/db/dimensions/AcDbRadialDimension.h"
+#include "host/db/entities/AcDbRasterImage.h"
+#include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbRegion.h"
+#include "host/db/dimensions/AcDbRotatedDimension.h"
+#include "host/db/entities/AcDbSequenceEnd.h"
+#include "host/db/entities/AcDbSolid.h"
+#include "host/db/entities/AcDbSpline.h"
+#include "host/db/entities/AcDbText.h"
+#include "host/db/entities/AcDbTrace.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/entities/AcDbWipeout.h"
+#include "host/db/entities/AcDbXline.h"
+#include "host/rx/AcRxClass.h"
+#include "host/rx/AcRxDictionary.h"
+
+namespace {
+// Every class of entities, paper space and proxies, named here so each is
+// registered wherever this file is linked. For a DXF name shared by several
+// classes the first listed is the one a name alone stands for.
+AcRxClass* (*const kClasses[])() = {
+    AcDbLine::desc, AcDbPoint::desc, AcDbCircle::desc, AcDbArc::desc, AcDbEllipse::desc, AcDbPolyline::desc,
+    AcDb2dPolyline::desc, AcDb3dPolyline::desc, AcDbPolygonMesh::desc, AcDbPolyFaceMesh::desc, AcDb2dVertex::desc,
+    AcDb3dPolylineVertex::desc, AcDbPolygonMeshVertex::desc, AcDbPolyFaceMeshVertex::desc, AcDbFaceRecord::desc,
+    AcDbSequenceEnd::desc, AcDbSpline::desc, AcDbText::desc, AcDbMText::desc, AcDbAttributeDefinition::desc,
+    AcDbAttribute::desc, AcDbBlockReference::desc, AcDbMInsertBlock::desc, AcDbSolid::desc, AcDbTrace::desc,
+    AcDbFace::desc, AcDbHatch::desc, AcDbRay::desc, AcDbXline::desc, AcDbRotatedDimension::desc,
+    AcDbAlignedDimension::desc, AcDb2LineAngularDimension::desc, AcDb3PointAngularDimension::desc,
+    AcDbDiametricDimension::desc, AcDbRadialDimension::desc, AcDbOrdinateDimension::desc, AcDbLeader::desc,
+    AcDbRasterImage::desc, AcDbWipeout::desc, AcDbRegion::desc, AcDb3dSolid::desc, AcDbBody::desc,
+    AcDbViewport::desc, AcDbPlotSettings::desc, AcDbLayout::desc, AcDbProxyEntity::desc, AcDbProxyObject::desc,
+};
+
+const std::unordered_map<std::string, AcRxClass*>& classesByDxfName() {
+    static const std::unordered_map<std::string, AcRxClass*> s_map = [] {
+        std::unordered_map<std::string, AcRxClass*> map;
+        for (auto desc : kClasses) {
+            AcRxClass* cls = desc();
+            if (cls && *cls->dxfName()) map.emplace(cls->dxfName(), cls);
+        }
+        // The other database classes with a record name of their own.
+        if (AcRxDictionary* dict = acrxClassDictionary()) {
+            AcRxDictionaryIterator* it = dict->newIterator();
+            for (; it && !it->done(); it->next()) {
+                AcRxClass* cls = AcRxClass::cast(it->object());
+                if (cls && *cls->dxfName()) map.emplace(cls->dxfName(), cls);
+            }
+            delete it;
+        }
+        return map;
+    }();
+    return s_map;
+}
+}  // namespace
+
+AcDbObject* acdbCreateProxy(const char* dxfName, const char* appName, bool isEntity) {
+    const AcDbProxyClass* cls = AcDbProxyClass::intern(dxfName, appName, nullptr, 0);
+    if (isEntity) return new AcDbProxyEntity(cls);
+    return new AcDbProxyObject(cls);
+}
+
+const char* acdbProxyDxfName(const AcDbObject* object) {
+    if (const auto* p = AcDbProxyObject::cast(object)) return p->originalDxfName();
+    if (const auto* e = AcDbProxyEntity::cast(object)) return e->originalDxfName();
+    return nullptr;
+}
+
+AcRxClass* acdbClassFromDxfName(std::string_view dxfName) {
+    const auto& map = classesByDxfName();
+    auto it = map.find(std::string(dxfName));
+    return it == map.end() ? nullptr : it->second;
+}
+
+const char* acdbDxfRecordClassName(std::string_view dxfName, int group70, int group71, bool minsertMarker,
+                                   bool vertexOf3dPolyline) {
+    if (dxfName == "POLYLINE") {
+        if (group70 & 64) return "AcDbPolyFaceMesh";
+        if (group70 & 16) return "AcDbPolygonMesh";
+        return (group70 & 8) ? "AcDb3dPolyline" : "AcDb2dPolyline";
+    }
+    if (dxfName == "VERTEX") {
+        if (group70 & 128) return (group70 & 64) ? "AcDbPolyFaceMeshVertex" : "AcDbFaceRecord";
+        if (group70 & 64) return "AcDbPolygonMeshVertex";
+        return (vertexOf3dPolyline || (group70 & 32)) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+    }
+    if (dxfName == "INSERT") return (minsertMarker || group70 > 1 || group71 > 1) ? "AcDbMInsertBlock" : "AcDbBlockReference";
+    if (dxfName == "DIMENSION") {
+        static const char* const kinds[] = {"AcDbRotatedDimension",      "AcDbAlignedDimension",
+                                            "AcDb2LineAngularDimension", "AcDbDiametricDimension",
+                                            "AcDbRadialDimension",       "AcDb3PointAngularDimension",
+                                            "AcDbOrdinateDimension"};
+        int kind = group70 & 7;
+        return kind < 7 ? kinds[kind] : "AcDbRotatedDimension";
+    }
+    return nullptr;
+}

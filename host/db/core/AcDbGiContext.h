@@ -1,0 +1,27 @@
+#pragma once
+#include <unordered_map>
+
+#include "host/gi/AcGiContext.h"
+
+class AcDbDatabase;
+
+// Tells a drawing stream what it needs of a drawing's layers and
+// linetypes, read from the records where they stand (nothing is opened).
+// The answers are remembered for the context's life: make one per drawing
+// pass, so changed layers are seen on the next.
+class AcDbGiContext : public AcGiContext {
+public:
+    explicit AcDbGiContext(AcDbDatabase* db = nullptr) : m_db(db) {}
+    bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) override;
+    LinetypeKind linetypeKind(AcDbObjectId linetypeId) override;
+    AcDbDatabase* database() const override { return m_db; }
+
+private:
+    struct Layer {
+        bool known = false;
+        AcGiLayerTraits traits;
+    };
+    AcDbDatabase* m_db;
+    std::unordered_map<AcDbObjectId, Layer> m_layers;
+    std::unordered_map<AcDbObjectId, LinetypeKind> m_linetypes;
+};

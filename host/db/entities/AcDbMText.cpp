@@ -1,0 +1,445 @@
+#include "host/db/entities/AcDbMText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/filers/AcDbDxfAngle.h"
+#include "host/db/filers/AcDbDxfFiler.h"
+#include "host/db/core/AcDbExtents.h"
+#include "host/db/filers/AcDbFieldFiler.h"
+#include "host/db/entities/AcDbPlanarGeometry.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/gi/AcGiStrokeFont.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
+#include "host/rx/AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDbMText, AcDbEntity, "MTEXT")
+
+namespace {
+enum Given : Adesk::UInt8 {
+    kDirectionGiven = 1,
+    kRotationGiven = 2,
+    kStyleGiven = 4,
+    kFlowGiven = 8,
+    kSpacingGiven = 16,
+    kDefinedHeightGiven = 32,
+    kActualSizeGiven = 64,
+};
+// Lines are 5/3 of the text height apart at a spacing factor of 1.
+constexpr double kLineSpacing = 5.0 / 3.0;
+constexpr std::size_t kChunk = 250;
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+}  // namespace
+
+AcDbMText::AcDbMText() = default;
+
+char* AcDbMText::contents() const { return acutNewString(m_contents.c_str()); }
+
+Acad::ErrorStatus AcDbMText::setContents(const char* contents) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    m_contents = contents ? contents : "";
+    m_given &= Adesk::UInt8(~kActualSizeGiven);
+    return Acad::eOk;
+}
+
+// Formatting codes: \P ends a paragraph; \~ is a hard space; \\, \{ and \}
+// are themselves; \A, \C, \c, \F, \f, \H, \Q, \T, \W, \p take a value up to
+// ';'; \S stacks up to ';' (read as a/b); \L \l \O \o \K \k \X \N switch;
+// braces group. %%d, %%p and %%c are the degree, plus-minus and diameter signs.
+std::string AcDbMText::plainText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '{' || c == '}') continue;
+        if (c == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+            char k = s[i + 2];
+            if (k == 'd' || k == 'D') { appendUtf8(out, 0xB0); i += 2; continue; }
+            if (k == 'p' || k == 'P') { appendUtf8(out, 0xB1); i += 2; continue; }
+            if (k == 'c' || k == 'C') { appendUtf8(out, 0x2300); i += 2; continue; }
+            if (k == '%') { out += '%'; i += 2; continue; }
+        }
+        if (c == '^' && i + 1 < s.size()) {
+            char k = s[i + 1];
+            if (k == 'I') { out += ' '; ++i; continue; }
+            if (k == 'J' || k == 'M') { out += '\n'; ++i; continue; }
+        }
+        if (c != '\\' || i + 1 >= s.size()) {
+            out += c;
+            continue;
+        }
+        char k = s[++i];
+        switch (k) {
+            case 'P': case 'X': out += '\n'; break;
+            case '~': out += ' '; break;
+            case '\\': case '{': case '}': out += k; break;
+            case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': case 'N': break;
+            case 'S': {
+                std::size_t end = s.find(';', i + 1);
+                std::string_view stack = s.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
+                for (char sc : stack) out += (sc == '^' || sc == '#') ? '/' : sc;
+                i = end == std::string_view::npos ? s.size() : end;
+                break;
+            }
+            case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'Q': case 'T': case 'W': case 'p': {
+                std::size_t end = s.find(';', i + 1);
+                i = end == std::string_view::npos ? s.size() : end;
+                break;
+            }
+            default: out += '\\'; out += k; break;
+        }
+    }
+    return out;
+}
+
+std::string AcDbMText::text() const { return plainText(m_contents); }
+
+#define RIX_CHECK() \
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es
+
+Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& location) {
+    RIX_CHECK();
+    m_location = location;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& normal) {
+    RIX_CHECK();
+    storeNormal(AcDbPlanar::unitNormal(normal));
+    return Acad::eOk;
+}
+
+AcGeVector3d AcDbMText::direction() const {
+    AcGeVector3d n = AcDbPlanar::unitNormal(normal());
+    AcGeVector3d d = m_direction - n * m_direction.dotProduct(n);
+    if (!AcDbPlanar::isFinite(d) || d.isZeroLength()) {
+        AcGeVector3d y;
+        AcDbPlanar::axes(n, d, y);
+    }
+    return d.normal();
+}
+
+Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& direction) {
+    RIX_CHECK();
+    if (direction.isZeroLength()) return Acad::eInvalidInput;
+    m_direction = direction.normal();
+    m_given |= kDirectionGiven;
+    m_given &= Adesk::UInt8(~kRotationGiven);
+    return Acad::eOk;
+}
+
+double AcDbMText::rotation() const {
+    AcGeVector3d x, y, d = direction();
+    AcDbPlanar::axes(normal(), x, y);
+    return AcDbPlanar::normalizeAngle(std::atan2(d.dotProduct(y), d.dotProduct(x)));
+}
+
+Acad::ErrorStatus AcDbMText::setRotation(double rotation) {
+    RIX_CHECK();
+    AcGeVector3d x, y;
+    AcDbPlanar::axes(normal(), x, y);
+    m_direction = x * std::cos(rotation) + y * std::sin(rotation);
+    m_given |= kDirectionGiven;
+    m_given &= Adesk::UInt8(~kRotationGiven);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setTextHeight(double height) {
+    RIX_CHECK();
+    if (!(height > 0.0) || !std::isfinite(height)) return Acad::eInvalidInput;
+    m_textHeight = height;
+    m_given &= Adesk::UInt8(~kActualSizeGiven);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setWidth(double width) {
+    RIX_CHECK();
+    if (!(width >= 0.0) || !std::isfinite(width)) return Acad::eInvalidInput;
+    m_width = width;
+    m_given &= Adesk::UInt8(~kActualSizeGiven);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint attachment) {
+    RIX_CHECK();
+    if (attachment < kTopLeft || attachment > kBottomRight) return Acad::eInvalidInput;
+    m_attachment = static_cast<Adesk::Int16>(attachment);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setLineSpacingFactor(double factor) {
+    RIX_CHECK();
+    if (!(factor >= 0.25 && factor <= 4.0)) return Acad::eInvalidInput;
+    m_lineSpacingFactor = factor;
+    m_given |= kSpacingGiven;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId style) {
+    RIX_CHECK();
+    m_style = style;
+    return Acad::eOk;
+}
+#undef RIX_CHECK
+
+// Paragraphs wrap at the width, between words where they can.
+AcDbMText::Layout AcDbMText::layout() const {
+    Layout l;
+    const double h = (m_textHeight > 0.0 && std::isfinite(m_textHeight)) ? m_textHeight : 0.0;
+    const double factor = (m_lineSpacingFactor > 0.0 && std::isfinite(m_lineSpacingFactor)) ? m_lineSpacingFactor : 1.0;
+    l.lineSpacing = kLineSpacing * h * factor;
+    const double wrap = (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
+    std::string plain = text();
+    auto widthOf = [&](std::string_view line) { return AcGiStrokeFont::textWidth(line) * h; };
+    std::size_t start = 0;
+    while (start <= plain.size()) {
+        std::size_t end = plain.find('\n', start);
+        std::string paragraph = plain.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (wrap > 0.0 && h > 0.0) {
+            std::string line;
+            std::size_t pos = 0;
+            while (pos < paragraph.size()) {
+                std::size_t next = paragraph.find(' ', pos);
+                std::string word = paragraph.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && widthOf(candidate) > wrap) {
+                    l.lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (next == std::string::npos) break;
+                pos = next + 1;
+            }
+            l.lines.push_back(line);
+        } else {
+            l.lines.push_back(paragraph);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (const std::string& line : l.lines) {
+        l.widths.push_back(widthOf(line));
+        l.width = std::max(l.width, l.widths.back());
+    }
+    l.height = l.lines.empty() ? 0.0 : h + l.lineSpacing * static_cast<double>(l.lines.size() - 1);
+    return l;
+}
+
+double AcDbMText::actualWidth() const { return layout().width; }
+double AcDbMText::actualHeight() const { return layout().height; }
+
+// The box is as wide as the wrapping width (or the widest line) and as high as the lines.
+void AcDbMText::placement(const Layout& l, double& left, double& top) const {
+    const double boxWidth = m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
+    const int column = (m_attachment - 1) % 3, row = (m_attachment - 1) / 3;
+    left = column == 0 ? 0.0 : column == 1 ? -0.5 * boxWidth : -boxWidth;
+    top = row == 0 ? 0.0 : row == 1 ? 0.5 * l.height : l.height;
+}
+
+void AcDbMText::getBoundingPoints(AcGePoint3d points[4]) const {
+    Layout l = layout();
+    double left = 0, top = 0;
+    placement(l, left, top);
+    const double boxWidth = m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
+    AcGeVector3d x = direction(), y = AcDbPlanar::unitNormal(normal()).crossProduct(x);
+    AcGePoint3d topLeft = m_location + x * left + y * top;
+    points[0] = topLeft;
+    points[1] = topLeft + x * boxWidth;
+    points[2] = topLeft - y * l.height;
+    points[3] = points[1] - y * l.height;
+}
+
+Acad::ErrorStatus AcDbMText::getGeomExtents(AcDbExtents& extents) const {
+    if (!AcDbPlanar::isFinite(m_location)) return Acad::eInvalidExtents;
+    AcGePoint3d p[4];
+    getBoundingPoints(p);
+    AcDbExtents box;
+    for (const AcGePoint3d& q : p)
+        if (AcDbPlanar::isFinite(q)) box.addPoint(q);
+    if (box.isEmpty()) return Acad::eInvalidExtents;
+    extents = box;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::transformBy(const AcGeMatrix3d& transform) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    double scale = 1.0;
+    if (!AcDbPlanar::isUniform(transform, scale)) return Acad::eNotApplicable;
+    AcGeVector3d d = direction();
+    d.transformBy(transform);
+    m_location.transformBy(transform);
+    storeNormal(AcDbPlanar::transformedNormal(transform, normal()));
+    m_direction = d.normal();
+    m_textHeight *= scale;
+    m_width *= scale;
+    m_given |= kDirectionGiven;
+    m_given &= Adesk::UInt8(~(kRotationGiven | kActualSizeGiven));
+    return Acad::eOk;
+}
+
+bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
+    if (!(m_textHeight > 0.0) || !std::isfinite(m_textHeight) || !AcDbPlanar::isFinite(m_location)) return true;
+    Layout l = layout();
+    double left = 0, top = 0;
+    placement(l, left, top);
+    const double boxWidth = m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
+    const int column = (m_attachment - 1) % 3;
+    AcGeVector3d n = AcDbPlanar::unitNormal(normal());
+    AcGeVector3d x = direction(), y = n.crossProduct(x);
+    AcGiWorldGeometry& g = wd->geometry();
+    for (std::size_t i = 0; i < l.lines.size(); ++i) {
+        if (l.lines[i].empty()) continue;
+        double offset = column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - l.widths[i]) : boxWidth - l.widths[i];
+        double baseline = top - m_textHeight - l.lineSpacing * static_cast<double>(i);
+        AcGePoint3d origin = m_location + x * (left + offset) + y * baseline;
+        g.text(origin, n, x, m_textHeight, 1.0, 0.0, l.lines[i].c_str());
+    }
+    return true;
+}
+
+template <class F>
+void AcDbMText::fileFields(F& f) {
+    AcGeVector3d n = normal();
+    f.string(m_contents);
+    f.point(m_location);
+    f.vector(m_direction);
+    f.vector(n);
+    f.real(m_textHeight);
+    f.real(m_width);
+    f.real(m_definedHeight);
+    f.int16(m_attachment);
+    f.int16(m_flowDirection);
+    f.int16(m_lineSpacingStyle);
+    f.real(m_lineSpacingFactor);
+    f.hardPointer(m_style);
+    f.real(m_rotationRead);
+    f.uint8(m_given);
+    if constexpr (F::kReading) storeNormal(n);
+}
+
+Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const {
+    Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    AcDbDwgFieldOut out(filer);
+    const_cast<AcDbMText*>(this)->fileFields(out);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    AcDbDwgFieldIn in(filer);
+    fileFields(in);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
+    Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeSubclassMarker("AcDbMText");
+    filer->writePoint3d(10, m_location);
+    filer->writeDouble(40, m_textHeight);
+    filer->writeDouble(41, m_width);
+    if ((m_given & kDefinedHeightGiven) && filer->dwgVersion() >= AcDb::kDHL_1032) filer->writeDouble(46, m_definedHeight);
+    filer->writeInt16(71, m_attachment);
+    if (m_given & kFlowGiven) filer->writeInt16(72, m_flowDirection);
+    // Text longer than one value goes out in pieces: 3 for all but the last, 1 for that.
+    std::size_t pos = 0;
+    while (m_contents.size() - pos > kChunk) {
+        std::size_t end = pos + kChunk;
+        while (end > pos && (static_cast<unsigned char>(m_contents[end]) & 0xC0) == 0x80) --end;
+        filer->writeString(3, std::string_view(m_contents).substr(pos, end - pos));
+        pos = end;
+    }
+    filer->writeString(1, std::string_view(m_contents).substr(pos));
+    if ((m_given & kStyleGiven) || !m_style.isNull()) {
+        std::string style = AcDbSymbolTableRecord::nameOf(m_style);
+        if (!style.empty()) filer->writeString(7, style);
+    }
+    AcGeVector3d n = normal();
+    if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0) filer->writePoint3d(210, AcGePoint3d(n.x, n.y, n.z));
+    if (m_given & kDirectionGiven) filer->writePoint3d(11, AcGePoint3d(m_direction.x, m_direction.y, m_direction.z));
+    if (m_given & kActualSizeGiven) {
+        Layout l = layout();
+        filer->writeDouble(42, l.width);
+        filer->writeDouble(43, l.height);
+    }
+    if (m_given & kRotationGiven) filer->writeDouble(50, m_rotationRead);
+    if (m_given & kSpacingGiven) {
+        filer->writeInt16(73, m_lineSpacingStyle);
+        filer->writeDouble(44, m_lineSpacingFactor);
+    }
+    dxfOutKept(filer);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    m_contents.clear();
+    es = dxfInSections(filer, {{"AcDbMText", [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+                                    auto* m = static_cast<AcDbMText*>(e);
+                                    switch (tag.code) {
+                                        case 10: m->m_location = tag.point; return true;
+                                        case 40: m->m_textHeight = tag.real; return true;
+                                        case 41: m->m_width = tag.real; return true;
+                                        case 46: m->m_definedHeight = tag.real; m->m_given |= kDefinedHeightGiven; return true;
+                                        case 71: m->m_attachment = static_cast<Adesk::Int16>(tag.integer); return true;
+                                        case 72: m->m_flowDirection = static_cast<Adesk::Int16>(tag.integer); m->m_given |= kFlowGiven; return true;
+                                        // The pieces (3) come before the last part (1): in file order.
+                                        case 3: case 1: m->m_contents.append(tag.text); return true;
+                                        case 7: {
+                                            AcDbDatabase* db = filer->database();
+                                            m->m_style = db ? dxfLookUp(filer, db->textStyleTableId(), tag.text) : AcDbObjectId::kNull;
+                                            m->m_given |= kStyleGiven;
+                                            return true;
+                                        }
+                                        case 210: m->storeNormal(tag.point.asVector()); return true;
+                                        case 11: m->m_direction = tag.point.asVector(); m->m_given |= kDirectionGiven; return true;
+                                        case 42: case 43: m->m_given |= kActualSizeGiven; return true;
+                                        case 50: m->m_rotationRead = tag.real; m->m_given |= kRotationGiven; return true;
+                                        case 73: m->m_lineSpacingStyle = static_cast<Adesk::Int16>(tag.integer); m->m_given |= kSpacingGiven; return true;
+                                        case 44: m->m_lineSpacingFactor = tag.real; m->m_given |= kSpacingGiven; return true;
+                                        // Background fill and columns: kept as they are.
+                                        case 90: case 63: case 45: case 441: case 75: case 76: case 78: case 79: case 48: case 49:
+                                            m->dxfInKeep(filer, tag);
+                                            return true;
+                                        default:
+                                            if ((tag.code >= 420 && tag.code <= 439)) {
+                                                m->dxfInKeep(filer, tag);
+                                                return true;
+                                            }
+                                            return false;
+                                    }
+                                }}});
+    if (m_attachment < kTopLeft || m_attachment > kBottomRight) {
+        filer->warn("multiline text attachment out of range; top left taken");
+        m_attachment = kTopLeft;
+    }
+    // Without a direction, the rotation (degrees, as files write it) turns the lines in the plane.
+    if (!(m_given & kDirectionGiven) && (m_given & kRotationGiven)) {
+        AcGeVector3d x, y;
+        double r = acdbDxfDegreesToRadians(m_rotationRead);
+        AcDbPlanar::axes(normal(), x, y);
+        m_direction = x * std::cos(r) + y * std::sin(r);
+    } else if (!(m_given & kDirectionGiven)) {
+        AcGeVector3d y;
+        AcDbPlanar::axes(normal(), m_direction, y);
+    }
+    return es;
+}

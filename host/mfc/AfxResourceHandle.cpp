@@ -1,9 +1,0 @@
-#include "AfxResourceHandle.h"
-
-namespace {
-HINSTANCE g_resourceHandle = nullptr;
-}
-
-HINSTANCE AfxGetResourceHandle() { return g_resourceHandle; }
-
-void AfxSetResourceHandle(HINSTANCE instance) { g_resourceHandle = instance; }

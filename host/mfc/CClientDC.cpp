@@ -1,5 +1,0 @@
-#include "CClientDC.h"
-
-IMPLEMENT_DYNAMIC(CClientDC, CDC)
-
-CClientDC::CClientDC(CWnd* wnd) : m_pWnd(wnd) { CreateCompatibleDC(nullptr); }

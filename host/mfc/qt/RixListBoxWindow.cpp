@@ -1,0 +1,436 @@
+#include "host/mfc/qt/RixListBoxWindow.h"
+
+#include <QAbstractListModel>
+#include <QFontMetrics>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <functional>
+#include <cstring>
+#include <vector>
+
+#include "host/win32/ControlMessages.h"
+#include "host/win32/WindowStyles.h"
+
+class RixListBoxModel : public QAbstractListModel {
+public:
+    struct Item {
+        std::string text;
+        DWORD_PTR data = 0;
+    };
+    std::vector<Item> items;
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(items.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(items.size())) return {};
+        const std::string& t = items[static_cast<size_t>(index.row())].text;
+        return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+    }
+    void insert(int row, std::string text) {
+        beginInsertRows(QModelIndex(), row, row);
+        items.insert(items.begin() + row, Item{std::move(text), 0});
+        endInsertRows();
+    }
+    void remove(int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+        items.erase(items.begin() + row);
+        endRemoveRows();
+    }
+    void clear() {
+        beginResetModel();
+        items.clear();
+        items.shrink_to_fit();
+        endResetModel();
+    }
+};
+
+// The view tells when it has laid its rows out (after inserts Qt lays out
+// once, later), so scrolling requests wait for that instead of forcing a
+// layout of every row each time.
+class RixListView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void()> afterLayout;
+    void requestLayout() { scheduleDelayedItemsLayout(); }
+
+protected:
+    void updateGeometries() override {
+        QListView::updateGeometries();
+        if (afterLayout) afterLayout();
+    }
+};
+
+// Every row is as high as the item height and as wide as the horizontal
+// extent (zero: the view's width).
+class RixListBoxDelegate : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(width, height); }
+    int width = 0;
+    int height = 16;
+};
+
+namespace {
+
+int compareNoCase(const std::string& a, const char* b) {
+    return QString::compare(QString::fromUtf8(a.c_str()), QString::fromUtf8(b), Qt::CaseInsensitive);
+}
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    return QString::fromUtf8(text.c_str()).startsWith(QString::fromUtf8(prefix), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+RixListBoxWindow::RixListBoxWindow() : RixWindow("LISTBOX") {}
+
+RixListBoxWindow::~RixListBoxWindow() = default;
+
+QWidget* RixListBoxWindow::createWidget(QWidget* parent, const CREATESTRUCT&) {
+    auto* view = new RixListView(parent);
+    m_view = view;
+    view->afterLayout = [this] {
+        m_layoutDirty = false;
+        if (m_pendingTop >= 0) {
+            int top = m_pendingTop;
+            m_pendingTop = -1;
+            m_view->verticalScrollBar()->setValue(top);
+        }
+    };
+    m_model = new RixListBoxModel;
+    m_model->setParent(m_view);
+    m_delegate = new RixListBoxDelegate;
+    m_delegate->setParent(m_view);
+    m_view->setUniformItemSizes(true);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setTextElideMode(Qt::ElideNone);
+    m_view->setContextMenuPolicy(Qt::DefaultContextMenu);
+    auto dirty = [this] { m_layoutDirty = true; };
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, this, dirty);
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, this, dirty);
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, this, dirty);
+    QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_programmatic) return;
+        RixDispatchScope scope;
+        if (style() & LBS_NOTIFY) notifyCommand(LBN_SELCHANGE);
+    });
+    QObject::connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+        RixDispatchScope scope;
+        if (style() & LBS_NOTIFY) notifyCommand(LBN_DBLCLK);
+    });
+    return m_view;
+}
+
+QWidget* RixListBoxWindow::clientWidget() const { return m_view ? m_view->viewport() : nullptr; }
+
+void RixListBoxWindow::applyStyle() {
+    RixWindow::applyStyle();
+    DWORD s = style();
+    if (s & LBS_NOSEL)
+        m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    else if (s & LBS_EXTENDEDSEL)
+        m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else if (s & LBS_MULTIPLESEL)
+        m_view->setSelectionMode(QAbstractItemView::MultiSelection);
+    else
+        m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setFrameShape((s & WS_BORDER) || (exStyle() & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+    m_view->setVerticalScrollBarPolicy((s & WS_VSCROLL) ? ((s & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                                      : Qt::ScrollBarAsNeeded)
+                                                        : Qt::ScrollBarAlwaysOff);
+    m_view->setHorizontalScrollBarPolicy((s & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!m_itemHeightSet) m_itemHeight = QFontMetrics(m_view->font()).height() + 2;
+    m_delegate->height = m_itemHeight;
+}
+
+void RixListBoxWindow::setFont(HFONT font, bool redraw) {
+    RixWindow::setFont(font, redraw);
+    if (!m_itemHeightSet) m_itemHeight = QFontMetrics(m_view->font()).height() + 2;
+    relayout();
+}
+
+void RixListBoxWindow::relayout() {
+    m_delegate->height = m_itemHeight;
+    m_delegate->width = m_extent;
+    m_layoutDirty = true;
+    static_cast<RixListView*>(m_view)->requestLayout();
+}
+
+int RixListBoxWindow::visibleRows() const {
+    return std::max(1, m_itemHeight > 0 ? m_view->viewport()->height() / m_itemHeight : 1);
+}
+
+void RixListBoxWindow::scrollIntoView(int index) {
+    int top = topIndex();
+    if (index < top)
+        setTopIndex(index);
+    else if (index >= top + visibleRows())
+        setTopIndex(index - visibleRows() + 1);
+}
+
+void RixListBoxWindow::setCurrent(int index, QItemSelectionModel::SelectionFlags flags) {
+    // The view would lay every row out to scroll; the list scrolls itself.
+    bool autoScroll = m_view->hasAutoScroll();
+    m_view->setAutoScroll(false);
+    m_view->selectionModel()->setCurrentIndex(m_model->index(index), flags);
+    m_view->setAutoScroll(autoScroll);
+    scrollIntoView(index);
+}
+
+bool RixListBoxWindow::translateEvent(QWidget* target, QEvent* event) {
+    // A right click does not select in a list box; it only asks for a menu.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && target == clientWidget()) {
+        RixWindow::translateEvent(target, event);
+        return true;
+    }
+    return RixWindow::translateEvent(target, event);
+}
+
+int RixListBoxWindow::count() const { return static_cast<int>(m_model->items.size()); }
+
+bool RixListBoxWindow::multiple() const { return (style() & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0; }
+
+int RixListBoxWindow::insert(int index, const char* text) {
+    std::string t = text ? text : "";
+    int n = count();
+    if (index < 0 || index > n) {
+        if (index != -1 && index > n) return LB_ERR;
+        index = n;
+        if (style() & LBS_SORT) {
+            auto& items = m_model->items;
+            auto it = std::upper_bound(items.begin(), items.end(), t, [](const std::string& v, const RixListBoxModel::Item& item) {
+                return compareNoCase(v, item.text.c_str()) < 0;
+            });
+            index = static_cast<int>(it - items.begin());
+        }
+    }
+    ++m_programmatic;
+    m_model->insert(index, std::move(t));
+    --m_programmatic;
+    return index;
+}
+
+int RixListBoxWindow::curSel() const {
+    if (multiple()) {
+        QModelIndex current = m_view->currentIndex();
+        return current.isValid() ? current.row() : (count() ? 0 : LB_ERR);
+    }
+    QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? LB_ERR : selected.first().row();
+}
+
+int RixListBoxWindow::setCurSel(int index) {
+    if (multiple()) return LB_ERR;
+    ++m_programmatic;
+    int result = LB_ERR;
+    if (index >= 0 && index < count()) {
+        setCurrent(index, QItemSelectionModel::ClearAndSelect);
+        result = index;
+    } else {
+        m_view->selectionModel()->clearSelection();
+    }
+    --m_programmatic;
+    return result;
+}
+
+int RixListBoxWindow::find(int start, const char* text, bool exact) const {
+    int n = count();
+    if (n == 0 || !text) return LB_ERR;
+    int first = (start < 0 || start >= n) ? 0 : start + 1;
+    for (int k = 0; k < n; ++k) {
+        int i = (first + k) % n;
+        const std::string& t = m_model->items[static_cast<size_t>(i)].text;
+        if (exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text)) return i;
+    }
+    return LB_ERR;
+}
+
+int RixListBoxWindow::topIndex() const {
+    if (m_pendingTop >= 0) return m_pendingTop;
+    return count() ? std::clamp(m_view->verticalScrollBar()->value(), 0, count() - 1) : 0;
+}
+
+void RixListBoxWindow::setTopIndex(int index) {
+    // As far as the last page allows, as Windows scrolls.
+    int top = std::clamp(index, 0, std::max(0, count() - visibleRows()));
+    if (m_layoutDirty) {
+        m_pendingTop = top;
+    } else {
+        m_pendingTop = -1;
+        m_view->verticalScrollBar()->setValue(top);
+    }
+}
+
+LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!widget()) return RixWindow::classProc(message, wParam, lParam);
+    const int n = count();
+    const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+    auto valid = [&](int i) { return i >= 0 && i < n; };
+    switch (message) {
+    case LB_ADDSTRING:
+        return insert(-1, reinterpret_cast<const char*>(lParam));
+    case LB_INSERTSTRING:
+        return insert(index < 0 ? n : index, reinterpret_cast<const char*>(lParam));
+    case LB_DELETESTRING:
+        if (!valid(index)) return LB_ERR;
+        ++m_programmatic;
+        m_model->remove(index);
+        --m_programmatic;
+        return count();
+    case LB_RESETCONTENT:
+        ++m_programmatic;
+        m_model->clear();
+        --m_programmatic;
+        return 0;
+    case LB_GETCOUNT:
+        return n;
+    case LB_GETTEXT: {
+        if (!valid(index) || !lParam) return LB_ERR;
+        const std::string& t = m_model->items[static_cast<size_t>(index)].text;
+        std::memcpy(reinterpret_cast<char*>(lParam), t.c_str(), t.size() + 1);
+        return static_cast<LRESULT>(t.size());
+    }
+    case LB_GETTEXTLEN:
+        return valid(index) ? static_cast<LRESULT>(m_model->items[static_cast<size_t>(index)].text.size()) : LB_ERR;
+    case LB_SETITEMDATA:
+        if (!valid(index)) return LB_ERR;
+        m_model->items[static_cast<size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
+        return 0;
+    case LB_GETITEMDATA:
+        return valid(index) ? static_cast<LRESULT>(m_model->items[static_cast<size_t>(index)].data) : LB_ERR;
+    case LB_GETCURSEL:
+        return curSel();
+    case LB_SETCURSEL:
+        return setCurSel(index);
+    case LB_GETSEL:
+        if (!valid(index)) return LB_ERR;
+        return m_view->selectionModel()->isSelected(m_model->index(index)) ? 1 : 0;
+    case LB_SETSEL: {
+        // lParam is the item, -1 for all of them.
+        if (!multiple()) return LB_ERR;
+        int item = static_cast<int>(lParam);
+        if (item != -1 && !valid(item)) return LB_ERR;
+        ++m_programmatic;
+        QItemSelectionModel::SelectionFlags flags = wParam ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+        if (item == -1) {
+            if (n) m_view->selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(n - 1)), flags);
+        } else {
+            m_view->selectionModel()->select(m_model->index(item), flags);
+        }
+        --m_programmatic;
+        return 0;
+    }
+    case LB_GETSELCOUNT:
+        if (!multiple()) return LB_ERR;
+        return m_view->selectionModel()->selectedIndexes().size();
+    case LB_GETSELITEMS: {
+        if (!multiple() || !lParam) return LB_ERR;
+        QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+        std::vector<int> rows;
+        for (const QModelIndex& i : selected) rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        int max = std::min(index, static_cast<int>(rows.size()));
+        std::copy(rows.begin(), rows.begin() + max, reinterpret_cast<int*>(lParam));
+        return max;
+    }
+    case LB_GETCARETINDEX: {
+        QModelIndex current = m_view->currentIndex();
+        return current.isValid() ? current.row() : 0;
+    }
+    case LB_SETCARETINDEX:
+        if (!valid(index)) return LB_ERR;
+        ++m_programmatic;
+        setCurrent(index, QItemSelectionModel::NoUpdate);
+        --m_programmatic;
+        return 0;
+    case LB_FINDSTRING:
+        return find(index, reinterpret_cast<const char*>(lParam), false);
+    case LB_FINDSTRINGEXACT:
+        return find(index, reinterpret_cast<const char*>(lParam), true);
+    case LB_SELECTSTRING: {
+        int found = find(index, reinterpret_cast<const char*>(lParam), false);
+        if (found == LB_ERR) return LB_ERR;
+        return setCurSel(found);
+    }
+    case LB_GETTOPINDEX:
+        return topIndex();
+    case LB_SETTOPINDEX:
+        if (n && !valid(index)) return LB_ERR;
+        setTopIndex(index);
+        return 0;
+    case LB_GETITEMHEIGHT:
+        return m_itemHeight;
+    case LB_SETITEMHEIGHT: {
+        int height = static_cast<int>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+        if (height <= 0 || height > 255) return LB_ERR;
+        m_itemHeight = height;
+        m_itemHeightSet = true;
+        relayout();
+        return 0;
+    }
+    case LB_GETHORIZONTALEXTENT:
+        return m_extent;
+    case LB_SETHORIZONTALEXTENT:
+        m_extent = std::max(0, index);
+        relayout();
+        return 0;
+    case LB_GETITEMRECT: {
+        // Rows are uniform: the place follows from the top line and the height.
+        if (!valid(index) || !lParam) return LB_ERR;
+        int left = -m_view->horizontalScrollBar()->value();
+        int top = (index - topIndex()) * m_itemHeight;
+        int width = std::max(m_extent, m_view->viewport()->width());
+        *reinterpret_cast<RECT*>(lParam) = RECT{left, top, left + width, top + m_itemHeight};
+        return 0;
+    }
+    case LB_ITEMFROMPOINT: {
+        int y = GET_Y_LPARAM(lParam);
+        int row = topIndex() + (y >= 0 ? y / std::max(1, m_itemHeight) : -1);
+        bool outside = row < 0 || row >= n || y >= m_view->viewport()->height();
+        row = n ? std::clamp(row, 0, n - 1) : 0;
+        return MAKELONG(static_cast<WORD>(row), outside ? 1 : 0);
+    }
+    default:
+        return RixWindow::classProc(message, wParam, lParam);
+    }
+}
+
+void RixListBoxWindow::userSelect(int index, bool doubleClick) {
+    setCurrent(index, QItemSelectionModel::ClearAndSelect);
+    if (doubleClick && (style() & LBS_NOTIFY)) notifyCommand(LBN_DBLCLK);
+}
+
+std::string RixListBoxWindow::describe() const {
+    std::string s = "list box, " + std::to_string(count()) + " lines";
+    int selected = multiple() ? -1 : curSel();
+    constexpr int kShown = 20;
+    for (int i = 0; i < count() && i < kShown; ++i)
+        s += std::string("\n    ") + (i == selected ? "* #" : "  #") + std::to_string(i) + " " +
+             m_model->items[static_cast<size_t>(i)].text;
+    if (count() > kShown) s += "\n    ...";
+    return s;
+}
+
+bool RixListBoxWindow::userInput(const std::string& answer) {
+    bool doubleClick = !answer.empty() && answer[0] == '!';
+    std::string rest = doubleClick ? answer.substr(1) : answer;
+    int index = LB_ERR;
+    if (!rest.empty() && rest[0] == '#') {
+        char* end = nullptr;
+        long v = std::strtol(rest.c_str() + 1, &end, 10);
+        if (end && *end == '\0' && end != rest.c_str() + 1) index = static_cast<int>(v);
+    } else {
+        index = find(-1, rest.c_str(), true);
+    }
+    if (index < 0 || index >= count()) return false;
+    userSelect(index, doubleClick);
+    return true;
+}

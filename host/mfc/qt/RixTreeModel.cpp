@@ -1,0 +1,275 @@
+#include "host/mfc/qt/RixTreeModel.h"
+
+#include <QFont>
+#include <algorithm>
+#include <cstring>
+
+#include "host/win32/TreeViewMessages.h"
+
+namespace {
+
+int compareNoCase(std::string_view a, std::string_view b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+const std::vector<int32_t> kNoChildren;
+
+}  // namespace
+
+RixTreeModel::RixTreeModel() = default;
+
+const std::vector<int32_t>& RixTreeModel::childrenOf(int parent) const {
+    if (parent == kNone) return m_roots;
+    return isAlive(parent) ? m_nodes[static_cast<size_t>(parent)].children : kNoChildren;
+}
+
+std::string_view RixTreeModel::textOf(int node) const {
+    const Node& n = m_nodes[static_cast<size_t>(node)];
+    return std::string_view(m_texts.data() + n.textOffset, n.textLength);
+}
+
+uint32_t RixTreeModel::storeText(std::string_view text) {
+    if (m_wastedText > (1u << 20) && m_wastedText > m_texts.size() / 2) compactTexts();
+    auto offset = static_cast<uint32_t>(m_texts.size());
+    m_texts.append(text.data(), text.size());
+    return offset;
+}
+
+void RixTreeModel::compactTexts() {
+    std::string texts;
+    texts.reserve(m_texts.size() - m_wastedText);
+    for (Node& n : m_nodes) {
+        if (!(n.state & kAlive)) continue;
+        auto offset = static_cast<uint32_t>(texts.size());
+        texts.append(m_texts, n.textOffset, n.textLength);
+        n.textOffset = offset;
+    }
+    m_texts.swap(texts);
+    m_wastedText = 0;
+}
+
+void RixTreeModel::renumber(int parent, size_t from) {
+    const std::vector<int32_t>& kids = children(parent);
+    for (size_t i = from; i < kids.size(); ++i) m_nodes[static_cast<size_t>(kids[i])].row = static_cast<int32_t>(i);
+}
+
+int RixTreeModel::insert(int parent, int after, std::string_view text, LPARAM data, UINT state) {
+    std::vector<int32_t>& kids = children(parent);
+    size_t position = kids.size();
+    if (after == kFirst) {
+        position = 0;
+    } else if (after == kSort) {
+        position = static_cast<size_t>(
+            std::upper_bound(kids.begin(), kids.end(), text,
+                             [this](std::string_view t, int32_t k) { return compareNoCase(t, textOf(k)) < 0; }) -
+            kids.begin());
+    } else if (after >= 0 && isAlive(after) && parentOf(after) == parent) {
+        position = static_cast<size_t>(rowOf(after)) + 1;
+    }
+    const int node = static_cast<int>(m_nodes.size());
+    Node n;
+    n.parent = parent;
+    n.row = static_cast<int32_t>(position);
+    n.textOffset = storeText(text);
+    n.textLength = static_cast<uint32_t>(text.size());
+    n.data = data;
+    n.state = (state & kPublicState & ~TVIS_EXPANDED) | kAlive;
+
+    const bool signal = fetched(parent);
+    const bool firstChild = kids.empty();
+    if (signal) beginInsertRows(knownIndex(parent), static_cast<int>(position), static_cast<int>(position));
+    m_nodes.push_back(std::move(n));
+    std::vector<int32_t>& siblings = children(parent);  // m_nodes may have moved
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), node);
+    if (position + 1 < siblings.size()) renumber(parent, position + 1);
+    ++m_alive;
+    if (signal) {
+        endInsertRows();
+    } else if (firstChild && known(parent)) {
+        // The parent's expand button appears.
+        QModelIndex p = knownIndex(parent);
+        emit dataChanged(p, p);
+    }
+    return node;
+}
+
+void RixTreeModel::kill(int node) {
+    // Depth first without recursion: trees may be deep.
+    std::vector<int32_t> pending{node};
+    while (!pending.empty()) {
+        int n = pending.back();
+        pending.pop_back();
+        Node& item = m_nodes[static_cast<size_t>(n)];
+        pending.insert(pending.end(), item.children.begin(), item.children.end());
+        std::vector<int32_t>().swap(item.children);
+        item.state = 0;
+        m_wastedText += item.textLength;
+        --m_alive;
+    }
+}
+
+int RixTreeModel::remove(int node) {
+    if (!isAlive(node)) return 0;
+    const int parent = parentOf(node);
+    const int row = rowOf(node);
+    const int before = m_alive;
+    const bool signal = fetched(parent);
+    if (signal) beginRemoveRows(knownIndex(parent), row, row);
+    std::vector<int32_t>& kids = children(parent);
+    kids.erase(kids.begin() + row);
+    renumber(parent, static_cast<size_t>(row));
+    kill(node);
+    if (signal) {
+        endRemoveRows();
+    } else if (kids.empty() && known(parent)) {
+        QModelIndex p = knownIndex(parent);
+        emit dataChanged(p, p);
+    }
+    return before - m_alive;
+}
+
+void RixTreeModel::clear() {
+    beginResetModel();
+    m_nodes.clear();
+    m_nodes.shrink_to_fit();
+    m_roots.clear();
+    m_texts.clear();
+    m_texts.shrink_to_fit();
+    m_wastedText = 0;
+    m_alive = 0;
+    endResetModel();
+}
+
+void RixTreeModel::setText(int node, std::string_view text) {
+    Node& n = m_nodes[static_cast<size_t>(node)];
+    m_wastedText += n.textLength;
+    uint32_t offset = storeText(text);
+    Node& again = m_nodes[static_cast<size_t>(node)];
+    again.textOffset = offset;
+    again.textLength = static_cast<uint32_t>(text.size());
+    if (known(node)) {
+        QModelIndex i = knownIndex(node);
+        emit dataChanged(i, i);
+    }
+}
+
+void RixTreeModel::setState(int node, UINT state, UINT mask) {
+    Node& n = m_nodes[static_cast<size_t>(node)];
+    mask &= kPublicState;
+    UINT before = n.state;
+    n.state = (n.state & ~mask) | (state & mask);
+    if (((before ^ n.state) & TVIS_BOLD) && known(node)) {
+        QModelIndex i = knownIndex(node);
+        emit dataChanged(i, i);
+    }
+}
+
+void RixTreeModel::sortChildren(int parent, bool recurse) {
+    std::vector<int32_t>& kids = children(parent);
+    const bool signal = fetched(parent) && kids.size() > 1;
+    QModelIndexList persistentBefore;
+    if (signal) {
+        emit layoutAboutToBeChanged({knownIndex(parent)}, QAbstractItemModel::VerticalSortHint);
+        for (const QModelIndex& i : persistentIndexList())
+            if (i.isValid() && parentOf(nodeOf(i)) == parent) persistentBefore.push_back(i);
+    }
+    std::stable_sort(kids.begin(), kids.end(),
+                     [this](int32_t a, int32_t b) { return compareNoCase(textOf(a), textOf(b)) < 0; });
+    renumber(parent, 0);
+    if (signal) {
+        QModelIndexList after;
+        for (const QModelIndex& i : persistentBefore) after.push_back(knownIndex(nodeOf(i)));
+        changePersistentIndexList(persistentBefore, after);
+        emit layoutChanged({knownIndex(parent)}, QAbstractItemModel::VerticalSortHint);
+    }
+    if (recurse) {
+        std::vector<int32_t> copy = children(parent);
+        for (int32_t k : copy) sortChildren(k, true);
+    }
+}
+
+void RixTreeModel::fetch(int node) {
+    Node& n = m_nodes[static_cast<size_t>(node)];
+    if (n.state & kFetched) return;
+    if (n.children.empty()) {
+        n.state |= kFetched;
+        return;
+    }
+    beginInsertRows(knownIndex(node), 0, static_cast<int>(n.children.size()) - 1);
+    m_nodes[static_cast<size_t>(node)].state |= kFetched;
+    endInsertRows();
+}
+
+QModelIndex RixTreeModel::indexOf(int node) {
+    if (!isAlive(node)) return QModelIndex();
+    // Fetch the unknown ancestors from the top down.
+    std::vector<int> chain;
+    for (int p = parentOf(node); p != kNone && !fetched(p); p = parentOf(p)) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) fetch(*it);
+    return knownIndex(node);
+}
+
+QModelIndex RixTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0) return QModelIndex();
+    int p = nodeOf(parent);
+    if (!fetched(p)) return QModelIndex();
+    const std::vector<int32_t>& kids = childrenOf(p);
+    if (row >= static_cast<int>(kids.size())) return QModelIndex();
+    return createIndex(row, 0, static_cast<quintptr>(kids[static_cast<size_t>(row)]));
+}
+
+QModelIndex RixTreeModel::parent(const QModelIndex& child) const {
+    int n = nodeOf(child);
+    if (!isAlive(n)) return QModelIndex();
+    return knownIndex(parentOf(n));
+}
+
+int RixTreeModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0) return 0;
+    int p = nodeOf(parent);
+    if (p != kNone && !isAlive(p)) return 0;
+    return fetched(p) ? static_cast<int>(childrenOf(p).size()) : 0;
+}
+
+int RixTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+bool RixTreeModel::hasChildren(const QModelIndex& parent) const {
+    int p = nodeOf(parent);
+    return !childrenOf(p).empty();
+}
+
+bool RixTreeModel::canFetchMore(const QModelIndex& parent) const {
+    int p = nodeOf(parent);
+    return p != kNone && isAlive(p) && !fetched(p) && !childrenOf(p).empty();
+}
+
+void RixTreeModel::fetchMore(const QModelIndex& parent) {
+    int p = nodeOf(parent);
+    if (p != kNone && isAlive(p)) fetch(p);
+}
+
+QVariant RixTreeModel::data(const QModelIndex& index, int role) const {
+    int n = nodeOf(index);
+    if (!isAlive(n)) return QVariant();
+    if (role == Qt::DisplayRole) {
+        std::string_view t = textOf(n);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
+    if (role == Qt::FontRole && (stateOf(n) & TVIS_BOLD)) {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags RixTreeModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

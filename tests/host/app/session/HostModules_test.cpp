@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "tests/host/app/session/HostRun.h"
+
+TEST(HostModules, LoadedAndUnloadedTwiceWithTheirCommands) {
+    std::string good = HostRun::bin("rixtest_good.arx");
+    HostRun r = HostRun::run("--batch --no-module",
+                             "ARXLOAD " + good + "\nrixtest_hello Anna\nARXUNLOAD rixtest_good.arx\n"
+                             "ARXLOAD " + good + "\nrixtest_hello Bert\nARXUNLOAD rixtest_good.arx\n"
+                             "rixtest_hello\nARXUNLOAD rixtest_good.arx\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest: init", "rixtest_good.arx loaded.", "rixtest: hello from /", "rixtest_good.arx\n",
+                           "rixtest: hi Anna", "rixtest: unload", "rixtest_good.arx unloaded.", "rixtest: init",
+                           "rixtest: hi Bert", "rixtest: unload", "Unknown command \"RIXTEST_HELLO\"",
+                           "Module rixtest_good.arx is not loaded."}))
+        << r.output;
+}
+
+TEST(HostModules, WrongVersionAndMissingEntryPointAreRefused) {
+    HostRun r = HostRun::run("--batch --module " + HostRun::bin("rixtest_oldapi.arx") + " --module " +
+                                 HostRun::bin("rixtest_noentry.arx") + " --module nowhere.arx",
+                             "ARXLOAD " + HostRun::bin("rixtest_good.arx") + "\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.has("rixtest_oldapi.arx was built for interface version 0x000F0000; this host needs 0x00100000."))
+        << r.output;
+    EXPECT_TRUE(r.has("rixtest_noentry.arx is not an application module: it has no acrxEntryPoint.")) << r.output;
+    EXPECT_TRUE(r.has("Cannot find module \"nowhere.arx\".")) << r.output;
+    EXPECT_TRUE(r.has("rixtest: init")) << r.output;
+}
+
+TEST(HostModules, QueuedMenuExpressionsPlaceTheMenuBeforeTheLast) {
+    std::string dir = HostRun::freshDir();
+    HostRun::write(dir + "/RixProbix.mnu",
+                   "***MENUGROUP=RIXPROBIX\n***POP1\n**RIXPOP\nID_Rix [&RixProbix]\nID_Open [&Open]^C^Crix_rixprobix\n");
+    HostRun r = HostRun::run("--batch --module " + HostRun::bin("rixtest_good.arx"), "MENUBAR\n",
+                             "RIXTEST_MENU=" + dir + "/RixProbix.mnu", dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.has("Menu loaded successfully. MENUGROUP: RIXPROBIX")) << r.output;
+    EXPECT_TRUE(r.inOrder({"P7  Window  (ACAD.POP7)\n", "P8  RixProbix  (RIXPROBIX.POP1)\n",
+                           "P9  Help  (ACAD.POP8)\n"}))
+        << r.output;
+}
+
+TEST(HostModules, NotificationsComeInTheHostsOrder) {
+    HostRun r = HostRun::run("--batch --module " + HostRun::bin("rixtest_good.arx"),
+                             "LINE 0,0 10,0\n\nSELECT L\n\nERASE\nUNDO 1\n(setq a 1)\nNOSUCH\nQUIT\nN\n",
+                             "RIXTEST_EVENTS=1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest event: commandWillStart LINE", "rixtest event: documentLockModeWillChange LINE",
+                           "rixtest event: documentLockModeChanged LINE", "rixtest event: commandEnded LINE",
+                           "rixtest event: documentLockModeWillChange #LINE",
+                           "rixtest event: documentLockModeChanged #LINE", "rixtest event: commandWillStart SELECT",
+                           "rixtest event: pickfirstModified", "rixtest event: commandEnded SELECT",
+                           "rixtest event: commandWillStart ERASE", "rixtest event: pickfirstModified",
+                           "rixtest event: commandEnded ERASE", "rixtest event: commandWillStart UNDO",
+                           "rixtest event: undoSubcommandNumber 0 1", "rixtest event: undoSubcommandNumber 1 1",
+                           "rixtest event: commandEnded UNDO", "rixtest event: lispWillStart (setq a 1)",
+                           "rixtest event: lispEnded", "rixtest event: unknownCommand NOSUCH",
+                           "rixtest event: commandWillStart QUIT", "rixtest event: beginQuit",
+                           "rixtest event: quitWillStart", "rixtest event: commandEnded QUIT"}))
+        << r.output;
+    EXPECT_TRUE(r.has("Specify next point or [Undo]: 10,0\n")) << r.output;
+    EXPECT_TRUE(r.has("Select objects: L\n1 found\n")) << r.output;
+    EXPECT_TRUE(r.has("\nERASE\n")) << r.output;  // what UNDO took back
+}
+
+// SELECT fills the drawing's pick-first set; the framework's record of the
+// document reads it, in the order selected.
+TEST(HostModules, PickFirstRecordFollowsSelect) {
+    HostRun r = HostRun::run("--batch --no-module",
+                             "ARXLOAD " + HostRun::bin("rixtest_good.arx") +
+                                 "\nLINE 0,0 1,0\n\nLINE 0,1 1,1\n\nSELECT L\n\nrixtest_pickfirst\n"
+                                 "SELECT ALL\n\nrixtest_pickfirst\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest: pick-first 1: 22\n", "rixtest: pick-first 2: 21 22\n"})) << r.output;
+}

@@ -1,0 +1,384 @@
+#include "tests/host/db/entities/EntityTestSupport.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/db/tables/AcDbBlockTable.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbGiContext.h"
+#include "host/db/tables/AcDbLayerTable.h"
+#include "host/db/tables/AcDbLinetypeTable.h"
+#include "host/gi/AcGiLineStream.h"
+
+void RecordingSink::wcsLine(const AcGePoint3d& a, const AcGePoint3d& b) {
+    DrawnLine l;
+    l.a = a;
+    l.b = b;
+    if (stream) {
+        const AcGiEffectiveTraits& t = stream->effectiveTraits();
+        l.color = t.colorIndex;
+        l.lineWeight = t.lineWeight;
+        l.layer = t.layer;
+        l.linetype = t.linetype;
+        l.depth = t.depth;
+    }
+    lines.push_back(l);
+}
+
+void RecordingSink::pushEnt(const AcGiDrawable*) {
+    ++entities;
+    events.push_back("ent");
+}
+
+std::vector<DrawnLine> drawEntity(AcDbEntity* entity, RecordingSink* sink) {
+    RecordingSink own;
+    RecordingSink& s = sink ? *sink : own;
+    AcDbGiContext context(entity->database());
+    AcGiLineStream stream(&s, &context);
+    s.stream = &stream;
+    stream.drawEntity(entity);
+    s.stream = nullptr;
+    return s.lines;
+}
+
+AcDbObjectId TestDrawing::add(AcDbEntity* entity, AcDbObjectId block) {
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, block.isNull() ? modelSpace() : block, AcDb::kForWrite) != Acad::eOk) return {};
+    AcDbObjectId id;
+    Acad::ErrorStatus es = record->appendAcDbEntity(id, entity);
+    record->close();
+    if (es != Acad::eOk) return {};
+    entity->close();
+    return id;
+}
+
+AcDbObjectId TestDrawing::addLayer(const char* name, int color, bool locked, bool frozen, bool off) {
+    AcDbLayerTable* table = nullptr;
+    if (db.getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return {};
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(name);
+    AcCmColor c;
+    c.setColorIndex(static_cast<std::int16_t>(color));
+    layer->setColor(c);
+    layer->setIsLocked(locked);
+    layer->setIsFrozen(frozen);
+    layer->setIsOff(off);
+    AcDbObjectId id;
+    if (table->add(id, layer) == Acad::eOk) layer->close();
+    else delete layer;
+    table->close();
+    return id;
+}
+
+AcDbObjectId TestDrawing::addBlock(const char* name, const AcGePoint3d& origin) {
+    AcDbBlockTable* table = nullptr;
+    if (db.getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return {};
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(name);
+    block->setOrigin(origin);
+    AcDbObjectId id;
+    if (table->add(id, block) == Acad::eOk) block->close();
+    else delete block;
+    table->close();
+    return id;
+}
+
+AcDbObjectId TestDrawing::layerZero() const {
+    AcDbLayerTable* table = nullptr;
+    AcDbObjectId id;
+    if (db.getLayerTable(table, AcDb::kForRead) != Acad::eOk) return id;
+    table->getAt("0", id);
+    table->close();
+    return id;
+}
+
+AcDbObjectId TestDrawing::linetype(const char* name) const {
+    AcDbLinetypeTable* table = nullptr;
+    AcDbObjectId id;
+    if (db.getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
+    table->getAt(name, id);
+    table->close();
+    return id;
+}
+
+// ---------------------------------------------------------------------------
+
+bool TestDxfFiler::Item::operator==(const Item& o) const {
+    return code == o.code && text == o.text && std::memcmp(&real, &o.real, sizeof real) == 0 &&
+           integer == o.integer && dimensions == o.dimensions && std::memcmp(&point.x, &o.point.x, sizeof(double)) == 0 &&
+           std::memcmp(&point.y, &o.point.y, sizeof(double)) == 0 && std::memcmp(&point.z, &o.point.z, sizeof(double)) == 0;
+}
+
+std::string TestDxfFiler::dump() const {
+    std::string out;
+    char buf[128];
+    for (const Item& i : items) {
+        if (i.dimensions) std::snprintf(buf, sizeof buf, "%d=(%.17g,%.17g,%.17g)\n", i.code, i.point.x, i.point.y, i.point.z);
+        else if (!i.text.empty()) std::snprintf(buf, sizeof buf, "%d=%s\n", i.code, i.text.c_str());
+        else if (i.real != 0.0) std::snprintf(buf, sizeof buf, "%d=%.17g\n", i.code, i.real);
+        else std::snprintf(buf, sizeof buf, "%d=%lld\n", i.code, static_cast<long long>(i.integer));
+        out += buf;
+    }
+    return out;
+}
+
+void TestDxfFiler::addString(int code, std::string text) {
+    Item i;
+    i.code = code;
+    i.text = std::move(text);
+    items.push_back(i);
+}
+void TestDxfFiler::addInt(int code, std::int64_t value) {
+    Item i;
+    i.code = code;
+    i.integer = value;
+    items.push_back(i);
+}
+void TestDxfFiler::addReal(int code, double value) {
+    Item i;
+    i.code = code;
+    i.real = value;
+    items.push_back(i);
+}
+void TestDxfFiler::addPoint(int code, const AcGePoint3d& p, int dimensions) {
+    Item i;
+    i.code = code;
+    i.point = p;
+    i.dimensions = dimensions;
+    items.push_back(i);
+}
+
+Acad::ErrorStatus TestDxfFiler::readItem(AcDbDxfTag& tag) {
+    if (m_next >= items.size()) return Acad::eEndOfObject;
+    const Item& i = items[m_next++];
+    tag = AcDbDxfTag();
+    tag.code = i.code;
+    m_text = i.text;
+    tag.text = m_text;
+    tag.real = i.dimensions ? i.point.x : i.real;
+    tag.integer = i.integer;
+    tag.point = i.point;
+    tag.dimensions = i.dimensions;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TestDxfFiler::pushBackItem() {
+    if (m_next == 0) return Acad::eInvalidInput;
+    --m_next;
+    return Acad::eOk;
+}
+
+bool TestDxfFiler::atSubclassData(const char* name) {
+    if (isR12()) return true;
+    if (m_next < items.size() && items[m_next].code == 100 && items[m_next].text == name) {
+        ++m_next;
+        return true;
+    }
+    return false;
+}
+
+AcDbObjectId TestDxfFiler::idFromHandle(std::uint64_t handle) {
+    AcDbObjectId id;
+    if (m_db && handle) m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
+    return id;
+}
+
+Acad::ErrorStatus TestDxfFiler::writeString(int code, std::string_view value) {
+    addString(code, std::string(value));
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeInt16(int code, int value) {
+    addInt(code, value);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeInt32(int code, std::int32_t value) {
+    addInt(code, value);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeInt64(int code, std::int64_t value) {
+    addInt(code, value);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeBool(int code, bool value) {
+    addInt(code, value ? 1 : 0);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeDouble(int code, double value) {
+    addReal(code, value);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writePoint3d(int code, const AcGePoint3d& value, bool threeD) {
+    addPoint(code, threeD ? value : AcGePoint3d(value.x, value.y, 0.0), threeD ? 3 : 2);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeHandle(int code, AcDbHandle handle) {
+    char text[17];
+    handle.getIntoAsciiBuffer(text);
+    Item i;
+    i.code = code;
+    i.text = text;
+    i.integer = static_cast<std::int64_t>(handle.value());
+    items.push_back(i);
+    return Acad::eOk;
+}
+Acad::ErrorStatus TestDxfFiler::writeObjectId(int code, AcDbObjectId id) { return writeHandle(code, id.handle()); }
+Acad::ErrorStatus TestDxfFiler::writeBinaryChunk(int code, const unsigned char* data, std::size_t size) {
+    addString(code, std::string(reinterpret_cast<const char*>(data), size));
+    return Acad::eOk;
+}
+
+// ---------------------------------------------------------------------------
+
+bool TestDwgFiler::Value::operator==(const Value& o) const {
+    return op == o.op && std::memcmp(&real, &o.real, sizeof real) == 0 && integer == o.integer && text == o.text &&
+           std::memcmp(&point, &o.point, sizeof point) == 0;
+}
+
+std::string TestDwgFiler::dump() const {
+    std::string out;
+    char buf[160];
+    for (const Value& v : values) {
+        std::snprintf(buf, sizeof buf, "%s %.17g %lld (%g,%g,%g) ", v.op.c_str(), v.real, static_cast<long long>(v.integer),
+                      v.point.x, v.point.y, v.point.z);
+        out += buf + v.text + "\n";
+    }
+    return out;
+}
+
+namespace {
+TestDwgFiler::Value valueOf(const char* op) {
+    TestDwgFiler::Value v;
+    v.op = op;
+    return v;
+}
+}  // namespace
+
+Acad::ErrorStatus TestDwgFiler::put(Value v) {
+    values.push_back(std::move(v));
+    return m_status;
+}
+
+const TestDwgFiler::Value* TestDwgFiler::take(const char* op) {
+    if (m_status != Acad::eOk) return nullptr;
+    if (m_next >= values.size() || values[m_next].op != op) {
+        m_status = Acad::eDwgObjectImproperlyRead;
+        return nullptr;
+    }
+    return &values[m_next++];
+}
+
+Acad::ErrorStatus TestDwgFiler::readId(const char* op, AcDbObjectId* id) {
+    const Value* v = take(op);
+    if (v && id) *id = AcDbObjectId::fromValue(static_cast<std::uint32_t>(v->integer));
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeId(const char* op, const AcDbObjectId& id) {
+    Value v = valueOf(op);
+    v.integer = id.asOldId();
+    return put(v);
+}
+
+#define RIX_INT_PAIR(NAME, TYPE, OP)                              \
+    Acad::ErrorStatus TestDwgFiler::read##NAME(TYPE* value) {     \
+        const Value* v = take(OP);                                \
+        if (v && value) *value = static_cast<TYPE>(v->integer);   \
+        return m_status;                                          \
+    }                                                             \
+    Acad::ErrorStatus TestDwgFiler::write##NAME(TYPE value) {     \
+        Value v = valueOf(OP);                                              \
+        v.integer = static_cast<std::int64_t>(value);             \
+        return put(v);                                            \
+    }
+RIX_INT_PAIR(Char, char, "char")
+RIX_INT_PAIR(Int32, Adesk::Int32, "int32")
+RIX_INT_PAIR(Int16, Adesk::Int16, "int16")
+RIX_INT_PAIR(UInt32, Adesk::UInt32, "uint32")
+RIX_INT_PAIR(UInt16, Adesk::UInt16, "uint16")
+RIX_INT_PAIR(UInt8, Adesk::UInt8, "uint8")
+RIX_INT_PAIR(Boolean, Adesk::Boolean, "boolean")
+RIX_INT_PAIR(Bool, bool, "bool")
+#undef RIX_INT_PAIR
+
+Acad::ErrorStatus TestDwgFiler::readString(char** value) {
+    const Value* v = take("string");
+    if (value) *value = v ? acutNewString(v->text.c_str()) : nullptr;
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeString(const char* value) {
+    Value v = valueOf("string");
+    v.text = value ? value : "";
+    return put(v);
+}
+Acad::ErrorStatus TestDwgFiler::readBChunk(ads_binary* chunk) {
+    const Value* v = take("chunk");
+    if (v && chunk) {
+        chunk->clen = static_cast<short>(v->text.size());
+        chunk->buf = static_cast<char*>(std::malloc(v->text.size() + 1));
+        std::memcpy(chunk->buf, v->text.data(), v->text.size());
+    }
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeBChunk(const ads_binary& chunk) {
+    Value v = valueOf("chunk");
+    v.text.assign(chunk.buf ? chunk.buf : "", chunk.clen > 0 ? std::size_t(chunk.clen) : 0);
+    return put(v);
+}
+Acad::ErrorStatus TestDwgFiler::readAcDbHandle(AcDbHandle* h) {
+    const Value* v = take("handle");
+    if (v && h) *h = AcDbHandle(static_cast<std::uint64_t>(v->integer));
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeAcDbHandle(const AcDbHandle& h) {
+    Value v = valueOf("handle");
+    v.integer = static_cast<std::int64_t>(h.value());
+    return put(v);
+}
+Acad::ErrorStatus TestDwgFiler::readDouble(double* value) {
+    const Value* v = take("double");
+    if (v && value) *value = v->real;
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeDouble(double value) {
+    Value v = valueOf("double");
+    v.real = value;
+    return put(v);
+}
+
+#define RIX_POINT_PAIR(NAME, TYPE, OP, READ, WRITE)               \
+    Acad::ErrorStatus TestDwgFiler::read##NAME(TYPE* value) {     \
+        const Value* v = take(OP);                                \
+        if (v && value) { const AcGePoint3d& p = v->point; READ; } \
+        return m_status;                                          \
+    }                                                             \
+    Acad::ErrorStatus TestDwgFiler::write##NAME(const TYPE& value) { \
+        Value v = valueOf(OP);                                              \
+        WRITE;                                                    \
+        return put(v);                                            \
+    }
+RIX_POINT_PAIR(Point2d, AcGePoint2d, "point2d", (*value = AcGePoint2d(p.x, p.y)), (v.point = AcGePoint3d(value.x, value.y, 0)))
+RIX_POINT_PAIR(Point3d, AcGePoint3d, "point3d", (*value = p), (v.point = value))
+RIX_POINT_PAIR(Vector2d, AcGeVector2d, "vector2d", (*value = AcGeVector2d(p.x, p.y)), (v.point = AcGePoint3d(value.x, value.y, 0)))
+RIX_POINT_PAIR(Vector3d, AcGeVector3d, "vector3d", (*value = p.asVector()), (v.point = AcGePoint3d(value.x, value.y, value.z)))
+RIX_POINT_PAIR(Scale3d, AcGeScale3d, "scale3d", (*value = AcGeScale3d(p.x, p.y, p.z)), (v.point = AcGePoint3d(value.sx, value.sy, value.sz)))
+#undef RIX_POINT_PAIR
+
+Acad::ErrorStatus TestDwgFiler::readBytes(void* buffer, std::size_t size) {
+    const Value* v = take("bytes");
+    if (v && buffer) std::memcpy(buffer, v->text.data(), std::min(size, v->text.size()));
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeBytes(const void* buffer, std::size_t size) {
+    Value v = valueOf("bytes");
+    v.text.assign(static_cast<const char*>(buffer), size);
+    return put(v);
+}
+Acad::ErrorStatus TestDwgFiler::readAddress(void** value) {
+    const Value* v = take("address");
+    if (v && value) *value = reinterpret_cast<void*>(static_cast<std::uintptr_t>(v->integer));
+    return m_status;
+}
+Acad::ErrorStatus TestDwgFiler::writeAddress(const void* value) {
+    Value v = valueOf("address");
+    v.integer = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(value));
+    return put(v);
+}
