@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "host/db/types/AcDbObjectId.h"
 
@@ -29,5 +30,14 @@ public:
     // False when the id names no layer.
     virtual bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) = 0;
     virtual LinetypeKind linetypeKind(AcDbObjectId linetypeId) = 0;
+    // The dashes of a linetype in drawing units (positive a dash, negative
+    // a gap, zero a dot); false for a continuous one or an id that names none.
+    virtual bool linetypeDashes(AcDbObjectId linetypeId, std::vector<double>& lengths) {
+        (void)linetypeId;
+        lengths.clear();
+        return false;
+    }
+    // The drawing's global linetype scale.
+    virtual double linetypeScale() { return 1.0; }
     virtual AcDbDatabase* database() const { return nullptr; }
 };

@@ -125,8 +125,13 @@ class AcGiLineStream::Chain {
 public:
     // Lines of a drawable whose layer is on, with no clip boundary, go
     // straight to the sink.
+    // Each primitive starts its linetype's pattern afresh.
     explicit Chain(AcGiLineStream& stream)
-        : m_stream(stream), m_sink(stream.m_sink), m_direct(!stream.m_suppressed && stream.m_clips.empty()) {}
+        : m_stream(stream),
+          m_sink(stream.m_sink),
+          m_direct(!stream.m_suppressed && stream.m_clips.empty() && !stream.m_dashes.isOn()) {
+        stream.m_dashes.restart();
+    }
     void to(const AcGePoint3d& modelPoint) { toWorldPoint(m_stream.toWorld(modelPoint)); }
     void toWorldPoint(const AcGePoint3d& w) {
         if (!finite(w)) {
@@ -255,6 +260,7 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
         m_sink->pushEntity(drawable, f.isEntity ? &t : nullptr);
     }
     f.drawing = true;
+    applyLinetype(f);
     drawable->worldDraw(this);
 
     // Whatever the drawable left pushed is popped, so the sink stays balanced.
@@ -266,6 +272,7 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     if (withTraits) m_sink->popEntity(f.isEntity);
     m_depth = index - 1;
     m_suppressed = outerSuppressed;
+    applyLinetype(m_frames[m_depth]);
     return true;
 }
 
@@ -386,6 +393,7 @@ void AcGiLineStream::traitChanged(Trait t) {
     Frame& f = m_frames[m_depth];
     if (!f.drawing) return;
     resolve(f);
+    if (t == kLinetype || t == kLineTypeScale || t == kLayer) applyLinetype(f);
     if (!(m_flags & kDrawWithTraits)) return;
     unsigned bit = 1u << t;
     if (f.subPushed & bit) popTrait(t);
@@ -579,8 +587,39 @@ void AcGiLineStream::popClipBoundary() {
     if ((m_flags & kDrawWithTraits) && m_depth > 0) m_sink->popClipBoundary();
 }
 
+// The linetype's dashes of a frame's lines, when the stream draws linetypes:
+// the linetype's own lengths times the entity's and the drawing's scales.
+void AcGiLineStream::applyLinetype(const Frame& f) {
+    if (!(m_flags & kDrawLinetypes) || !m_context || &f == &m_frames[0]) {
+        m_dashes.clear();
+        return;
+    }
+    const AcDbObjectId linetype = f.eff.linetype;
+    double scale = f.eff.linetypeScale;
+    if (!std::isfinite(scale) || !(scale > 0.0)) scale = 1.0;
+    scale *= m_context->linetypeScale();
+    if (linetype == m_dashLinetype && scale == m_dashScale) {
+        if (m_dashes.isOn() || m_dashLengths.empty()) return;
+    }
+    m_dashLinetype = linetype;
+    m_dashScale = scale;
+    if (linetype.isNull() || !m_context->linetypeDashes(linetype, m_dashLengths)) m_dashLengths.clear();
+    if (m_dashLengths.empty() || !m_dashes.set(m_dashLengths, scale)) {
+        m_dashes.clear();
+        m_dashLengths.clear();
+    }
+}
+
 void AcGiLineStream::line(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (m_suppressed || m_aborted) return;
+    if (m_dashes.isOn()) {
+        m_dashes.cut(start, end, [this](const AcGePoint3d& a, const AcGePoint3d& b) { solidLine(a, b); });
+        return;
+    }
+    solidLine(start, end);
+}
+
+void AcGiLineStream::solidLine(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (!m_clips.empty()) {
         clippedLine(start, end);
         return;
@@ -662,6 +701,68 @@ void AcGiLineStream::clippedLine(const AcGePoint3d& start, const AcGePoint3d& en
 }
 
 // ---------------------------------------------------------------------------
+// Fills
+
+// Whether the areas drawn now are filled.
+bool AcGiLineStream::filling() const {
+    return m_depth > 0 && !m_suppressed && !m_aborted && top().eff.fillType == kAcGiFillAlways;
+}
+
+namespace {
+// Keeps the part of a loop on the inner side of the clip polygon's edge from
+// a to b; `turn` is the polygon's orientation (1 counterclockwise, -1 clockwise).
+void clipLoop(std::vector<AcGePoint3d>& loop, const AcGePoint2d& a, const AcGePoint2d& b, double turn) {
+    std::vector<AcGePoint3d> kept;
+    auto side = [&](const AcGePoint3d& p) { return turn * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)); };
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const AcGePoint3d& p = loop[i];
+        const AcGePoint3d& q = loop[(i + 1) % loop.size()];
+        const double sp = side(p), sq = side(q);
+        if (sp >= 0.0) kept.push_back(p);
+        if ((sp >= 0.0) != (sq >= 0.0)) kept.push_back(lerp(p, q, sp / (sp - sq)));
+    }
+    loop.swap(kept);
+}
+}  // namespace
+
+// Delivers the area gathered in m_fillPoints and m_fillLoops, cut to the
+// active clip boundaries edge by edge (exact for convex boundaries, which
+// clipped blocks and viewports have).
+void AcGiLineStream::fillArea() {
+    for (const AcGePoint3d& p : m_fillPoints)
+        if (!finite(p)) return;
+    if (!m_clips.empty()) {
+        std::vector<AcGePoint3d> points;
+        std::vector<std::uint32_t> loops;
+        std::size_t at = 0;
+        for (std::uint32_t size : m_fillLoops) {
+            std::vector<AcGePoint3d> loop(m_fillPoints.begin() + static_cast<std::ptrdiff_t>(at),
+                                          m_fillPoints.begin() + static_cast<std::ptrdiff_t>(at + size));
+            at += size;
+            for (const Clip& clip : m_clips) {
+                const auto& poly = clip.polygon;
+                if (poly.size() < 3 || loop.empty()) continue;
+                for (AcGePoint3d& p : loop) p = apply(clip.worldToClip, p);
+                double area = 0.0;
+                for (std::size_t i = 0; i < poly.size(); ++i)
+                    area += poly[i].x * poly[(i + 1) % poly.size()].y - poly[(i + 1) % poly.size()].x * poly[i].y;
+                for (std::size_t i = 0; i < poly.size() && !loop.empty(); ++i)
+                    clipLoop(loop, poly[i], poly[(i + 1) % poly.size()], area < 0.0 ? -1.0 : 1.0);
+                const AcGeMatrix3d back = clip.worldToClip.inverse();
+                for (AcGePoint3d& p : loop) p = apply(back, p);
+            }
+            if (loop.size() < 3) continue;
+            points.insert(points.end(), loop.begin(), loop.end());
+            loops.push_back(static_cast<std::uint32_t>(loop.size()));
+        }
+        m_fillPoints.swap(points);
+        m_fillLoops.swap(loops);
+    }
+    if (!m_fillLoops.empty())
+        m_sink->wcsFill(m_fillPoints.data(), m_fillLoops.data(), static_cast<std::uint32_t>(m_fillLoops.size()));
+}
+
+// ---------------------------------------------------------------------------
 // Primitives
 
 std::uint32_t AcGiLineStream::segmentsFor(double radius, double sweep) {
@@ -692,6 +793,7 @@ void AcGiLineStream::arcPoints(Chain& chain, const AcGePoint3d& center, const Ac
         sc.sweepSin = std::sin(sweep);
     }
     const std::uint32_t n = sc.segments;
+    ++m_curveCount;
     // The model transform applied once to the centre and axes: the points come out in world coordinates.
     const AcGePoint3d wc = toWorld(center);
     const AcGeVector3d wx = m_identity ? xAxis : applyLinear(m_world, xAxis);
@@ -854,6 +956,12 @@ bool AcGiLineStream::polygon(std::uint32_t count, const AcGePoint3d* points) {
     if (!points || count < 2) return polyline(count, points);
     Chain chain(*this);
     for (std::uint32_t i = 0; i <= count; ++i) chain.to(points[i % count]);
+    if (count >= 3 && filling()) {
+        m_fillPoints.clear();
+        m_fillLoops.assign(1, count);
+        for (std::uint32_t i = 0; i < count; ++i) m_fillPoints.push_back(toWorld(points[i]));
+        fillArea();
+    }
     return m_aborted;
 }
 
@@ -875,6 +983,11 @@ bool AcGiLineStream::shell(std::uint32_t vertexCount, const AcGePoint3d* points,
                            const std::int32_t* faceList) {
     if (m_aborted) return true;
     if (!points || !faceList) return false;
+    // Filled, each face with a positive count begins an area and the faces
+    // with negative counts after it are its holes.
+    const bool fill = filling();
+    m_fillPoints.clear();
+    m_fillLoops.clear();
     std::uint32_t i = 0;
     while (i < faceListSize) {
         std::int32_t n = faceList[i++];
@@ -886,9 +999,21 @@ bool AcGiLineStream::shell(std::uint32_t vertexCount, const AcGePoint3d* points,
         if (valid) {
             Chain chain(*this);
             for (std::uint32_t k = 0; k <= count; ++k) chain.to(points[faceList[i + k % count]]);
+            if (fill && count >= 3) {
+                if (n > 0 && !m_fillLoops.empty()) {
+                    fillArea();
+                    m_fillPoints.clear();
+                    m_fillLoops.clear();
+                }
+                if (n > 0 || !m_fillLoops.empty()) {
+                    for (std::uint32_t k = 0; k < count; ++k) m_fillPoints.push_back(toWorld(points[faceList[i + k]]));
+                    m_fillLoops.push_back(count);
+                }
+            }
         }
         i += count;
     }
+    if (fill && !m_fillLoops.empty() && !m_aborted) fillArea();
     return m_aborted;
 }
 
@@ -994,6 +1119,7 @@ bool AcGiLineStream::nurbs(int degree, const double* knots, std::uint32_t knotCo
     if (!(tolerance > 0.0)) tolerance = 1e-9;
     std::vector<AcGePoint3d> points;
     spline.sample(tolerance, points);
+    ++m_curveCount;
     Chain chain(*this);
     for (const AcGePoint3d& p : points) chain.to(p);
     return m_aborted;

@@ -4,6 +4,7 @@
 
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/gi/AcGiContext.h"
+#include "host/gi/AcGiDashPattern.h"
 #include "host/gi/AcGiEffectiveTraits.h"
 #include "host/gi/AcGiStreamSink.h"
 #include "host/gi/AcGiSubEntityTraits.h"
@@ -17,7 +18,8 @@ class AcGiDrawable;
 // traits pushed and popped around them. Curves become chords within a
 // tolerance, text becomes the strokes of the built-in font, nested drawables
 // (a block's entities) draw inside the transform their reference pushed,
-// taking by-block traits and layer "0" from it. A drawable that is already
+// taking by-block traits and layer "0" from it. Areas drawn while the fill
+// type is kAcGiFillAlways (polygons, shells) also go to the sink as fills. A drawable that is already
 // being drawn is not drawn again, so a block that inserts itself ends.
 class AcGiLineStream : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiDrawableTraits {
 public:
@@ -25,6 +27,7 @@ public:
         kDrawPlain = 0,       // lines only
         kDrawWithTraits = 1,  // each drawable and its traits pushed around its lines
         kDrawHidden = 2,      // also what invisibility and frozen or off layers hide
+        kDrawLinetypes = 4,   // lines cut into the dashes of their linetypes
     };
     // The default chord tolerance: 0.5 % of each curve's radius.
     static constexpr double kDefaultChordTolerance = 0.005;
@@ -56,6 +59,8 @@ public:
     // The resolved traits of the lines drawn now.
     const AcGiEffectiveTraits& effectiveTraits() const;
     std::uint64_t lineCount() const { return m_lineCount; }
+    // How many curves (circles, arcs, ellipses, splines) were cut into chords.
+    std::uint64_t curveCount() const { return m_curveCount; }
 
     // AcGiWorldDraw
     AcGiWorldGeometry& geometry() const override;
@@ -143,6 +148,10 @@ private:
     RIX_GI_INTERNAL AcGePoint3d toWorld(const AcGePoint3d& p) const;
     RIX_GI_INTERNAL void line(const AcGePoint3d& start, const AcGePoint3d& end);
     RIX_GI_INTERNAL void clippedLine(const AcGePoint3d& start, const AcGePoint3d& end);
+    RIX_GI_INTERNAL void solidLine(const AcGePoint3d& start, const AcGePoint3d& end);
+    RIX_GI_INTERNAL void applyLinetype(const Frame& frame);
+    RIX_GI_INTERNAL bool filling() const;
+    RIX_GI_INTERNAL void fillArea();
     RIX_GI_INTERNAL std::uint32_t segmentsFor(double radius, double sweep);
     RIX_GI_INTERNAL void arcPoints(Chain& chain, const AcGePoint3d& center, const AcGeVector3d& xAxis,
                                    const AcGeVector3d& yAxis, double start, double sweep, double radius);
@@ -160,6 +169,7 @@ private:
     bool m_aborted = false;
     bool m_suppressed = false;  // the current drawable's own lines are hidden (its layer is off)
     std::uint64_t m_lineCount = 0;
+    std::uint64_t m_curveCount = 0;
 
     // One frame per nesting level, made once: [0] holds the defaults the top
     // drawable inherits, [m_depth] is the drawable drawn now.
@@ -191,4 +201,14 @@ private:
     AcGiLayerTraits m_cachedLayer;
     AcDbObjectId m_cachedLinetypeId;
     AcGiContext::LinetypeKind m_cachedLinetypeKind = AcGiContext::kOtherLinetype;
+
+    // The dashes lines are cut into now (with kDrawLinetypes), for the
+    // linetype and scale they were made for.
+    AcGiDashPattern m_dashes;
+    AcDbObjectId m_dashLinetype;
+    double m_dashScale = 0.0;
+    std::vector<double> m_dashLengths;
+    // The area being filled, in world coordinates.
+    std::vector<AcGePoint3d> m_fillPoints;
+    std::vector<std::uint32_t> m_fillLoops;
 };

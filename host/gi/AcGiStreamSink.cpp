@@ -4,6 +4,8 @@
 
 AcGiStreamSink::~AcGiStreamSink() = default;
 
+void AcGiStreamSink::wcsFill(const AcGePoint3d*, const std::uint32_t*, std::uint32_t) {}
+
 void AcGiStreamSink::pushEntity(const AcGiDrawable* entity, const AcGiEntityTraits* t) {
     pushEnt(entity);
     if (!t) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/ge/AcGeVector3d.h"
@@ -20,6 +22,12 @@ public:
     virtual ~AcGiStreamSink();
 
     virtual void wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) = 0;
+    // An area filled in the current traits: loopCount loops of world points
+    // one after the other (loopSizes[i] points each, closed back to their
+    // first), inside by the even-odd rule, so holes and islands are loops
+    // too. It comes with the area's outline, which still arrives as lines;
+    // a sink that keeps lines only leaves it.
+    virtual void wcsFill(const AcGePoint3d* points, const std::uint32_t* loopSizes, std::uint32_t loopCount);
     // A drawable begins: pushEnt, then for an entity (traits not null) its
     // layer, colour, linetype, lineweight, linetype scale and plot style.
     // A sink that keeps no trait records may take this in one call.

@@ -1,12 +1,16 @@
 #include "host/app/window/HostDrawingCache.h"
 
 #include <algorithm>
+#include <strings.h>
 
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbGiContext.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/db/tables/AcDbLinetypeTableRecord.h"
+#include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbXline.h"
 #include "host/gi/AcGiLineStream.h"
 
 namespace {
@@ -16,13 +20,20 @@ std::vector<HostDrawingCache*>& liveCaches() {
     return caches;
 }
 
-HostBox boxOf(const std::vector<HostViewLine>& lines) {
+HostBox boxOf(const std::vector<HostViewLine>& lines, const std::vector<HostViewFill>& fills) {
     HostBox b;
     for (const HostViewLine& l : lines) {
         b.add(l.x1, l.y1);
         b.add(l.x2, l.y2);
     }
+    for (const HostViewFill& f : fills)
+        for (std::size_t i = 0; i + 1 < f.xy.size(); i += 2) b.add(f.xy[i], f.xy[i + 1]);
     return b;
+}
+
+// The variables that change what entities draw.
+bool changesGraphics(const char* name) {
+    return name && (strcasecmp(name, "FILLMODE") == 0 || strcasecmp(name, "LTSCALE") == 0);
 }
 }  // namespace
 
@@ -61,7 +72,7 @@ HostBox HostDrawingCache::extents() {
     if (m_extentsDirty) {
         m_extents = HostBox();
         for (const Entity& e : m_entities)
-            if (e.alive) m_extents.add(e.box);
+            if (e.alive && !e.unbounded) m_extents.add(e.box);
         m_extentsDirty = false;
     }
     return m_extents;
@@ -101,21 +112,40 @@ void HostDrawingCache::drop(std::uint32_t slot) {
     if (!e.alive) return;
     m_grid.remove(slot, e.box);
     m_lineCount -= e.lines.size();
+    m_fillCount -= e.fills.size();
     m_index.erase(e.id);
     e = Entity();
     m_freeSlots.push_back(slot);
     m_extentsDirty = true;
 }
 
+void HostDrawingCache::begin(AcGiLineStream& stream) {
+    m_collector.setStream(&stream);
+    m_collector.setFillMode(m_db->fillmode());
+    m_stream = &stream;
+}
+
+void HostDrawingCache::end() {
+    m_stream = nullptr;
+    m_collector.setStream(nullptr);
+}
+
 void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.lines.clear();
+    target.fills.clear();
     m_collector.setTarget(&target.lines);
-    m_stream->drawEntity(entity);
+    m_collector.setFillTarget(&target.fills);
+    const std::uint64_t curves = m_stream->curveCount();
+    m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
     m_collector.setTarget(nullptr);
+    m_collector.setFillTarget(nullptr);
     target.lines.shrink_to_fit();
-    target.box = boxOf(target.lines);
+    target.box = boxOf(target.lines, target.fills);
     target.highlighted = entity->isHighlighted();
+    target.unbounded = AcDbRay::cast(entity) || AcDbXline::cast(entity);
+    target.curved = m_stream->curveCount() != curves;
     m_lineCount += target.lines.size();
+    m_fillCount += target.fills.size();
 }
 
 void HostDrawingCache::reindex() {
@@ -133,13 +163,13 @@ void HostDrawingCache::rebuild() {
     m_index.clear();
     m_dirty.clear();
     m_lineCount = 0;
+    m_fillCount = 0;
     m_rebuild = false;
     m_grid.clear();
     m_spaceId = m_db->currentSpaceId();
     AcDbGiContext context(m_db);
     AcGiLineStream stream(&m_collector, &context);
-    m_collector.setStream(&stream);
-    m_stream = &stream;
+    begin(stream);
     AcDbBlockTableRecordIterator it(m_spaceId);
     for (it.start(); !it.done(); it.step()) {
         AcDbEntity* entity = nullptr;
@@ -148,8 +178,7 @@ void HostDrawingCache::rebuild() {
         drawInto(entity, m_entities[slot]);
         entity->close();
     }
-    m_stream = nullptr;
-    m_collector.setStream(nullptr);
+    end();
     reindex();
 }
 
@@ -172,16 +201,15 @@ void HostDrawingCache::update(AcDbObjectId id) {
         slot = known->second;
         m_grid.remove(slot, m_entities[slot].box);
         m_lineCount -= m_entities[slot].lines.size();
+        m_fillCount -= m_entities[slot].fills.size();
     } else {
         slot = newSlot(id);
     }
     AcDbGiContext context(m_db);
     AcGiLineStream stream(&m_collector, &context);
-    m_collector.setStream(&stream);
-    m_stream = &stream;
+    begin(stream);
     drawInto(entity, m_entities[slot]);
-    m_stream = nullptr;
-    m_collector.setStream(nullptr);
+    end();
     entity->close();
     m_grid.insert(slot, m_entities[slot].box);
     m_extentsDirty = true;
@@ -211,8 +239,8 @@ void HostDrawingCache::noteObject(const AcDbObject* object, bool mayBeNew) {
         AcDbObjectId id = entity->objectId();
         if (owner == m_spaceId || (mayBeNew && owner.isNull()) || m_index.count(id)) m_dirty.push_back(id);
         else if (!mayBeNew) m_rebuild = true;  // a block's contents: its references draw it
-    } else if (AcDbLayerTableRecord::cast(object)) {
-        m_rebuild = true;  // by-layer colours and visibility
+    } else if (AcDbLayerTableRecord::cast(object) || AcDbLinetypeTableRecord::cast(object)) {
+        m_rebuild = true;  // by-layer colours and visibility, dashes
     } else {
         return;
     }
@@ -225,6 +253,12 @@ void HostDrawingCache::objectUnAppended(const AcDbDatabase*, const AcDbObject* o
 void HostDrawingCache::objectModified(const AcDbDatabase*, const AcDbObject* object) { noteObject(object, false); }
 void HostDrawingCache::objectErased(const AcDbDatabase*, const AcDbObject* object, bool) { noteObject(object, false); }
 
+void HostDrawingCache::headerSysVarChanged(const AcDbDatabase*, const char* name, bool success) {
+    if (!success || !changesGraphics(name) || m_rebuild) return;
+    m_rebuild = true;
+    changed();
+}
+
 void HostDrawingCache::goodbye(const AcDbDatabase*) {
     m_db = nullptr;
     m_entities.clear();
@@ -232,6 +266,7 @@ void HostDrawingCache::goodbye(const AcDbDatabase*) {
     m_freeSlots.clear();
     m_grid.clear();
     m_lineCount = 0;
+    m_fillCount = 0;
     m_extentsDirty = true;
     changed();
 }

@@ -13,19 +13,22 @@
 class AcDbEntity;
 class AcGiLineStream;
 
-// What the drawing view shows of one drawing: the lines of every entity of
-// the current space, as the entity graphics draw them, kept per entity with
-// its box in a spatial index. The database's notifications mark entities
+// What the drawing view shows of one drawing: the lines and filled areas of
+// every entity of the current space, as the entity graphics draw them with
+// their linetypes, kept per entity with its box in a spatial index. The database's notifications mark entities
 // changed; refresh() draws those again (or everything, when a layer or a
 // block's contents changed), so a redraw reads no entity.
 class HostDrawingCache : public AcDbDatabaseReactor {
 public:
     struct Entity {
         AcDbObjectId id;
-        HostBox box;  // of its lines; empty when it draws nothing
+        HostBox box;  // of its lines and fills; empty when it draws nothing
         std::vector<HostViewLine> lines;
+        std::vector<HostViewFill> fills;
         bool alive = false;
         bool highlighted = false;
+        bool unbounded = false;  // a ray or construction line: not part of the extents
+        bool curved = false;     // has curves cut into chords
     };
 
     explicit HostDrawingCache(AcDbDatabase* db);
@@ -46,7 +49,8 @@ public:
     const std::vector<Entity>& entities() const { return m_entities; }
     std::size_t entityCount() const { return m_index.size(); }
     std::size_t lineCount() const { return m_lineCount; }
-    // The box around every entity's lines.
+    std::size_t fillCount() const { return m_fillCount; }
+    // The box around every entity's lines but those of rays and construction lines.
     HostBox extents();
     // The live entities whose boxes meet `box`, as slots.
     void candidates(const HostBox& box, std::vector<std::uint32_t>& out);
@@ -58,6 +62,7 @@ public:
     void objectUnAppended(const AcDbDatabase*, const AcDbObject* object) override;
     void objectModified(const AcDbDatabase*, const AcDbObject* object) override;
     void objectErased(const AcDbDatabase*, const AcDbObject* object, bool erased) override;
+    void headerSysVarChanged(const AcDbDatabase*, const char* name, bool success) override;
     void goodbye(const AcDbDatabase*) override;
 
 private:
@@ -68,7 +73,9 @@ private:
     void drop(std::uint32_t slot);
     std::uint32_t newSlot(AcDbObjectId id);
     void place(std::uint32_t slot);
-    // Draws through m_stream, which the caller set up.
+    // Draws through m_stream, which the caller set up with begin().
+    void begin(AcGiLineStream& stream);
+    void end();
     void drawInto(AcDbEntity* entity, Entity& target);
     void reindex();
     static void highlightChanged(AcDbObjectId id, bool highlighted);
@@ -82,6 +89,7 @@ private:
     HostSpatialIndex m_grid;
     std::size_t m_gridBuiltFor = 0;
     std::size_t m_lineCount = 0;
+    std::size_t m_fillCount = 0;
     std::vector<AcDbObjectId> m_dirty;
     bool m_rebuild = true;
     HostBox m_extents;

@@ -9,6 +9,7 @@
 
 #include "host/ap/AcApDocument.h"
 #include "host/app/window/HostDrawingCache.h"
+#include "host/app/window/HostFillRasterizer.h"
 #include "host/app/window/HostLineRasterizer.h"
 
 namespace {
@@ -128,6 +129,20 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
 
     const auto& entities = m_cache->entities();
     std::vector<std::uint32_t> emphasised;
+    HostFillRasterizer filler(reinterpret_cast<std::uint32_t*>(image.bits()), w, h,
+                              static_cast<int>(image.bytesPerLine() / 4));
+    std::vector<double> corners;
+    auto fill = [&](const HostDrawingCache::Entity& e) {
+        for (const HostViewFill& f : e.fills) {
+            corners.resize(f.xy.size());
+            for (std::size_t i = 0; i + 1 < f.xy.size(); i += 2) {
+                corners[i] = ox + f.xy[i] * s;
+                corners[i + 1] = oy - f.xy[i + 1] * s;
+            }
+            filler.fill(corners.data(), f.loopSizes.data(), f.loopSizes.size(),
+                        f.mask ? kBackground : 0xFF000000u | f.rgb);
+        }
+    };
     auto draw = [&](const HostDrawingCache::Entity& e, int dash) {
         for (const HostViewLine& l : e.lines) {
             double x0 = ox + l.x1 * s, y0 = oy - l.y1 * s, x1 = ox + l.x2 * s, y1 = oy - l.y2 * s;
@@ -140,6 +155,8 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     auto visit = [&](std::uint32_t slot) {
         const HostDrawingCache::Entity& e = entities[slot];
         if (!e.alive) return;
+        // Areas in drawing order, so a wipeout or a solid hides what was drawn before it.
+        if (!e.fills.empty()) fill(e);
         if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
         else draw(e, 0);
     };
@@ -149,6 +166,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     } else {
         std::vector<std::uint32_t> found;
         m_cache->candidates(visible, found);
+        if (m_cache->fillCount() > 0) std::sort(found.begin(), found.end());
         for (std::uint32_t slot : found) visit(slot);
     }
     // Highlighted entities on top, dashed.

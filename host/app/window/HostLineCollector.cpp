@@ -1,14 +1,35 @@
 #include "host/app/window/HostLineCollector.h"
 
+#include "host/db/entities/AcDbWipeout.h"
 #include "host/gi/AcGiLineStream.h"
 #include "host/app/window/HostAciPalette.h"
 
+std::uint32_t HostLineCollector::color() const {
+    if (!m_stream) return 0xFFFFFF;
+    const AcGiEffectiveTraits& t = m_stream->effectiveTraits();
+    return t.hasTrueColor ? t.rgb : HostAciPalette::rgb(t.colorIndex);
+}
+
 void HostLineCollector::wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (!m_lines) return;
-    std::uint32_t rgb = 0xFFFFFF;
-    if (m_stream) {
-        const AcGiEffectiveTraits& t = m_stream->effectiveTraits();
-        rgb = t.hasTrueColor ? t.rgb : HostAciPalette::rgb(t.colorIndex);
+    m_lines->push_back({start.x, start.y, end.x, end.y, color()});
+}
+
+void HostLineCollector::wcsFill(const AcGePoint3d* points, const std::uint32_t* loopSizes, std::uint32_t loopCount) {
+    if (!m_fills || !points || !loopSizes || loopCount == 0) return;
+    const AcGiDrawable* entity = m_stream ? m_stream->effectiveTraits().entity : nullptr;
+    const bool mask = entity && AcDbWipeout::cast(entity);
+    if (!m_fillMode && !mask) return;
+    HostViewFill fill;
+    fill.rgb = color();
+    fill.mask = mask;
+    std::size_t total = 0;
+    for (std::uint32_t i = 0; i < loopCount; ++i) total += loopSizes[i];
+    fill.xy.reserve(2 * total);
+    for (std::size_t i = 0; i < total; ++i) {
+        fill.xy.push_back(points[i].x);
+        fill.xy.push_back(points[i].y);
     }
-    m_lines->push_back({start.x, start.y, end.x, end.y, rgb});
+    fill.loopSizes.assign(loopSizes, loopSizes + loopCount);
+    m_fills->push_back(std::move(fill));
 }

@@ -13,8 +13,18 @@ struct HostViewLine {
     std::uint32_t rgb;
 };
 
-// Collects what a drawing stream delivers as view lines in their resolved
-// colours (palette indices through the host's palette).
+// One filled area as the drawing view shows it: its loops' corners in the
+// XY plane (x, y, x, y, ...) loop after loop, and its resolved colour. A
+// mask (a wipeout's) is filled with the view's background instead.
+struct HostViewFill {
+    std::vector<double> xy;
+    std::vector<std::uint32_t> loopSizes;
+    std::uint32_t rgb = 0;
+    bool mask = false;
+};
+
+// Collects what a drawing stream delivers as view lines and fills in their
+// resolved colours (palette indices through the host's palette).
 class HostLineCollector : public AcGiStreamSink {
 public:
     HostLineCollector() = default;
@@ -22,9 +32,18 @@ public:
     void setStream(const AcGiLineStream* stream) { m_stream = stream; }
     // Where the lines go until the next call.
     void setTarget(std::vector<HostViewLine>* lines) { m_lines = lines; }
+    // Where the fills go until the next call; none are kept without one.
+    void setFillTarget(std::vector<HostViewFill>* fills) { m_fills = fills; }
+    // Off ($FILLMODE 0): areas are shown by their outlines only, masks still hide.
+    void setFillMode(bool on) { m_fillMode = on; }
     void wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) override;
+    void wcsFill(const AcGePoint3d* points, const std::uint32_t* loopSizes, std::uint32_t loopCount) override;
 
 private:
+    std::uint32_t color() const;
+
     const AcGiLineStream* m_stream = nullptr;
     std::vector<HostViewLine>* m_lines = nullptr;
+    std::vector<HostViewFill>* m_fills = nullptr;
+    bool m_fillMode = true;
 };

@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <cmath>
+
+#include "host/db/core/AcDbDatabase.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
 #include "host/db/core/AcDbStub.h"
@@ -45,4 +48,18 @@ AcGiContext::LinetypeKind AcDbGiContext::linetypeKind(AcDbObjectId linetypeId) {
         }
     }
     return it->second;
+}
+
+bool AcDbGiContext::linetypeDashes(AcDbObjectId linetypeId, std::vector<double>& lengths) {
+    lengths.clear();
+    AcDbStub* s = AcDbIdTable::instance().stub(linetypeId);
+    const AcDbLinetypeTableRecord* linetype = s ? AcDbLinetypeTableRecord::cast(s->object) : nullptr;
+    if (!linetype) return false;
+    for (int i = 0; i < linetype->numDashes(); ++i) lengths.push_back(linetype->dashLengthAt(i));
+    return !lengths.empty();
+}
+
+double AcDbGiContext::linetypeScale() {
+    double scale = m_db ? m_db->ltscale() : 1.0;
+    return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
 }

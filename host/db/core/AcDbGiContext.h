@@ -14,6 +14,9 @@ public:
     explicit AcDbGiContext(AcDbDatabase* db = nullptr) : m_db(db) {}
     bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) override;
     LinetypeKind linetypeKind(AcDbObjectId linetypeId) override;
+    bool linetypeDashes(AcDbObjectId linetypeId, std::vector<double>& lengths) override;
+    // $LTSCALE.
+    double linetypeScale() override;
     AcDbDatabase* database() const override { return m_db; }
 
 private:

@@ -2,10 +2,12 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/db/filers/AcDbFieldFiler.h"
+#include "host/db/entities/AcDbHatchPattern.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/gi/AcGiSplineEvaluator.h"
 #include "host/gi/AcGiSubEntityTraits.h"
@@ -71,6 +73,37 @@ private:
 
 AcGePoint2d point2(const AcDbTagList::Tag& t) { return AcGePoint2d(t.point.x, t.point.y); }
 AcGePoint3d at(const AcGePoint2d& p, double z) { return AcGePoint3d(p.x, p.y, z); }
+
+constexpr std::size_t kMaxPatternDashes = 200000;
+
+// Chords of an arc within the drawing's deviation, else within 0.5 % of its radius.
+int arcSteps(AcGiWorldDraw* wd, double radius, double sweep) {
+    double deviation = wd->deviation(kAcGiMaxDevForCurve, AcGePoint3d::kOrigin);
+    double fraction = deviation > 0.0 && radius > 0.0 ? deviation / radius : 0.005;
+    fraction = std::clamp(fraction, 1e-7, 0.0761);
+    double step = 2.0 * std::acos(1.0 - fraction);
+    double n = std::ceil(std::fabs(sweep) / step);
+    return static_cast<int>(std::clamp(n, 1.0, 4096.0));
+}
+
+void addArc(std::vector<AcGePoint2d>& out, const AcGePoint2d& c, const AcGeVector2d& major, const AcGeVector2d& minor,
+            double start, double sweep, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        double t = start + sweep * i / steps;
+        out.push_back(AcGePoint2d(c.x + major.x * std::cos(t) + minor.x * std::sin(t),
+                                  c.y + major.y * std::cos(t) + minor.y * std::sin(t)));
+    }
+}
+
+// Whether p lies inside the closed outline (even-odd).
+bool inside(const std::vector<AcGePoint2d>& poly, const AcGePoint2d& p) {
+    bool in = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+            p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            in = !in;
+    return in;
+}
 }  // namespace
 
 AcDbHatch::AcDbHatch() = default;
@@ -118,8 +151,7 @@ Acad::ErrorStatus AcDbHatch::removeLoopAt(int index) {
 // ---------------------------------------------------------------------------
 // Graphics
 
-bool AcDbHatch::subWorldDraw(AcGiWorldDraw* wd) {
-    if (m_solidFill) wd->subEntityTraits().setFillType(kAcGiFillAlways);
+void AcDbHatch::drawBoundaries(AcGiWorldDraw* wd) const {
     AcGeVector3d n = AcDbPlanar::unitNormal(normal());
     const double z = std::isfinite(m_elevation) ? m_elevation : 0.0;
     AcGiWorldGeometry& g = wd->geometry();
@@ -177,7 +209,176 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* wd) {
         }
         g.popModelTransform();
     }
+}
+
+// The loops as closed outlines in the hatch's plane, chords within the
+// drawing's deviation; by the hatch style, only the outermost loops
+// (ignore) or those and the loops right inside them (outer).
+std::vector<std::vector<AcGePoint2d>> AcDbHatch::outlines(AcGiWorldDraw* wd) const {
+    std::vector<std::vector<AcGePoint2d>> result;
+    for (const Loop& loop : m_loops) {
+        std::vector<AcGePoint2d> out;
+        if (loop.isPolyline()) {
+            const std::size_t n = loop.vertices.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const AcDbPlineVertex& v = loop.vertices[i];
+                out.push_back(v.point);
+                if (i + 1 == n && !loop.closed) break;
+                AcGePoint2d center;
+                double radius = 0, start = 0, sweep = 0;
+                const AcGePoint2d& next = loop.vertices[(i + 1) % n].point;
+                if (loop.hasBulges && AcDbPlineDrawing::arcOf(v.point, next, v.bulge, center, radius, start, sweep)) {
+                    std::vector<AcGePoint2d> arc;
+                    addArc(arc, center, AcGeVector2d(radius, 0), AcGeVector2d(0, radius), start, sweep,
+                           arcSteps(wd, radius, sweep));
+                    out.insert(out.end(), arc.begin() + 1, arc.end() - 1);
+                }
+            }
+        } else {
+            for (const Edge& e : loop.edges) {
+                switch (e.type) {
+                    case kLine:
+                        out.push_back(e.start);
+                        out.push_back(e.end);
+                        break;
+                    case kCirArc: {
+                        double s = 0, t = 0;
+                        ccwAngles(e, s, t);
+                        double sweep = sweepOf(s, t);
+                        if (!e.ccw) {
+                            // Drawn clockwise, from the filed start.
+                            s = s + sweep;
+                            sweep = -sweep;
+                        }
+                        addArc(out, e.center, AcGeVector2d(e.radius, 0), AcGeVector2d(0, e.radius), s, sweep,
+                               arcSteps(wd, e.radius, sweep));
+                        break;
+                    }
+                    case kEllArc: {
+                        double s = 0, t = 0;
+                        ccwAngles(e, s, t);
+                        double sweep = sweepOf(s, t);
+                        if (!e.ccw) {
+                            s = s + sweep;
+                            sweep = -sweep;
+                        }
+                        AcGeVector2d minor(-e.majorAxis.y * e.radius, e.majorAxis.x * e.radius);
+                        addArc(out, e.center, e.majorAxis, minor, s, sweep, arcSteps(wd, e.majorAxis.length(), sweep));
+                        break;
+                    }
+                    case kSpline: {
+                        std::vector<AcGePoint3d> control, points;
+                        for (const AcGePoint2d& p : e.controlPoints) control.push_back(at(p, 0.0));
+                        std::vector<double> knots = e.knots;
+                        int degree = e.degree;
+                        AcGiSplineEvaluator spline;
+                        const double* w =
+                            (e.rational && e.weights.size() == control.size()) ? e.weights.data() : nullptr;
+                        if (!spline.set(degree, knots.data(), static_cast<std::uint32_t>(knots.size()), control.data(),
+                                        static_cast<std::uint32_t>(control.size()), w)) {
+                            std::vector<AcGePoint3d> fit;
+                            for (const AcGePoint2d& p : e.fitPoints) fit.push_back(at(p, 0.0));
+                            if (!AcGiSplineEvaluator::interpolate(fit.data(), static_cast<std::uint32_t>(fit.size()),
+                                                                  degree, knots, control))
+                                break;
+                            degree = std::min<int>(degree, static_cast<int>(control.size()) - 1);
+                            if (!spline.set(degree, knots.data(), static_cast<std::uint32_t>(knots.size()),
+                                            control.data(), static_cast<std::uint32_t>(control.size()), nullptr))
+                                break;
+                        }
+                        double size = 0.0;
+                        for (const AcGePoint3d& p : control) size = std::max(size, p.distanceTo(control.front()));
+                        double deviation = wd->deviation(kAcGiMaxDevForCurve, AcGePoint3d::kOrigin);
+                        spline.sample(deviation > 0.0 ? deviation : std::max(size * 0.0025, 1e-9), points);
+                        for (const AcGePoint3d& p : points) out.push_back(AcGePoint2d(p.x, p.y));
+                        break;
+                    }
+                }
+            }
+        }
+        // Corners repeated where edges meet add nothing.
+        std::vector<AcGePoint2d> clean;
+        for (const AcGePoint2d& p : out) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            if (clean.empty() || !(clean.back().x == p.x && clean.back().y == p.y)) clean.push_back(p);
+        }
+        if (clean.size() > 1 && clean.front().x == clean.back().x && clean.front().y == clean.back().y) clean.pop_back();
+        if (clean.size() >= 3) result.push_back(std::move(clean));
+    }
+    if (m_style == kNormal || result.size() < 2) return result;
+    // How many other loops each lies in.
+    std::vector<int> depth(result.size(), 0);
+    for (std::size_t i = 0; i < result.size(); ++i)
+        for (std::size_t j = 0; j < result.size(); ++j)
+            if (i != j && inside(result[j], result[i].front())) ++depth[i];
+    const int deepest = m_style == kOuter ? 1 : 0;
+    std::vector<std::vector<AcGePoint2d>> kept;
+    for (std::size_t i = 0; i < result.size(); ++i)
+        if (depth[i] <= deepest) kept.push_back(std::move(result[i]));
+    return kept;
+}
+
+bool AcDbHatch::subWorldDraw(AcGiWorldDraw* wd) {
+    AcGeVector3d n = AcDbPlanar::unitNormal(normal());
+    const double z = std::isfinite(m_elevation) ? m_elevation : 0.0;
+    AcGiWorldGeometry& g = wd->geometry();
+    std::vector<std::vector<AcGePoint2d>> loops = outlines(wd);
+    std::uint32_t gradient = 0;
+    bool isGradient = gradientColor(gradient);
+    if (m_solidFill || isGradient) {
+        // One area: the first loop, the others its holes and islands.
+        if (isGradient) {
+            AcCmEntityColor color;
+            color.setRGB(static_cast<std::uint8_t>(gradient >> 16), static_cast<std::uint8_t>(gradient >> 8),
+                         static_cast<std::uint8_t>(gradient));
+            wd->subEntityTraits().setTrueColor(color);
+        }
+        wd->subEntityTraits().setFillType(kAcGiFillAlways);
+        std::vector<AcGePoint3d> points;
+        std::vector<std::int32_t> faces;
+        for (const auto& loop : loops) {
+            faces.push_back(faces.empty() ? static_cast<std::int32_t>(loop.size()) : -static_cast<std::int32_t>(loop.size()));
+            for (const AcGePoint2d& p : loop) {
+                faces.push_back(static_cast<std::int32_t>(points.size()));
+                points.push_back(at(p, z));
+            }
+        }
+        if (points.empty()) return true;
+        g.pushModelTransform(n);
+        g.shell(static_cast<std::uint32_t>(points.size()), points.data(), static_cast<std::uint32_t>(faces.size()), faces.data());
+        g.popModelTransform();
+        return true;
+    }
+    if (!m_patternLines.empty() && !loops.empty()) {
+        std::vector<AcDbHatchPattern::Line> lines;
+        for (const PatternLine& l : m_patternLines) lines.push_back({l.angle * kDegree, l.base, l.offset, l.dashes});
+        std::vector<std::pair<AcGePoint2d, AcGePoint2d>> pieces;
+        if (AcDbHatchPattern(std::move(lines)).draw(loops, kMaxPatternDashes, [&](const AcGePoint2d& a, const AcGePoint2d& b) { pieces.push_back({a, b}); })) {
+            g.pushModelTransform(n);
+            for (const auto& piece : pieces) {
+                if (wd->regenAbort()) break;
+                AcGePoint3d p[2] = {at(piece.first, z), at(piece.second, z)};
+                g.polyline(2, p);
+            }
+            g.popModelTransform();
+            return true;
+        }
+    }
+    drawBoundaries(wd);
     return true;
+}
+
+bool AcDbHatch::gradientColor(std::uint32_t& rgb) const {
+    bool gradient = false, found = false;
+    for (std::size_t i = 0; i < m_later.size(); ++i) {
+        AcDbTagList::Tag t = m_later.at(i);
+        if (t.code == 450) gradient = t.integer != 0;
+        else if (t.code == 421 && !found) {
+            rgb = static_cast<std::uint32_t>(t.integer) & 0xFFFFFFu;
+            found = true;
+        }
+    }
+    return gradient && found;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,7 +10,10 @@
 
 // An area filled solid or with a pattern, bounded by loops of lines, arcs,
 // elliptical arcs and splines, or by polylines, in the plane of its normal
-// at its elevation. Its graphics are its boundaries (a solid fill's outline).
+// at its elevation. A solid or gradient hatch draws its loops as one filled
+// area (holes and islands by its style); a pattern hatch draws its pattern
+// lines inside them, or its boundaries when it has no pattern lines that
+// can be shown.
 // Angles of arc and ellipse edges are kept in degrees as drawing files have
 // them, clockwise edges with their complementary angles.
 class AcDbHatch : public AcDbEntity {
@@ -104,6 +107,11 @@ protected:
 private:
     template <class F>
     void fileFields(F& filer);
+    // The loops the hatch style keeps, as closed outlines in the hatch's plane.
+    std::vector<std::vector<AcGePoint2d>> outlines(AcGiWorldDraw* wd) const;
+    // A gradient's first colour (0x00RRGGBB); false for no gradient.
+    bool gradientColor(std::uint32_t& rgb) const;
+    void drawBoundaries(AcGiWorldDraw* wd) const;
     void parse(AcDbDxfFiler* filer, const AcDbTagList& tags);
 
     std::vector<Loop> m_loops;

@@ -7,6 +7,7 @@
 #include "host/db/core/AcDbExtents.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/gi/AcGiSubEntityTraits.h"
 #include "host/gi/AcGiWorldDraw.h"
 #include "host/gi/AcGiWorldGeometry.h"
 
@@ -17,7 +18,9 @@ bool finite2(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(
 // Points along a wide arc, so its outline can follow the changing width.
 constexpr int kWideArcSteps = 32;
 
-void drawWideSegment(AcGiWorldGeometry& g, const AcDbPlineVertex& a, const AcGePoint2d& b, double z) {
+// A wide segment is a filled area.
+void drawWideSegment(AcGiWorldDraw* wd, const AcDbPlineVertex& a, const AcGePoint2d& b, double z) {
+    AcGiWorldGeometry& g = wd->geometry();
     AcGePoint2d center;
     double radius = 0, start = 0, sweep = 0;
     std::vector<AcGePoint2d> spine;
@@ -44,10 +47,15 @@ void drawWideSegment(AcGiWorldGeometry& g, const AcDbPlineVertex& a, const AcGeP
     if (left.empty()) return;
     std::vector<AcGePoint3d> outline(left.begin(), left.end());
     outline.insert(outline.end(), right.rbegin(), right.rend());
+    AcGiSubEntityTraits& traits = wd->subEntityTraits();
+    const AcGiFillType fill = traits.fillType();
+    traits.setFillType(kAcGiFillAlways);
     g.polygon(static_cast<std::uint32_t>(outline.size()), outline.data());
+    traits.setFillType(fill);
 }
 
-void drawRun(AcGiWorldGeometry& g, const AcDbPlineVertex* v, std::size_t count, bool closed, double z) {
+void drawRun(AcGiWorldDraw* wd, const AcDbPlineVertex* v, std::size_t count, bool closed, double z) {
+    AcGiWorldGeometry& g = wd->geometry();
     // Runs of straight segments go out as one polyline; the buffer is kept
     // between calls (drawing is single-threaded and runs do not nest).
     static std::vector<AcGePoint3d> straight;
@@ -66,7 +74,7 @@ void drawRun(AcGiWorldGeometry& g, const AcDbPlineVertex* v, std::size_t count, 
         }
         if (a.startWidth != 0.0 || a.endWidth != 0.0) {
             flush();
-            drawWideSegment(g, a, b, z);
+            drawWideSegment(wd, a, b, z);
             continue;
         }
         if (a.bulge != 0.0 && std::isfinite(a.bulge)) {
@@ -116,9 +124,9 @@ void draw(AcGiWorldDraw* wd, const AcDbPlineVertex* vertices, std::size_t count,
         AcGePoint3d p(vertices[0].point.x, vertices[0].point.y, elevation);
         g.polyline(1, &p);
     } else {
-        drawRun(g, vertices, count, closed, elevation);
+        drawRun(wd, vertices, count, closed, elevation);
         if (thickness != 0.0 && std::isfinite(thickness)) {
-            drawRun(g, vertices, count, closed, elevation + thickness);
+            drawRun(wd, vertices, count, closed, elevation + thickness);
             for (std::size_t i = 0; i < count; ++i) {
                 AcGePoint3d edge[2] = {AcGePoint3d(vertices[i].point.x, vertices[i].point.y, elevation),
                                        AcGePoint3d(vertices[i].point.x, vertices[i].point.y, elevation + thickness)};

@@ -290,3 +290,117 @@ TEST(AcGiLineStream, ADrawableBeingDrawnIsNotDrawnAgain) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(sink.lines.size(), 1u);
 }
+
+namespace {
+// Keeps the fills as their loops' sizes and corners.
+class FillSink : public AcGiStreamSink {
+public:
+    struct Area {
+        std::vector<std::uint32_t> loops;
+        std::vector<AcGePoint3d> points;
+    };
+    std::vector<Area> areas;
+    std::size_t lines = 0;
+    void wcsLine(const AcGePoint3d&, const AcGePoint3d&) override { ++lines; }
+    void wcsFill(const AcGePoint3d* p, const std::uint32_t* sizes, std::uint32_t count) override {
+        Area a;
+        a.loops.assign(sizes, sizes + count);
+        std::size_t total = 0;
+        for (std::uint32_t s : a.loops) total += s;
+        a.points.assign(p, p + total);
+        areas.push_back(std::move(a));
+    }
+};
+
+FillSink fills(const Drawing::Fn& fn) {
+    FillSink sink;
+    AcGiLineStream stream(&sink);
+    Drawing d(fn);
+    stream.drawEntity(&d);
+    return sink;
+}
+}  // namespace
+
+TEST(AcGiLineStream, FilledAreasComeWithTheirOutlinesHolesIncluded) {
+    const AcGePoint3d square[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    // Not filled: the outline only.
+    FillSink plain = fills([&](AcGiWorldDraw* wd) { wd->geometry().polygon(4, square); });
+    EXPECT_TRUE(plain.areas.empty());
+    EXPECT_EQ(plain.lines, 4u);
+
+    FillSink moved = fills([&](AcGiWorldDraw* wd) {
+        wd->subEntityTraits().setFillType(kAcGiFillAlways);
+        AcGeMatrix3d m;
+        m.setToTranslation(AcGeVector3d(100, 0, 0));
+        wd->geometry().pushModelTransform(m);
+        wd->geometry().polygon(4, square);
+    });
+    ASSERT_EQ(moved.areas.size(), 1u);
+    EXPECT_EQ(moved.lines, 4u);
+    EXPECT_TRUE(moved.areas[0].points[2].isEqualTo(AcGePoint3d(110, 10, 0)));
+
+    // A shell: each face with a positive count an area, the negative ones after it its holes.
+    const AcGePoint3d points[12] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {4, 4, 0}, {6, 4, 0},
+                                    {6, 6, 0}, {4, 6, 0},  {20, 0, 0}, {30, 0, 0}, {30, 10, 0}, {20, 10, 0}};
+    const std::int32_t faces[] = {4, 0, 1, 2, 3, -4, 4, 5, 6, 7, 4, 8, 9, 10, 11, -3, 0, 1, 99};
+    FillSink shell = fills([&](AcGiWorldDraw* wd) {
+        wd->subEntityTraits().setFillType(kAcGiFillAlways);
+        wd->geometry().shell(12, points, sizeof faces / sizeof faces[0], faces);
+    });
+    ASSERT_EQ(shell.areas.size(), 2u);
+    EXPECT_EQ(shell.areas[0].loops, (std::vector<std::uint32_t>{4, 4}));
+    EXPECT_EQ(shell.areas[1].loops, (std::vector<std::uint32_t>{4}));  // its bad hole left out
+
+    // Cut to a clip boundary.
+    FillSink clipped = fills([&](AcGiWorldDraw* wd) {
+        AcGiClipBoundary clip;
+        clip.points = {{5, -5}, {20, 20}};
+        wd->geometry().pushClipBoundary(&clip);
+        wd->subEntityTraits().setFillType(kAcGiFillAlways);
+        wd->geometry().polygon(4, square);
+    });
+    ASSERT_EQ(clipped.areas.size(), 1u);
+    for (const AcGePoint3d& p : clipped.areas[0].points) EXPECT_GE(p.x, 5.0 - 1e-9);
+}
+
+namespace {
+// Answers for one dashed linetype, id 42, with $LTSCALE 2.
+class DashedContext : public AcGiContext {
+public:
+    bool layerTraits(AcDbObjectId, AcGiLayerTraits&) override { return false; }
+    LinetypeKind linetypeKind(AcDbObjectId) override { return kOtherLinetype; }
+    bool linetypeDashes(AcDbObjectId id, std::vector<double>& lengths) override {
+        lengths.clear();
+        if (id != AcDbObjectId::fromValue(42)) return false;
+        lengths = {1.0, -0.5};
+        return true;
+    }
+    double linetypeScale() override { return 2.0; }
+};
+}  // namespace
+
+TEST(AcGiLineStream, LinetypesCutLinesIntoDashesWhenAsked) {
+    DashedContext context;
+    Drawing d([](AcGiWorldDraw* wd) {
+        wd->subEntityTraits().setLineType(AcDbObjectId::fromValue(42));
+        wd->subEntityTraits().setLineTypeScale(0.5);
+        const AcGePoint3d corner[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
+        wd->geometry().polyline(3, corner);
+    });
+    Sink plain;
+    AcGiLineStream solid(&plain, &context);
+    solid.drawEntity(&d);
+    EXPECT_EQ(plain.lines.size(), 2u);  // without the flag: as before
+
+    Sink dashed;
+    AcGiLineStream stream(&dashed, &context);
+    stream.drawEntity(&d, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
+    // Dash 1, gap 0.5 (0.5 x 2 the linetype's): 0-1, 1.5-2.5, 3-4 along the first side,
+    // then the pattern goes on round the corner with its gap: 0.5-1.5, 2-3, 3.5-4.
+    ASSERT_EQ(dashed.lines.size(), 6u);
+    EXPECT_NEAR(dashed.lines[1].a.x, 1.5, 1e-12);
+    EXPECT_NEAR(dashed.lines[2].b.x, 4.0, 1e-12);
+    EXPECT_NEAR(dashed.lines[3].a.y, 0.5, 1e-12);
+    EXPECT_NEAR(dashed.lines[5].a.y, 3.5, 1e-12);
+    EXPECT_NEAR(dashed.lines[5].b.y, 4.0, 1e-12);
+}
