@@ -1,0 +1,99 @@
+#include "RixGraphicsCommands.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "AcDbDatabase.h"
+#include "AcEdPrompts.h"
+#include "CFileException.h"
+#include "CStdioFile.h"
+#include "RixCFileDumpImage.h"
+#include "RixPrompts.h"
+#include "RixStreamDump.h"
+
+const char RixGraphicsCommands::kQaLog[] = "C:\\QA-log.htm";
+
+namespace {
+const char kDumpTitle[] = "Enter Filename for Dump File";
+const char kFirstTitle[] = "Enter First Dump Filename for Comparing Graphics";
+const char kSecondTitle[] = "Enter Second Dump Filename for Comparing Graphics";
+// File dialog flags: a new file, any extension, no question when it exists.
+constexpr int kNewFileFlags = 37;
+
+// The name a prompt allocated, freed on every path.
+struct PromptedName {
+    char* text = nullptr;
+    ~PromptedName() { std::free(text); }
+};
+
+void reportFileError(const char* what, CFileException* e) {
+    acutPrintf("%s: %s\n", what, e->GetErrorMessage().c_str());
+    e->Delete();
+}
+
+AcDbDatabase* workingDatabase() {
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    return services ? services->workingDatabase() : nullptr;
+}
+}  // namespace
+
+void RixGraphicsCommands::grDump() {
+    PromptedName name;
+    if (!promptFileName(kDumpTitle, nullptr, "rgd", kNewFileFlags, &name.text)) return;
+    AcDbDatabase* db = workingDatabase();
+    if (!db) return;
+    RixStreamDump stream(db);
+    bool binary = true;
+    if (!promptYesNo("Create Binary File", &binary, true)) return;
+    if (!stream.openDumpFile(name.text, !binary)) return;
+    try {
+        stream.captureDrawing();
+        stream.closeDumpFile();
+    } catch (CFileException* e) {
+        // The dump is left unfinished, and what the name held before stays.
+        AecRmCString what;
+        what.Format("Failed to write file '%s'", name.text);
+        reportFileError(what, e);
+    }
+}
+
+void RixGraphicsCommands::drawDump() {
+    PromptedName name;
+    if (!promptFileName(kDumpTitle, nullptr, "rgd;*", 0, &name.text)) return;
+    RixCFileDumpImage image;
+    if (image.load(name.text)) image.drawInto(workingDatabase());
+}
+
+void RixGraphicsCommands::compareGraphics() {
+    RixCFileDumpImage first, second;
+    {
+        PromptedName name;
+        if (!promptFileName(kFirstTitle, nullptr, "rgd;*", 0, &name.text) || !first.load(name.text)) return;
+    }
+    {
+        PromptedName name;
+        if (!promptFileName(kSecondTitle, nullptr, "rgd;*", 0, &name.text) || !second.load(name.text)) return;
+    }
+    // Appended to, never emptied: the log is the record of every comparison.
+    CStdioFile log;
+    CFileException error;
+    if (!log.Open(kQaLog, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeText |
+                              CFile::shareExclusive,
+                  &error)) {
+        acutPrintf("Failed to open the QA log '%s': %s\n", kQaLog, error.GetErrorMessage().c_str());
+        return;
+    }
+    try {
+        log.SeekToEnd();
+        int mask = 0, percent = 0;
+        if (first.compare(second, mask, percent, log))
+            acutPrintf("Files are different: differMask = %04x, Difference = %d %%\n", mask, percent);
+        else
+            acutPrintf("No differences found between %s and %s\n", first.fileName(), second.fileName());
+        log.Close();
+    } catch (CFileException* e) {
+        AecRmCString what;
+        what.Format("Failed to write the QA log '%s'", kQaLog);
+        reportFileError(what, e);
+    }
+}
