@@ -1,4 +1,4 @@
-#include "DumpOpcode.h"
+#include "graphics/DumpOpcode.h"
 
 namespace {
 const char* const kNames[kLastDumpOpcode + 1] = {

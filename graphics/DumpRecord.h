@@ -1,5 +1,5 @@
 #pragma once
-#include "AcDbResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
 
 // One record of a binary dump read back: its opcode and its payload as a
 // chain of value cells (RTLONG, RTSTR, RTREAL, RT3DPOINT; a transformation

@@ -1,4 +1,4 @@
-#include "RixCFileDump.h"
+#include "graphics/RixCFileDump.h"
 
 #include <unistd.h>
 
@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "AcDbEntity.h"
-#include "AcGeMatrix3d.h"
-#include "AcGePoint3d.h"
-#include "AcGeVector3d.h"
-#include "AcRxClass.h"
-#include "CFileException.h"
-#include "HostPath.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector3d.h"
+#include "host/rx/AcRxClass.h"
+#include "host/mfc/files/CFileException.h"
+#include "host/win32/HostPath.h"
 
 const char RixCFileDump::kTextHeader[] = "R.I.X. Graphics Dump File (txt) Version  1.00\n";
 const char RixCFileDump::kBinaryHeader[] = "R.I.X. Graphics Dump File (bin) Version  1.00\n";

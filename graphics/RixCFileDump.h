@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "CFile.h"
-#include "DumpOpcode.h"
-#include "DumpRecord.h"
+#include "host/mfc/files/CFile.h"
+#include "graphics/DumpOpcode.h"
+#include "graphics/DumpRecord.h"
 
 class AcDbEntity;
 class AcGeMatrix3d;

@@ -1,14 +1,14 @@
-#include "RixCFileDumpImage.h"
+#include "graphics/RixCFileDumpImage.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "AcEdPrompts.h"
-#include "CFileException.h"
-#include "CStdioFile.h"
-#include "RixCFileDump.h"
-#include "RixHtmlText.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/mfc/files/CFileException.h"
+#include "host/mfc/files/CStdioFile.h"
+#include "graphics/RixCFileDump.h"
+#include "graphics/RixHtmlText.h"
 
 RixCFileDumpImage::RixCFileDumpImage() = default;
 RixCFileDumpImage::~RixCFileDumpImage() = default;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AecRmCString.h"
-#include "RixEntityGraphics.h"
+#include "host/aec/AecRmCString.h"
+#include "graphics/RixEntityGraphics.h"
 
 class AcDbDatabase;
 class CStdioFile;

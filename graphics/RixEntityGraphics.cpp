@@ -1,10 +1,10 @@
-#include "RixEntityGraphics.h"
+#include "graphics/RixEntityGraphics.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "CStdioFile.h"
-#include "RixHtmlText.h"
+#include "host/mfc/files/CStdioFile.h"
+#include "graphics/RixHtmlText.h"
 
 RixEntityGraphics::RixEntityGraphics() = default;
 RixEntityGraphics::~RixEntityGraphics() = default;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AecRmCString.h"
-#include "RixGraphicsEntry.h"
+#include "host/aec/AecRmCString.h"
+#include "graphics/RixGraphicsEntry.h"
 
 class CStdioFile;
 

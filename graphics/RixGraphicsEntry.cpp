@@ -1,8 +1,11 @@
-#include "RixGraphicsEntry.h"
+#include "graphics/RixGraphicsEntry.h"
 
-#include "AcDbLine.h"
-#include "AcDbNameLess.h"
-#include "AecDbUtil.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/tables/AcDbLayerTable.h"
+#include "host/db/tables/AcDbLinetypeTable.h"
+#include "host/db/core/AcDbNameLess.h"
+#include "host/aec/AecDbUtil.h"
 
 RixGraphicsEntry::RixGraphicsEntry() = default;
 RixGraphicsEntry::~RixGraphicsEntry() = default;
@@ -18,13 +21,28 @@ bool RixGraphicsEntry::compare(const RixGraphicsEntry& other, int& mask) const {
     return mask != 0;
 }
 
+namespace {
+// The record of that name in db's table; null when db has none. Looked up in
+// db itself, which need not be the working drawing.
+template <typename Table>
+AcDbObjectId recordOf(AcDbDatabase* db, const char* name) {
+    AcDbObjectId id;
+    Table* table = nullptr;
+    if (db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
+    if (table->getAt(name, id) != Acad::eOk) id.setNull();
+    table->close();
+    return id;
+}
+}  // namespace
+
 void RixGraphicsEntry::draw(AcDbDatabase* db) const {
     if (!db) return;
     auto* line = new AcDbLine();
     line->setDatabaseDefaults(db);
     // A layer or linetype the drawing does not have leaves the default.
-    line->setLayer(m_layer, true);
-    line->setLinetype(m_linetype, true);
+    if (AcDbObjectId layer = recordOf<AcDbLayerTable>(db, m_layer); !layer.isNull()) line->setLayer(layer, true);
+    if (AcDbObjectId linetype = recordOf<AcDbLinetypeTable>(db, m_linetype); !linetype.isNull())
+        line->setLinetype(linetype, true);
     line->setColorIndex(static_cast<Adesk::UInt16>(m_color & 0xFFFF), true);
     line->setStartPoint(m_start);
     line->setEndPoint(m_end);

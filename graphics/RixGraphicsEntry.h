@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "AcGePoint3d.h"
-#include "AecRmCString.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/aec/AecRmCString.h"
 
 class AcDbDatabase;
 

@@ -1,4 +1,4 @@
-#include "RixHtmlText.h"
+#include "graphics/RixHtmlText.h"
 
 AecRmCString rixHtmlText(const char* text) {
     AecRmCString out;

@@ -1,5 +1,5 @@
 #pragma once
-#include "AecRmCString.h"
+#include "host/aec/AecRmCString.h"
 
 // Text put into the QA log's HTML as it reads: names from dump files and
 // file names cannot open tags or entities there.

@@ -1,16 +1,16 @@
-#include "RixStreamDump.h"
+#include "graphics/RixStreamDump.h"
 
-#include "AcArray.h"
-#include "AcDbEntity.h"
-#include "AcDbSymbolTableRecord.h"
-#include "AcEdPrompts.h"
-#include "AecDbDispConfig.h"
-#include "AecDbDispSet.h"
-#include "AecDbDwgData.h"
-#include "AecDbNamedObject.h"
-#include "AecDbUtil.h"
-#include "AecDesc.h"
-#include "AecRxClassDecorator.h"
+#include "host/db/core/AcArray.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/aec/AecDbDispConfig.h"
+#include "host/aec/AecDbDispSet.h"
+#include "host/aec/AecDbDwgData.h"
+#include "host/aec/AecDbNamedObject.h"
+#include "host/aec/AecDbUtil.h"
+#include "host/aec/AecDesc.h"
+#include "host/aec/AecRxClassDecorator.h"
 
 AEC_RX_DEFINE_MEMBERS(RixStreamDump, AecStreamAcad)
 

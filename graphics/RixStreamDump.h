@@ -1,6 +1,6 @@
 #pragma once
-#include "AecStreamAcad.h"
-#include "RixCFileDump.h"
+#include "host/aec/AecStreamAcad.h"
+#include "graphics/RixCFileDump.h"
 
 class AcDbDatabase;
 class AcDbEntity;

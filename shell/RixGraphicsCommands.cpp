@@ -1,15 +1,15 @@
-#include "RixGraphicsCommands.h"
+#include "shell/RixGraphicsCommands.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include "AcDbDatabase.h"
-#include "AcEdPrompts.h"
-#include "CFileException.h"
-#include "CStdioFile.h"
-#include "RixCFileDumpImage.h"
-#include "RixPrompts.h"
-#include "RixStreamDump.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/ap/AcEdPrompts.h"
+#include "host/mfc/files/CFileException.h"
+#include "host/mfc/files/CStdioFile.h"
+#include "graphics/RixCFileDumpImage.h"
+#include "shell/RixPrompts.h"
+#include "graphics/RixStreamDump.h"
 
 const char RixGraphicsCommands::kQaLog[] = "C:\\QA-log.htm";
 
