@@ -47,3 +47,11 @@ TEST_F(RixUiCmdDwgProbixTest, OtherObjectsGetNone) {
     EXPECT_EQ(group->getObjectMenu(&desc, nullptr), nullptr);
     EXPECT_EQ(group->onObjectMenuCommand(257), 0);
 }
+
+TEST_F(RixUiCmdDwgProbixTest, TheGraphicsDumpCommandsAreRegistered) {
+    AecUiCmd* group = theApp()->cmdGroup(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_STREQ(group->commandName(166), "rix_grdump");
+    EXPECT_STREQ(group->commandName(167), "rix_drawdump");
+    EXPECT_STREQ(group->commandName(170), "rix_comparegraphics");
+}
