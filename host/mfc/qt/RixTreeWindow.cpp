@@ -453,6 +453,18 @@ std::string RixTreeWindow::describe() const {
     return s;
 }
 
+bool RixTreeWindow::clickItem(HTREEITEM item) {
+    if (!valid(item)) return false;
+    QPointer<RixTreeWindow> self(this);
+    if (!select(nodeOf(item), TVC_BYMOUSE)) return false;
+    if (self && widget()) {
+        NMHDR header;
+        header.code = NM_CLICK;
+        notify(header);
+    }
+    return true;
+}
+
 bool RixTreeWindow::userInput(const std::string& answer) {
     // The first item with that text, breadth first.
     std::vector<int32_t> level = m_model->childrenOf(RixTreeModel::kNone);

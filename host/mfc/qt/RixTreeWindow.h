@@ -17,6 +17,11 @@ public:
     QWidget* clientWidget() const override;
     std::string describe() const override;
     bool userInput(const std::string& answer) override;
+    // What a left click on the item does: it is selected by mouse
+    // (TVN_SELCHANGING, TVN_SELCHANGED with TVC_BYMOUSE), then NM_CLICK.
+    // False when the item is not one of the tree's or the selection was
+    // refused.
+    bool clickItem(HTREEITEM item);
 
     static HTREEITEM handleOf(int node) { return reinterpret_cast<HTREEITEM>(static_cast<UINT_PTR>(node + 1)); }
     static int nodeOf(HTREEITEM item) { return static_cast<int>(reinterpret_cast<UINT_PTR>(item)) - 1; }

@@ -113,7 +113,11 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     }
     w->markCreated();
     w->reportSize();
-    if ((static_cast<DWORD>(cs.style) & WS_VISIBLE) && w->widget()) w->widget()->show();
+    if (w->widget()) {
+        // A child without WS_VISIBLE stays hidden when its parent shows.
+        if (static_cast<DWORD>(cs.style) & WS_VISIBLE) w->widget()->show();
+        else if (static_cast<DWORD>(cs.style) & WS_CHILD) w->widget()->hide();
+    }
     return TRUE;
 }
 
