@@ -1,11 +1,26 @@
 #include "host/app/frontend/HostConsoleFrontEnd.h"
 
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/app/frontend/HostScriptInput.h"
+
+HostConsoleFrontEnd::HostConsoleFrontEnd() {
+    if (QCoreApplication::instance()) return;
+    // Never on the desktop, whatever display there is.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "rixhost";
+    static char* argv[] = {name, nullptr};
+    m_application = std::make_unique<QApplication>(argc, argv);
+    m_application->setQuitOnLastWindowClosed(false);
+}
+
+HostConsoleFrontEnd::~HostConsoleFrontEnd() = default;
 
 std::unique_ptr<AcEdInputSource> HostConsoleFrontEnd::interactiveInput() {
     return std::make_unique<HostScriptInput>(stdin, !isatty(fileno(stdin)), "standard input");
