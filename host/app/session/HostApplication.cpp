@@ -27,6 +27,7 @@
 #include "host/app/commands/HostTextCommands.h"
 #include "host/app/commands/HostUndoCommands.h"
 #include "host/app/commands/HostVariableCommands.h"
+#include "host/app/automation/HostWindowCommand.h"
 #include "host/app/window/HostWindowFrontEnd.h"
 
 #ifndef RIX_VERSION
@@ -183,6 +184,7 @@ int HostApplication::run(int argc, char** argv) {
     HostBlockCommands::registerCommands();
     HostTableCommands::registerCommands();
     HostInfoCommands::registerCommands();
+    HostWindowCommand::registerCommands();
 
     if (!openDrawings() || !feedInput()) {
         shutDown();

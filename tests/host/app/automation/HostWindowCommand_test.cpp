@@ -1,0 +1,105 @@
+// -WINDOW through rixhost --batch, on the windows of a test module.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+
+#include "tests/host/app/session/HostRun.h"
+
+namespace {
+
+HostRun runWithWindows(const std::string& input, const std::string& args = "--batch") {
+    return HostRun::run(args + " --module " + HostRun::bin("rixtest_windows.arx"), input);
+}
+
+}  // namespace
+
+TEST(HostWindowCommand, ListDumpSelectMenuAndCloseDriveTheModulesWindows) {
+    HostRun r = runWithWindows(
+        "rixtest_window\nTest Window 2\n"
+        "rixtest_window\n\n"
+        "-WINDOW\n\n"  // Enter: List
+        "-WINDOW S\nTest Window 2\ndrawing.dxf/Block Table/*Model_Space/Line <1F>\n"
+        "-window d test window 2\n"
+        "-WINDOW menu\nTest Window 2\nview/more/deep\n"
+        "-WINDOW M\nTest Window 2\n201\n"
+        "-WINDOW Dump\nTest Window 2\n"
+        "-WINDOW C Test Window\n"
+        "-WINDOW L\n"
+        "-WINDOW Close\n\n"
+        "-WINDOW List\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"Enter an option [List/Dump/Menu/Select/Close] <List>: ",
+                           "Test Window\tRixTestWindowFrame\nTest Window 2\tRixTestWindowFrame\n",
+                           "Enter window title: Test Window 2", "Enter node path: drawing.dxf/Block Table",
+                           "rixtest: Selected Line <1F> by mouse\nrixtest: Click\n",
+                           "Window \"Test Window 2\" (RixTestWindowFrame)\nPane 0,0 (RixTestTreePane)\nTree 301:\n",
+                           "      *Model_Space\n*       Line <1F>\n",
+                           "Static: Selected Line <1F> by mouse\n",
+                           "rixtest: Menu 1 opens\nrixtest: Menu 3 opens\nrixtest: Command 214\n",
+                           "rixtest: Menu 0 opens\nrixtest: Command 201\n", "Static: Command 201\n",
+                           "rixtest: Closing Test Window\n", "<List>: L\n", "Test Window 2\tRixTestWindowFrame\n",
+                           "Enter window title <Test Window 2>: ", "rixtest: Closing Test Window 2\n",
+                           "No module window is open.\n"}))
+        << r.output;
+}
+
+TEST(HostWindowCommand, ErrorsSayWhatIsWrongInOneLineAndChangeNothing) {
+    HostRun r = runWithWindows(
+        "-WINDOW D\n"
+        "rixtest_window\nTest Window\n"
+        "rixtest_stubborn\nTest Window 2\n"
+        "rixtest_window\nOther\n"
+        "-WINDOW D\nTest\n"
+        "-WINDOW D\nNobody\n"
+        "-WINDOW S\nOther\ndrawing.dxf/Layer Table/Roof\n"
+        "-WINDOW S\nOther\n\n"
+        "-WINDOW M\nOther\nView/Grayed\n"
+        "-WINDOW M\nOther\n4711\n"
+        "-WINDOW M\nOther\nView/More\n"
+        "-WINDOW M\nOther\nEdit/Undo\n"
+        "-WINDOW C\nTest Window 2\n"
+        "-WINDOW Frobnicate\n\n"
+        "-WINDOW L\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"<List>: D\nNo module window is open.\n",
+                           "\"Test\" is ambiguous: \"Test Window\" \"Test Window 2\".\n",
+                           "No window is titled \"Nobody\".\n",
+                           "No node \"drawing.dxf/Layer Table/Roof\" in window \"Other\": below \"drawing.dxf/Layer "
+                           "Table\" nothing matches \"Roof\".\n",
+                           "No node path given.\n", "Menu item \"View/Grayed\" is disabled.\n",
+                           "Window \"Other\" has no menu command 4711.\n", "\"View/More\" is a menu, not a command.\n",
+                           "Window \"Other\" has no menu item \"Edit/Undo\".\n", "rixtest: Close refused\n",
+                           "Window \"Test Window 2\" stayed open.\n", "Invalid option keyword.\n",
+                           "Other\tRixTestWindowFrame\nTest Window\tRixTestWindowFrame\nTest Window 2\tRixTestWindowFrame\n"}))
+        << r.output;
+    // Nothing was selected or run by the failed attempts.
+    EXPECT_EQ(r.output.find("by mouse"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("rixtest: Command"), std::string::npos) << r.output;
+}
+
+TEST(HostWindowCommand, WindowsLeftOpenGoWithTheirModule) {
+    HostRun r = runWithWindows("rixtest_window\nTest Window\nARXUNLOAD rixtest_windows.arx\n-WINDOW L\n"
+                               "ARXLOAD " + HostRun::bin("rixtest_windows.arx") + "\nrixtest_window\nAgain\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"rixtest_windows.arx unloaded.", "No module window is open.", "rixtest_windows.arx loaded."}))
+        << r.output;
+}
+
+TEST(HostWindowCommand, ScreenshotsHoldTheModulesWindowsPainted) {
+    // One --command text of several lines: the path is the answer after the title.
+    HostRun r = runWithWindows("", "--command \"rixtest_window Shot Window\" "
+                                   "--command \"-WINDOW S Shot Window\ndrawing.dxf/Layer Table/Walls\" "
+                                   "--screenshot shot.png");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.has("Screenshot written to shot-1.png")) << r.output;
+    QImage shot(QString::fromStdString(r.dir + "/shot-1.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.width(), 640);
+    // The tree pane shows its labels and the selection: many colours there,
+    // where an unpainted pane would have one.
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height() / 2; ++y)
+        for (int x = 0; x < 200; ++x) colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 10u);
+}
