@@ -70,7 +70,7 @@ bool RixAcDbDatabaseHandler::summaryInfo(const AcRxObject* object, AecDesc& desc
     desc.stream(label(6), pointerText(db, text));
     text.Format("%d", static_cast<int>(db->approxNumObjects()));
     desc.stream(label(142), text);
-    text.Format("%d", db->dwgFileWasSavedByAutodeskSoftware() ? 1 : 0);
+    text.Format("%d", db->dwgFileWasSavedByHostMaker() ? 1 : 0);
     desc.stream(label(143), text);
     const char* fileName = nullptr;
     const Acad::ErrorStatus es = db->getFilename(fileName);

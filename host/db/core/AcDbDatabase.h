@@ -115,7 +115,7 @@ public:
     AcDb::MaintenanceReleaseVersion originalFileMaintenanceVersion() const { return m_originalFileMaintenance; }
     AcDb::AcDbDwgVersion originalFileSavedByVersion() const { return m_originalSavedByVersion; }
     AcDb::MaintenanceReleaseVersion originalFileSavedByMaintenanceVersion() const { return m_originalSavedByMaintenance; }
-    bool dwgFileWasSavedByAutodeskSoftware() const { return m_savedByHostMaker; }
+    bool dwgFileWasSavedByHostMaker() const { return m_savedByHostMaker; }
     // Set by the drawing reader and writer.
     void setFileHistory(const char* originalFileName, AcDb::AcDbDwgVersion version,
                         AcDb::MaintenanceReleaseVersion maintenance, AcDb::AcDbDwgVersion savedBy,
