@@ -87,6 +87,7 @@ struct AcGiLineStream::Frame {
     AcDbObjectId plotStyle;
     AcGiFillType fill = kAcGiFillNever;
     long marker = -1;
+    bool linetypeRunsOn = false;
     bool layerKnown = false;
     AcGiLayerTraits layerTraits;
     AcGiEffectiveTraits eff;
@@ -108,6 +109,7 @@ struct AcGiLineStream::Frame {
         plotStyle.setNull();
         fill = kAcGiFillNever;
         marker = -1;
+        linetypeRunsOn = false;
         subPushed = 0;
     }
 };
@@ -125,12 +127,17 @@ class AcGiLineStream::Chain {
 public:
     // Lines of a drawable whose layer is on, with no clip boundary, go
     // straight to the sink.
-    // Each primitive starts its linetype's pattern afresh.
+    // Each primitive starts its linetype's pattern afresh, unless the drawable lets it run on.
     explicit Chain(AcGiLineStream& stream)
         : m_stream(stream),
           m_sink(stream.m_sink),
-          m_direct(!stream.m_suppressed && stream.m_clips.empty() && !stream.m_dashes.isOn()) {
-        stream.m_dashes.restart();
+          m_direct(!stream.m_suppressed && stream.m_clips.empty() && (!stream.m_dashes.isOn() || stream.m_inText)) {
+        if (!stream.top().linetypeRunsOn) stream.m_dashes.restart();
+    }
+    // A polyline's vertex: the pattern starts again from it, unless it runs on.
+    void vertex(const AcGePoint3d& modelPoint) {
+        to(modelPoint);
+        if (!m_stream.top().linetypeRunsOn) m_stream.m_dashes.restart();
     }
     void to(const AcGePoint3d& modelPoint) { toWorldPoint(m_stream.toWorld(modelPoint)); }
     void toWorldPoint(const AcGePoint3d& w) {
@@ -439,6 +446,7 @@ void AcGiLineStream::setLineTypeScale(double scale) {
     traitChanged(kLineTypeScale);
 }
 void AcGiLineStream::setThickness(double thickness) { top().thickness = thickness; }
+void AcGiLineStream::setLinetypeRunsOn(bool on) { top().linetypeRunsOn = on; }
 void AcGiLineStream::setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) {
     top().plotStyleType = type;
     top().plotStyle = plotStyleId;
@@ -612,7 +620,8 @@ void AcGiLineStream::applyLinetype(const Frame& f) {
 
 void AcGiLineStream::line(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (m_suppressed || m_aborted) return;
-    if (m_dashes.isOn()) {
+    if (m_dashes.isOn() && !m_inText) {
+        m_shortestDashPeriod = std::min(m_shortestDashPeriod, m_dashes.period());
         m_dashes.cut(start, end, [this](const AcGePoint3d& a, const AcGePoint3d& b) { solidLine(a, b); });
         return;
     }
@@ -947,7 +956,7 @@ bool AcGiLineStream::polyline(std::uint32_t count, const AcGePoint3d* points, co
         chain.to(points[0]);
         return m_aborted;
     }
-    for (std::uint32_t i = 0; i < count; ++i) chain.to(points[i]);
+    for (std::uint32_t i = 0; i < count; ++i) chain.vertex(points[i]);
     return m_aborted;
 }
 
@@ -955,7 +964,7 @@ bool AcGiLineStream::polygon(std::uint32_t count, const AcGePoint3d* points) {
     if (m_aborted) return true;
     if (!points || count < 2) return polyline(count, points);
     Chain chain(*this);
-    for (std::uint32_t i = 0; i <= count; ++i) chain.to(points[i % count]);
+    for (std::uint32_t i = 0; i <= count; ++i) chain.vertex(points[i % count]);
     if (count >= 3 && filling()) {
         m_fillPoints.clear();
         m_fillLoops.assign(1, count);
@@ -1050,6 +1059,7 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
     const AcGePoint3d start = toWorld(position);
     const AcGiStrokeFont& font = AcGiStrokeFont::instance();
     std::string_view msg(message);
+    m_inText = true;
     double advance = 0.0;
     for (std::size_t pos = 0; pos < msg.size() && !m_aborted;) {
         char32_t c = AcGiStrokeFont::nextCodePoint(msg, pos);
@@ -1077,6 +1087,7 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
         }
         advance += AcGiStrokeFont::kAdvance;
     }
+    m_inText = false;
     return m_aborted;
 }
 

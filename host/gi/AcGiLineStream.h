@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "host/ge/AcGeMatrix3d.h"
@@ -61,6 +62,10 @@ public:
     std::uint64_t lineCount() const { return m_lineCount; }
     // How many curves (circles, arcs, ellipses, splines) were cut into chords.
     std::uint64_t curveCount() const { return m_curveCount; }
+    // The shortest linetype pattern lines were cut by since the last reset
+    // (infinite when none were), so a view can tell when dashes are too fine to show.
+    double shortestDashPeriod() const { return m_shortestDashPeriod; }
+    void resetShortestDashPeriod() { m_shortestDashPeriod = std::numeric_limits<double>::infinity(); }
 
     // AcGiWorldDraw
     AcGiWorldGeometry& geometry() const override;
@@ -115,6 +120,7 @@ public:
     void setLineTypeScale(double scale) override;
     void setThickness(double thickness) override;
     void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) override;
+    void setLinetypeRunsOn(bool on) override;
     void setEntityTraits(const AcGiEntityTraits& traits) override;
     std::uint16_t color() const override;
     AcCmEntityColor trueColor() const override;
@@ -203,8 +209,10 @@ private:
     AcGiContext::LinetypeKind m_cachedLinetypeKind = AcGiContext::kOtherLinetype;
 
     // The dashes lines are cut into now (with kDrawLinetypes), for the
-    // linetype and scale they were made for.
+    // linetype and scale they were made for; text is drawn without them.
     AcGiDashPattern m_dashes;
+    bool m_inText = false;
+    double m_shortestDashPeriod = std::numeric_limits<double>::infinity();
     AcDbObjectId m_dashLinetype;
     double m_dashScale = 0.0;
     std::vector<double> m_dashLengths;

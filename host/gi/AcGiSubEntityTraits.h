@@ -24,6 +24,12 @@ public:
     virtual void setLineTypeScale(double scale) = 0;
     virtual void setThickness(double thickness) = 0;
     virtual void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) = 0;
+    // On, the linetype's pattern runs on from one primitive to the next and
+    // round a polyline's vertices (a polyline whose linetype is generated
+    // continuously); off, as a drawable starts, each primitive and each
+    // vertex of a polyline starts it afresh. Streams that draw no linetypes
+    // leave it.
+    virtual void setLinetypeRunsOn(bool on) { (void)on; }
 
     virtual std::uint16_t color() const = 0;
     virtual AcCmEntityColor trueColor() const = 0;

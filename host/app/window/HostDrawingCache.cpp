@@ -1,6 +1,7 @@
 #include "host/app/window/HostDrawingCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <strings.h>
 
 #include "host/db/tables/AcDbBlockTableRecord.h"
@@ -35,6 +36,8 @@ HostBox boxOf(const std::vector<HostViewLine>& lines, const std::vector<HostView
 bool changesGraphics(const char* name) {
     return name && (strcasecmp(name, "FILLMODE") == 0 || strcasecmp(name, "LTSCALE") == 0);
 }
+// The variables that change only how the lines are shown.
+bool changesView(const char* name) { return name && strcasecmp(name, "LWDISPLAY") == 0; }
 }  // namespace
 
 HostDrawingCache::HostDrawingCache(AcDbDatabase* db) : m_db(db) {
@@ -135,10 +138,19 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.fills.clear();
     m_collector.setTarget(&target.lines);
     m_collector.setFillTarget(&target.fills);
+    target.wholeLines.clear();
+    target.dashPeriod = 0.0;
     const std::uint64_t curves = m_stream->curveCount();
+    m_stream->resetShortestDashPeriod();
     m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
-    m_collector.setTarget(nullptr);
     m_collector.setFillTarget(nullptr);
+    if (std::isfinite(m_stream->shortestDashPeriod())) {
+        target.dashPeriod = m_stream->shortestDashPeriod();
+        m_collector.setTarget(&target.wholeLines);
+        m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits);
+        target.wholeLines.shrink_to_fit();
+    }
+    m_collector.setTarget(nullptr);
     target.lines.shrink_to_fit();
     target.box = boxOf(target.lines, target.fills);
     target.highlighted = entity->isHighlighted();
@@ -254,7 +266,9 @@ void HostDrawingCache::objectModified(const AcDbDatabase*, const AcDbObject* obj
 void HostDrawingCache::objectErased(const AcDbDatabase*, const AcDbObject* object, bool) { noteObject(object, false); }
 
 void HostDrawingCache::headerSysVarChanged(const AcDbDatabase*, const char* name, bool success) {
-    if (!success || !changesGraphics(name) || m_rebuild) return;
+    if (!success) return;
+    if (changesView(name)) changed();
+    if (!changesGraphics(name) || m_rebuild) return;
     m_rebuild = true;
     changed();
 }

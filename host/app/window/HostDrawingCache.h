@@ -25,6 +25,10 @@ public:
         HostBox box;  // of its lines and fills; empty when it draws nothing
         std::vector<HostViewLine> lines;
         std::vector<HostViewFill> fills;
+        // Lines cut into a linetype's dashes are kept whole as well, for a
+        // view in which the pattern (dashPeriod long) is too fine to show.
+        std::vector<HostViewLine> wholeLines;
+        double dashPeriod = 0.0;
         bool alive = false;
         bool highlighted = false;
         bool unbounded = false;  // a ray or construction line: not part of the extents

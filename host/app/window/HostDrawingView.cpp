@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostFillRasterizer.h"
 #include "host/app/window/HostLineRasterizer.h"
@@ -18,6 +19,21 @@ constexpr int kPickRadius = 4;   // pixels
 constexpr int kDragStart = 4;    // pixels a press moves before it drags
 constexpr int kDash = 3;         // pixels of the highlight's dashes
 constexpr double kMargin = 0.05; // of the extents, around them when zoomed to them
+constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
+constexpr int kDefaultWeight = 25;  // hundredths of a millimetre
+constexpr int kMaxWeight = 211;
+constexpr double kFinestDashes = 4.0;  // pixels a linetype's pattern takes at least to be shown
+
+// How many pixels wide a lineweight is drawn.
+int pixelsOf(std::int16_t weight, double pixelRatio) {
+    if (weight < 0) weight = kDefaultWeight;
+    return std::max(1, static_cast<int>(std::lround(weight * 0.01 * kPixelsPerMillimetre * pixelRatio)));
+}
+
+// What a pick meets: a dashed line in its gaps too.
+const std::vector<HostViewLine>& pickLines(const HostDrawingCache::Entity& e) {
+    return e.wholeLines.empty() ? e.lines : e.wholeLines;
+}
 
 double segmentDistance(const HostViewLine& l, double x, double y) {
     double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -134,19 +150,44 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     std::vector<double> corners;
     auto fill = [&](const HostDrawingCache::Entity& e) {
         for (const HostViewFill& f : e.fills) {
+            const std::uint32_t argb = f.mask ? kBackground : 0xFF000000u | f.rgb;
             corners.resize(f.xy.size());
+            double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
             for (std::size_t i = 0; i + 1 < f.xy.size(); i += 2) {
                 corners[i] = ox + f.xy[i] * s;
                 corners[i + 1] = oy - f.xy[i + 1] * s;
+                minX = std::min(minX, corners[i]);
+                maxX = std::max(maxX, corners[i]);
+                minY = std::min(minY, corners[i + 1]);
+                maxY = std::max(maxY, corners[i + 1]);
             }
-            filler.fill(corners.data(), f.loopSizes.data(), f.loopSizes.size(),
-                        f.mask ? kBackground : 0xFF000000u | f.rgb);
+            // An area within a pixel, as most are in a drawing seen whole, is that pixel.
+            if (maxX - minX < 1.0 && maxY - minY < 1.0) raster.point((minX + maxX) / 2, (minY + maxY) / 2, argb);
+            else filler.fill(corners.data(), f.loopSizes.data(), f.loopSizes.size(), argb);
         }
     };
+    // Lineweights shown ($LWDISPLAY): lines as many pixels wide as their weights.
+    const bool weights = m_cache->database() && m_cache->database()->lwdisplay();
+    int widths[kMaxWeight + 1] = {};
+    if (weights)
+        for (int wt = 0; wt <= kMaxWeight; ++wt) widths[wt] = pixelsOf(static_cast<std::int16_t>(wt), pixelRatio);
+    const int defaultWidth = pixelsOf(-3, pixelRatio);
     auto draw = [&](const HostDrawingCache::Entity& e, int dash) {
-        for (const HostViewLine& l : e.lines) {
+        const bool whole = !e.wholeLines.empty() && e.dashPeriod * s < kFinestDashes;
+        for (const HostViewLine& l : whole ? e.wholeLines : e.lines) {
             double x0 = ox + l.x1 * s, y0 = oy - l.y1 * s, x1 = ox + l.x2 * s, y1 = oy - l.y2 * s;
             std::uint32_t argb = 0xFF000000u | l.rgb;
+            if (weights) {
+                int width = l.weight >= 0 && l.weight <= kMaxWeight ? widths[l.weight] : defaultWidth;
+                if (width > 1) {
+                    if (!dash && std::fabs(x1 - x0) < 1.0 && std::fabs(y1 - y0) < 1.0) {
+                        for (int k = 0; k < width * width; ++k) raster.point(x0 + k % width, y0 + k / width, argb);
+                    } else {
+                        raster.line(x0, y0, x1, y1, argb, dash, width);
+                    }
+                    continue;
+                }
+            }
             // Lines within a pixel, as most are in a drawing seen whole, are points.
             if (!dash && std::fabs(x1 - x0) < 1.0 && std::fabs(y1 - y0) < 1.0) raster.point(x0, y0, argb);
             else raster.line(x0, y0, x1, y1, argb, dash);
@@ -184,7 +225,7 @@ AcDbObjectId HostDrawingView::entityAt(const QPoint& pixel) {
     double bestDistance = tolerance;
     const auto& entities = m_cache->entities();
     for (std::uint32_t slot : found)
-        for (const HostViewLine& l : entities[slot].lines) {
+        for (const HostViewLine& l : pickLines(entities[slot])) {
             double d = segmentDistance(l, x, y);
             if (d <= bestDistance) {
                 bestDistance = d;
@@ -210,7 +251,7 @@ AcDbObjectIdArray HostDrawingView::entitiesInBand(const QPoint& from, const QPoi
         const HostDrawingCache::Entity& e = entities[slot];
         bool take = band.contains(e.box);
         if (!take && !window)
-            for (const HostViewLine& l : e.lines) {
+            for (const HostViewLine& l : pickLines(e)) {
                 double a = l.x1, b = l.y1, c = l.x2, d = l.y2;
                 if (HostLineRasterizer::clip(a, b, c, d, band.minX, band.minY, band.maxX, band.maxY)) {
                     take = true;

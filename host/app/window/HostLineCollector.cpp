@@ -12,7 +12,8 @@ std::uint32_t HostLineCollector::color() const {
 
 void HostLineCollector::wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (!m_lines) return;
-    m_lines->push_back({start.x, start.y, end.x, end.y, color()});
+    const std::int16_t weight = m_stream ? m_stream->effectiveTraits().lineWeight : std::int16_t(-3);
+    m_lines->push_back({start.x, start.y, end.x, end.y, color(), weight});
 }
 
 void HostLineCollector::wcsFill(const AcGePoint3d* points, const std::uint32_t* loopSizes, std::uint32_t loopCount) {

@@ -6,11 +6,13 @@
 
 class AcGiLineStream;
 
-// One world line as the drawing view shows it: its ends in the XY plane and
-// its resolved colour (0x00RRGGBB).
+// One world line as the drawing view shows it: its ends in the XY plane,
+// its resolved colour (0x00RRGGBB) and lineweight (hundredths of a
+// millimetre, or -3 for the default).
 struct HostViewLine {
     double x1, y1, x2, y2;
     std::uint32_t rgb;
+    std::int16_t weight = -3;
 };
 
 // One filled area as the drawing view shows it: its loops' corners in the

@@ -159,7 +159,8 @@ Acad::ErrorStatus AcDb2dPolyline::subErase(bool erasing) {
 
 bool AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     std::vector<AcDbPlineVertex> v = planeVertices(drawnVertices(), m_defaultStartWidth, m_defaultEndWidth);
-    AcDbPlineDrawing::draw(wd, v.data(), v.size(), isClosed(), m_elevation, normal(), thickness());
+    AcDbPlineDrawing::draw(wd, v.data(), v.size(), isClosed(), m_elevation, normal(), thickness(),
+                           isLinetypeGenerationOn());
     return true;
 }
 

@@ -209,11 +209,12 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& transform) {
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     if (m_constantWidth == 0.0) {
-        AcDbPlineDrawing::draw(wd, m_vertices.data(), m_vertices.size(), isClosed(), m_elevation, normal(), thickness());
+        AcDbPlineDrawing::draw(wd, m_vertices.data(), m_vertices.size(), isClosed(), m_elevation, normal(), thickness(),
+                               hasPlinegen());
         return true;
     }
     std::vector<AcDbPlineVertex> v = effectiveVertices();
-    AcDbPlineDrawing::draw(wd, v.data(), v.size(), isClosed(), m_elevation, normal(), thickness());
+    AcDbPlineDrawing::draw(wd, v.data(), v.size(), isClosed(), m_elevation, normal(), thickness(), hasPlinegen());
     return true;
 }
 

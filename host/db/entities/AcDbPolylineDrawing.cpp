@@ -115,8 +115,9 @@ bool arcOf(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, AcGePoi
 }
 
 void draw(AcGiWorldDraw* wd, const AcDbPlineVertex* vertices, std::size_t count, bool closed, double elevation,
-          const AcGeVector3d& normal, double thickness) {
+          const AcGeVector3d& normal, double thickness, bool linetypeGeneration) {
     if (!wd || !vertices || count == 0) return;
+    wd->subEntityTraits().setLinetypeRunsOn(linetypeGeneration);
     if (!std::isfinite(elevation)) elevation = 0.0;
     AcGiWorldGeometry& g = wd->geometry();
     g.pushModelTransform(AcDbPlanar::unitNormal(normal));

@@ -19,10 +19,12 @@ struct AcDbPlineVertex {
 
 // The graphics and extents of 2D polylines (lightweight, old-style, hatch
 // boundaries): segments in the plane of the normal at the elevation; a wide
-// segment is drawn as its outline, a thick polyline also at its height.
+// segment is drawn as a filled area, a thick polyline also at its height.
+// With linetype generation on the linetype's pattern runs on round the
+// vertices; off, it starts again at each vertex.
 namespace AcDbPlineDrawing {
 void draw(AcGiWorldDraw* wd, const AcDbPlineVertex* vertices, std::size_t count, bool closed, double elevation,
-          const AcGeVector3d& normal, double thickness = 0.0);
+          const AcGeVector3d& normal, double thickness = 0.0, bool linetypeGeneration = false);
 void addExtents(AcDbExtents& extents, const AcDbPlineVertex* vertices, std::size_t count, bool closed,
                 double elevation, const AcGeVector3d& normal, double thickness = 0.0);
 // The arc of a bulged segment; false for a straight one (bulge 0, or coincident ends).

@@ -381,26 +381,31 @@ public:
 
 TEST(AcGiLineStream, LinetypesCutLinesIntoDashesWhenAsked) {
     DashedContext context;
-    Drawing d([](AcGiWorldDraw* wd) {
-        wd->subEntityTraits().setLineType(AcDbObjectId::fromValue(42));
-        wd->subEntityTraits().setLineTypeScale(0.5);
-        const AcGePoint3d corner[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
-        wd->geometry().polyline(3, corner);
-    });
-    Sink plain;
-    AcGiLineStream solid(&plain, &context);
-    solid.drawEntity(&d);
-    EXPECT_EQ(plain.lines.size(), 2u);  // without the flag: as before
+    for (bool runsOn : {false, true}) {
+        Drawing d([runsOn](AcGiWorldDraw* wd) {
+            wd->subEntityTraits().setLineType(AcDbObjectId::fromValue(42));
+            wd->subEntityTraits().setLineTypeScale(0.5);
+            wd->subEntityTraits().setLinetypeRunsOn(runsOn);
+            const AcGePoint3d corner[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
+            wd->geometry().polyline(3, corner);
+            wd->geometry().text(AcGePoint3d(0, 10, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, "I");
+        });
+        Sink plain;
+        AcGiLineStream solid(&plain, &context);
+        solid.drawEntity(&d);
+        std::size_t textLines = plain.lines.size() - 2;  // without the flag: as before
 
-    Sink dashed;
-    AcGiLineStream stream(&dashed, &context);
-    stream.drawEntity(&d, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
-    // Dash 1, gap 0.5 (0.5 x 2 the linetype's): 0-1, 1.5-2.5, 3-4 along the first side,
-    // then the pattern goes on round the corner with its gap: 0.5-1.5, 2-3, 3.5-4.
-    ASSERT_EQ(dashed.lines.size(), 6u);
-    EXPECT_NEAR(dashed.lines[1].a.x, 1.5, 1e-12);
-    EXPECT_NEAR(dashed.lines[2].b.x, 4.0, 1e-12);
-    EXPECT_NEAR(dashed.lines[3].a.y, 0.5, 1e-12);
-    EXPECT_NEAR(dashed.lines[5].a.y, 3.5, 1e-12);
-    EXPECT_NEAR(dashed.lines[5].b.y, 4.0, 1e-12);
+        Sink dashed;
+        AcGiLineStream stream(&dashed, &context);
+        stream.drawEntity(&d, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
+        EXPECT_DOUBLE_EQ(stream.shortestDashPeriod(), 1.5);
+        // Dash 1, gap 0.5 (0.5 x 2 the linetype's): 0-1, 1.5-2.5, 3-4 along the first side. Round the
+        // corner the pattern starts again, or runs on with its gap: 0.5-1.5, 2-3, 3.5-4. Text is not dashed.
+        ASSERT_EQ(dashed.lines.size(), 6u + textLines) << runsOn;
+        EXPECT_NEAR(dashed.lines[1].a.x, 1.5, 1e-12);
+        EXPECT_NEAR(dashed.lines[2].b.x, 4.0, 1e-12);
+        EXPECT_NEAR(dashed.lines[3].a.y, runsOn ? 0.5 : 0.0, 1e-12);
+        EXPECT_NEAR(dashed.lines[5].a.y, runsOn ? 3.5 : 3.0, 1e-12);
+        EXPECT_NEAR(dashed.lines[5].b.y, 4.0, 1e-12);
+    }
 }
