@@ -123,10 +123,9 @@ AcRxClass* DxfDatabaseReader::classOfType(std::string_view type) {
     return objectClassOfType(type);  // more types than slots
 }
 
-AcRxClass* DxfDatabaseReader::objectClassOfType(std::string_view type) const {
-    auto known = m_classesByDxfName.find(type);
-    if (known == m_classesByDxfName.end() || !known->second->isDerivedFrom(AcDbObject::desc())) return nullptr;
-    return known->second;
+AcRxClass* DxfDatabaseReader::objectClassOfType(std::string_view type) {
+    AcRxClass* known = acdbClassFromDxfName(type);
+    return known && known->isDerivedFrom(AcDbObject::desc()) ? known : nullptr;
 }
 
 void DxfDatabaseReader::warn(std::uint64_t handle, const char* what) {
@@ -147,13 +146,6 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
 
 std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
     m_db = std::make_unique<AcDbDatabase>(false, true);
-    AcRxDictionaryIterator* it = acrxClassDictionary()->newIterator();
-    for (; !it->done(); it->next()) {
-        auto* cls = static_cast<AcRxClass*>(it->object());
-        if (cls && *cls->dxfName() && !m_classesByDxfName.count(cls->dxfName()))
-            m_classesByDxfName[cls->dxfName()] = cls;
-    }
-    delete it;
     m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
         m_report.warnings.push_back(message);
     });
@@ -239,7 +231,6 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
 
 AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEntitySection) {
     std::string_view type = raw.type;
-    const char* className = nullptr;
     if (type == "TABLE") {
         const DxfTag* name = raw.find(2);
         int index = name ? dxfTableIndexOf(name->text) : -1;
@@ -248,37 +239,17 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
     }
     int tableIndex = m_currentTable.isNull() ? -1 : dxfTableIndexOf(type);
     if (tableIndex >= 0) return createByClassName(kDxfTables[tableIndex].recordClass);
-    if (type == "POLYLINE") {
-        int flags = intTag(raw, 70);
-        m_complexIs3d = (flags & 8) != 0;
-        m_complexIsMesh = (flags & (16 | 64)) != 0;
-        className = (flags & 64) ? "AcDbPolyFaceMesh"
-                  : (flags & 16) ? "AcDbPolygonMesh"
-                  : (flags & 8) ? "AcDb3dPolyline" : "AcDb2dPolyline";
-    } else if (type == "VERTEX") {
-        int flags = intTag(raw, 70);
-        className = (flags & 128) ? ((flags & 64) ? "AcDbPolyFaceMeshVertex" : "AcDbFaceRecord")
-                  : (flags & 64) ? "AcDbPolygonMeshVertex"
-                  : (m_complexIs3d || (flags & 32)) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
-    } else if (type == "DIMENSION") {
-        static const char* kinds[] = {"AcDbRotatedDimension",       "AcDbAlignedDimension",
-                                      "AcDb2LineAngularDimension",  "AcDbDiametricDimension",
-                                      "AcDbRadialDimension",        "AcDb3PointAngularDimension",
-                                      "AcDbOrdinateDimension"};
-        int kind = intTag(raw, 70) & 7;
-        className = kind < 7 ? kinds[kind] : nullptr;
-    } else if (type == "INSERT") {
-        // Both classes file as INSERT: rows or columns make a minsert.
-        className = acdbDxfRecordClassName(type, intTag(raw, 70), intTag(raw, 71), false, false);
-    } else if (type == "BLOCK") {
-        className = "AcDbBlockBegin";
-    } else if (type == "ENDBLK") {
-        className = "AcDbBlockEnd";
-    } else if (type == "SEQEND") {
-        className = "AcDbSequenceEnd";
+    // Names several classes share (POLYLINE, VERTEX, INSERT, DIMENSION) are
+    // told apart by the class factory, like every other name.
+    if (acdbDxfNameIsShared(type)) {
+        const int flags = intTag(raw, 70);
+        if (type == "POLYLINE") {
+            m_complexIs3d = (flags & 8) != 0;
+            m_complexIsMesh = (flags & (16 | 64)) != 0;
+        }
+        if (const char* shared = acdbDxfRecordClassName(type, flags, intTag(raw, 71), false, m_complexIs3d))
+            if (AcDbObject* object = createByClassName(shared)) return object;
     }
-    if (className)
-        if (AcDbObject* object = createByClassName(className)) return object;
     if (AcRxClass* known = classOfType(type))
         if (AcRxObject* made = known->create()) return static_cast<AcDbObject*>(made);
     auto fileClass = m_fileClasses.find(type);

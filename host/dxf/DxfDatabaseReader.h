@@ -48,7 +48,7 @@ private:
     static Section sectionOf(std::string_view name);
     static ClassKind kindOfClass(const AcDbObject* object);
     AcRxClass* classOfType(std::string_view type);
-    AcRxClass* objectClassOfType(std::string_view type) const;
+    static AcRxClass* objectClassOfType(std::string_view type);
     AcRxClass* classNamed(const char* name);
     AcDbObject* createByClassName(const char* name);
     ClassKind kindOf(const AcDbObject* object);
@@ -78,7 +78,6 @@ private:
     };
     template <typename T>
     using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-    NameMap<AcRxClass*> m_classesByDxfName;
     NameMap<std::pair<std::string, bool>> m_fileClasses;  // dxf name -> app, entity
     std::unordered_map<const char*, AcRxClass*> m_classesByName;
     std::array<KindSlot, 64> m_kindSlots;

@@ -14,6 +14,8 @@
 #include "host/db/entities/AcDbArc.h"
 #include "host/db/entities/AcDbAttribute.h"
 #include "host/db/entities/AcDbAttributeDefinition.h"
+#include "host/db/entities/AcDbBlockBegin.h"
+#include "host/db/entities/AcDbBlockEnd.h"
 #include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/entities/AcDbBody.h"
 #include "host/db/entities/AcDbCircle.h"
@@ -62,7 +64,7 @@ AcRxClass* (*const kClasses[])() = {
     AcDbLine::desc, AcDbPoint::desc, AcDbCircle::desc, AcDbArc::desc, AcDbEllipse::desc, AcDbPolyline::desc,
     AcDb2dPolyline::desc, AcDb3dPolyline::desc, AcDbPolygonMesh::desc, AcDbPolyFaceMesh::desc, AcDb2dVertex::desc,
     AcDb3dPolylineVertex::desc, AcDbPolygonMeshVertex::desc, AcDbPolyFaceMeshVertex::desc, AcDbFaceRecord::desc,
-    AcDbSequenceEnd::desc, AcDbSpline::desc, AcDbText::desc, AcDbMText::desc, AcDbAttributeDefinition::desc,
+    AcDbSequenceEnd::desc, AcDbBlockBegin::desc, AcDbBlockEnd::desc, AcDbSpline::desc, AcDbText::desc, AcDbMText::desc, AcDbAttributeDefinition::desc,
     AcDbAttribute::desc, AcDbBlockReference::desc, AcDbMInsertBlock::desc, AcDbSolid::desc, AcDbTrace::desc,
     AcDbFace::desc, AcDbHatch::desc, AcDbRay::desc, AcDbXline::desc, AcDbRotatedDimension::desc,
     AcDbAlignedDimension::desc, AcDb2LineAngularDimension::desc, AcDb3PointAngularDimension::desc,
@@ -71,21 +73,13 @@ AcRxClass* (*const kClasses[])() = {
     AcDbViewport::desc, AcDbPlotSettings::desc, AcDbLayout::desc, AcDbProxyEntity::desc, AcDbProxyObject::desc,
 };
 
-const std::unordered_map<std::string, AcRxClass*>& classesByDxfName() {
+// The host's own classes above, never unregistered, looked up by DXF name.
+const std::unordered_map<std::string, AcRxClass*>& ownClassesByDxfName() {
     static const std::unordered_map<std::string, AcRxClass*> s_map = [] {
         std::unordered_map<std::string, AcRxClass*> map;
         for (auto desc : kClasses) {
             AcRxClass* cls = desc();
             if (cls && *cls->dxfName()) map.emplace(cls->dxfName(), cls);
-        }
-        // The other database classes with a record name of their own.
-        if (AcRxDictionary* dict = acrxClassDictionary()) {
-            AcRxDictionaryIterator* it = dict->newIterator();
-            for (; it && !it->done(); it->next()) {
-                AcRxClass* cls = AcRxClass::cast(it->object());
-                if (cls && *cls->dxfName()) map.emplace(cls->dxfName(), cls);
-            }
-            delete it;
         }
         return map;
     }();
@@ -106,9 +100,21 @@ const char* acdbProxyDxfName(const AcDbObject* object) {
 }
 
 AcRxClass* acdbClassFromDxfName(std::string_view dxfName) {
-    const auto& map = classesByDxfName();
-    auto it = map.find(std::string(dxfName));
-    return it == map.end() ? nullptr : it->second;
+    const auto& own = ownClassesByDxfName();
+    auto it = own.find(std::string(dxfName));
+    if (it != own.end()) return it->second;
+    // Any other class as the class dictionary holds it now: modules register
+    // classes of their own and take them away again when they unload.
+    AcRxDictionary* dict = acrxClassDictionary();
+    if (!dict) return nullptr;
+    AcRxClass* found = nullptr;
+    AcRxDictionaryIterator* iterator = dict->newIterator();
+    for (; iterator && !iterator->done() && !found; iterator->next()) {
+        AcRxClass* cls = AcRxClass::cast(iterator->object());
+        if (cls && dxfName == cls->dxfName()) found = cls;
+    }
+    delete iterator;
+    return found;
 }
 
 const char* acdbDxfRecordClassName(std::string_view dxfName, int group70, int group71, bool minsertMarker,
@@ -129,8 +135,13 @@ const char* acdbDxfRecordClassName(std::string_view dxfName, int group70, int gr
                                             "AcDb2LineAngularDimension", "AcDbDiametricDimension",
                                             "AcDbRadialDimension",       "AcDb3PointAngularDimension",
                                             "AcDbOrdinateDimension"};
+        // Kind 7 names no dimension: a rotated one, as the name alone stands for.
         int kind = group70 & 7;
         return kind < 7 ? kinds[kind] : "AcDbRotatedDimension";
     }
     return nullptr;
+}
+
+bool acdbDxfNameIsShared(std::string_view dxfName) {
+    return acdbDxfRecordClassName(dxfName, 0, 0, false, false) != nullptr;
 }

@@ -17,6 +17,8 @@ const char* acdbProxyDxfName(const AcDbObject* object);
 // LAYOUT, ...); null when the host has none. For names that several classes
 // share (POLYLINE, VERTEX, INSERT, DIMENSION) see acdbDxfRecordClassName.
 AcRxClass* acdbClassFromDxfName(std::string_view dxfName);
+// Whether several classes share a DXF record name.
+bool acdbDxfNameIsShared(std::string_view dxfName);
 // The class name of a record whose DXF name several classes share, chosen
 // by its group 70 (and for INSERT its column and row counts, 70 and 71, or
 // its AcDbMInsertBlock marker); vertexOf3dPolyline tells a VERTEX in a 3D

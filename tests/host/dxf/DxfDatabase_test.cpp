@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbClassFactory.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/entities/AcDbPolyFaceMesh.h"
 #include "host/db/entities/AcDbPolygonMesh.h"
@@ -227,5 +228,39 @@ TEST(DxfDatabase, MeshesKeepTheirVertices) {
         std::string error;
         path = dxftest::scratchDirectory("meshes") + "/saved.dxf";
         ASSERT_TRUE(dxfWriteFile(db.get(), path, report.version, error)) << error;
+    }
+}
+
+// A record whose name several classes share becomes the class its flags
+// choose, the same class whoever asks: the reader and the class factory.
+TEST(DxfDatabase, SharedRecordNamesBecomeTheClassTheirFlagsChoose) {
+    const struct {
+        const char* type;
+        int flags;
+        const char* className;
+    } cases[] = {
+        {"DIMENSION", 0, "AcDbRotatedDimension"},     {"DIMENSION", 1, "AcDbAlignedDimension"},
+        {"DIMENSION", 2, "AcDb2LineAngularDimension"}, {"DIMENSION", 32 | 3, "AcDbDiametricDimension"},
+        {"DIMENSION", 4, "AcDbRadialDimension"},      {"DIMENSION", 5, "AcDb3PointAngularDimension"},
+        {"DIMENSION", 64 | 6, "AcDbOrdinateDimension"}, {"DIMENSION", 7, "AcDbRotatedDimension"},
+        {"POLYLINE", 0, "AcDb2dPolyline"},            {"POLYLINE", 8, "AcDb3dPolyline"},
+        {"POLYLINE", 16, "AcDbPolygonMesh"},          {"POLYLINE", 64, "AcDbPolyFaceMesh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.flags));
+        std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+                           "  0\nSECTION\n  2\nENTITIES\n  0\n" + std::string(c.type) +
+                           "\n  5\nA1\n100\nAcDbEntity\n  8\n0\n 70\n" + std::to_string(c.flags) + "\n";
+        if (std::string_view(c.type) == "POLYLINE") text += "  0\nSEQEND\n  5\nA2\n100\nAcDbEntity\n  8\n0\n";
+        text += "  0\nENDSEC\n  0\nEOF\n";
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "shared.dxf", report);
+        ASSERT_TRUE(db) << report.error;
+        AcDbObjectId id;
+        ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(0xA1)), Acad::eOk);
+        AcDbStub* s = AcDbIdTable::instance().stub(id);
+        ASSERT_TRUE(s && s->object);
+        EXPECT_STREQ(s->object->isA()->name(), c.className);
+        EXPECT_STREQ(acdbDxfRecordClassName(c.type, c.flags, 0, false, false), c.className);
     }
 }
