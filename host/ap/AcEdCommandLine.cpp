@@ -52,6 +52,12 @@ void AcEdCommandLine::print(const std::string& text) {
     m_atLineStart = text.back() == '\n';
 }
 
+void AcEdCommandLine::printError(const std::string& text) {
+    ++m_errors;
+    newLine();
+    print(text);
+}
+
 void AcEdCommandLine::newLine() {
     if (!m_atLineStart) print("\n");
 }
@@ -83,6 +89,7 @@ int AcEdCommandLine::ask(const std::string& prompt, AcEdInputSource::Mode mode, 
             // The log of a finished script ends at the command prompt.
             if (mode == AcEdInputSource::Mode::kCommand && !m_commandActive) return RTCAN;
             print("*Cancel*\n");
+            printError("The input ended while a command was waiting for it.\n");
             m_cancelled = true;
             return RTCAN;
         }
@@ -94,7 +101,7 @@ int AcEdCommandLine::ask(const std::string& prompt, AcEdInputSource::Mode mode, 
             m_sources.pop_back();
             if (script && m_commandActive) {
                 print("*Cancel*\n");
-                print("Script " + name + " ended while a command was waiting for input.\n");
+                printError("Script " + name + " ended while a command was waiting for input.\n");
                 m_cancelled = true;
                 return RTCAN;
             }
@@ -102,7 +109,7 @@ int AcEdCommandLine::ask(const std::string& prompt, AcEdInputSource::Mode mode, 
         }
         if (a.kind == AcEdInputSource::Answer::kLisp && a.incomplete) {
             if (source->echoes()) print(a.text + "\n");
-            print("; error: malformed expression: missing closing parenthesis\n");
+            printError("; error: malformed expression: missing closing parenthesis\n");
             if (mode != AcEdInputSource::Mode::kCommand) {
                 m_cancelled = true;
                 return RTCAN;
@@ -111,9 +118,11 @@ int AcEdCommandLine::ask(const std::string& prompt, AcEdInputSource::Mode mode, 
             print(prompt);
             continue;
         }
-        if (source->echoes()) print(a.text + "\n");
+        bool cancel = isCancelText(a.text);
+        // Escape is no text to show: "*Cancel*" says what it did.
+        if (source->echoes() && !(cancel && a.text.find('\x1b') != std::string::npos)) print(a.text + "\n");
         else m_atLineStart = true;  // the user's Enter ended the line
-        if (isCancelText(a.text)) {
+        if (cancel) {
             print("*Cancel*\n");
             m_cancelled = true;
             return RTCAN;

@@ -16,6 +16,11 @@ public:
     // Where text goes; standard output unless set.
     void setOutput(std::function<void(const std::string&)> sink);
     void print(const std::string& text);
+    // Text that says a command failed (a file not saved, an unknown
+    // command, an expression's error): printed, and counted for the exit
+    // status of a batch run.
+    void printError(const std::string& text);
+    int errorCount() const { return m_errors; }
     bool atLineStart() const { return m_atLineStart; }
     // Starts a new line unless at the start of one.
     void newLine();
@@ -56,4 +61,5 @@ private:
     bool m_atLineStart = true;
     bool m_commandActive = false;
     bool m_cancelled = false;
+    int m_errors = 0;
 };

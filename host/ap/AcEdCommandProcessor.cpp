@@ -77,22 +77,33 @@ std::string AcEdCommandProcessor::activeCommandNames() const {
     return names;
 }
 
-void AcEdCommandProcessor::queueExpression(const std::string& expression) { m_queue.push_back(expression); }
+void AcEdCommandProcessor::queueExpression(const std::string& expression) {
+    m_queue.push_back({expression, acrxDynamicLinker()->currentAppId()});
+}
 
 void AcEdCommandProcessor::runQueuedExpressions() {
     if (m_runningQueue) return;
     m_runningQueue = true;
+    // What the queue runs is the applications' doing, not the user's: Enter
+    // afterwards repeats the user's last command, not theirs.
+    std::string lastCommand = m_lastCommand;
     while (!m_queue.empty() && !m_quit) {
-        std::string expr = m_queue.front();
+        Queued queued = m_queue.front();
         m_queue.erase(m_queue.begin());
+        const std::string& expr = queued.expression;
         AcEdHost* host = acedHost();
         if (!host) {
-            AcEdCommandLine::instance().print("; error: no expression evaluator\n");
+            AcEdCommandLine::instance().printError("; error: no expression evaluator\n");
             continue;
         }
         std::string value;
+        // The application that queued the expression is the one running it
+        // (a menu it loads is its own).
+        acrxDynamicLinker()->pushCurrentApp(queued.appId);
         host->evaluate(expr, value);
+        acrxDynamicLinker()->popCurrentApp();
     }
+    m_lastCommand = lastCommand;
     m_runningQueue = false;
 }
 
@@ -110,12 +121,17 @@ void AcEdCommandProcessor::run() {
             if (line.inputEnded()) break;
             continue;
         }
+        if (!lisp && answer.size() > 1 && answer[0] == '!') {
+            // !name shows a variable of the evaluator.
+            lisp = true;
+            answer = answer.substr(1);
+        }
         if (lisp) {
             if (AcEdHost* host = acedHost()) {
                 std::string value;
                 if (host->evaluate(answer, value)) line.print(value + "\n");
             } else {
-                line.print("; error: no expression evaluator\n");
+                line.printError("; error: no expression evaluator\n");
             }
             continue;
         }
@@ -138,7 +154,7 @@ bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
     }
     std::string bare = upper(name.substr(start));
     if (bare.empty()) {
-        line.print("Unknown command \"" + name + "\".  Press F1 for help.\n");
+        line.printError("Unknown command \"" + name + "\".  Press F1 for help.\n");
         return false;
     }
 
@@ -167,6 +183,20 @@ bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
         runCommand(global, flags, !(flags & ACRX_CMD::kSession), handler);
         return true;
     }
+    if (m_aliasResolver && !m_resolvingAlias) {
+        std::string command = m_aliasResolver(bare);
+        if (!command.empty()) {
+            m_resolvingAlias = true;
+            struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{m_resolvingAlias};
+            std::string prefix = name.substr(0, start);
+            bool known = executeCommand(prefix + command);
+            m_lastCommand = name;
+            return known;
+        }
+    }
     AcEdHost* services = acedHost();
     if (services && services->hasExpressionCommand(bare)) {
         m_lastCommand = name;
@@ -180,7 +210,7 @@ bool AcEdCommandProcessor::executeCommand(const std::string& typed) {
         return true;
     }
     acedEditor->send([&](AcEditorReactor* r) { r->unknownCommand(bare.c_str(), nullptr); });
-    line.print("Unknown command \"" + bare + "\".  Press F1 for help.\n");
+    line.printError("Unknown command \"" + bare + "\".  Press F1 for help.\n");
     return false;
 }
 
@@ -191,13 +221,13 @@ void AcEdCommandProcessor::runCommand(const std::string& globalName, int flags, 
     AcApDocument* doc = docs->curDocument();
     bool session = (flags & ACRX_CMD::kSession) != 0;
     if (needsDocument && !doc) {
-        line.print("No drawing is open.\n");
+        line.printError("No drawing is open.\n");
         return;
     }
     if (doc) {
         std::string refusal = spaceRefusal(flags);
         if (!refusal.empty()) {
-            line.print(refusal);
+            line.printError(refusal);
             return;
         }
     }
@@ -211,7 +241,7 @@ void AcEdCommandProcessor::runCommand(const std::string& globalName, int flags, 
         AcAp::DocLockMode mode = (flags & ACRX_CMD::kDocReadLock) ? AcAp::kRead : AcAp::kWrite;
         if (docs->lockDocument(doc, mode, cmd, cmd) != Acad::eOk) {
             docs->setCurrentContext(previousContext);
-            line.print("*Command rejected: the drawing is locked*\n");
+            line.printError("*Command rejected: the drawing is locked*\n");
             acedEditor->send([&](AcEditorReactor* r) { r->commandFailed(cmd); });
             return;
         }
@@ -231,11 +261,11 @@ void AcEdCommandProcessor::runCommand(const std::string& globalName, int flags, 
     } catch (const std::exception& e) {
         failed = true;
         line.newLine();
-        line.print(std::string("; error: ") + e.what() + "\n");
+        line.printError(std::string("; error: ") + e.what() + "\n");
     } catch (...) {
         failed = true;
         line.newLine();
-        line.print("; error: the command failed\n");
+        line.printError("; error: the command failed\n");
     }
     bool cancelled = line.takeCancelled();
     m_active.pop_back();

@@ -21,6 +21,11 @@ public:
     // Runs for a typed name that is no command but a variable (the variable's
     // name is passed); the host's SETVAR.
     void setVariableHandler(std::function<void(const std::string&)> handler);
+    // Aliases: for a typed name that is no command, the command it stands
+    // for ("" for none). Tried before expression commands and variables.
+    void setAliasResolver(std::function<std::string(const std::string&)> resolver) {
+        m_aliasResolver = std::move(resolver);
+    }
 
     // Reads and runs commands until the input ends or QUIT. Before each
     // command prompt the queued expressions run.
@@ -30,7 +35,8 @@ public:
     // repeats the last command. False when the name is unknown.
     bool executeCommand(const std::string& typed);
 
-    // Expressions run when the host is idle again, in the order queued.
+    // Expressions run when the host is idle again, in the order queued, each
+    // with the application that queued it as the running one.
     void queueExpression(const std::string& expression);
     void runQueuedExpressions();
     std::size_t queuedExpressionCount() const { return m_queue.size(); }
@@ -57,8 +63,14 @@ private:
                     const std::function<void()>& handler);
 
     std::vector<HostCommand> m_host;
+    struct Queued {
+        std::string expression;
+        const void* appId;
+    };
     std::function<void(const std::string&)> m_variableHandler;
-    std::vector<std::string> m_queue;
+    std::function<std::string(const std::string&)> m_aliasResolver;
+    bool m_resolvingAlias = false;
+    std::vector<Queued> m_queue;
     std::vector<std::string> m_active;
     std::string m_lastCommand;
     bool m_quit = false;

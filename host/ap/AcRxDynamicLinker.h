@@ -39,6 +39,8 @@ public:
     // The module whose code runs now (its messages and commands); the
     // host's own executable when none.
     const char* currentAppName() const;
+    // Its application id; null for the host's own.
+    const void* currentAppId() const { return m_running.empty() ? nullptr : m_running.back(); }
     void pushCurrentApp(const void* appId);
     void popCurrentApp();
 

@@ -88,7 +88,7 @@ TEST_F(ModuleInHost, MenuPathReachesTheHostWithForwardSlashes) {
     std::filesystem::create_directory(dir);
     std::filesystem::copy_file(modulePath(), dir + "/RixProbix45.arx");
     HostRun run = shellRunHost(settings(), {"--module", dir + "/RixProbix45.arx"}, "");
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, 3) << run.output;  // no menu file lies beside this copy
     std::string expected =
         "Enter name of menu file to load: " + m_dir.file("modules/inspector/RixProbix.mnu");
     EXPECT_EQ(run.count(expected), 1) << run.output;

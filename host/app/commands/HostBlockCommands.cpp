@@ -19,6 +19,7 @@
 #include "host/ap/AcEditor.h"
 #include "host/ap/AcEditorReactor.h"
 #include "host/dxf/DxfFile.h"
+#include "host/ap/AcEdCommandLine.h"
 #include "host/app/commands/HostCommandSupport.h"
 #include "host/app/commands/HostDeepClone.h"
 #include "host/app/commands/HostDrawCommands.h"
@@ -203,7 +204,7 @@ AcDbObjectId blockForInsert(AcDbDatabase* db, const std::string& answer) {
     std::string path = answer;
     if (!isFile(path) && !hasExtension(path) && isFile(path + ".dxf")) path += ".dxf";
     if (!isFile(path)) {
-        S::print("Block \"" + answer + "\" is not defined and no drawing file of that name was found.\n");
+        AcEdCommandLine::instance().printError("Block \"" + answer + "\" is not defined and no drawing file of that name was found.\n");
         return id;
     }
     std::string name = baseName(path);
@@ -247,7 +248,7 @@ bool readIntoEmptyDrawing(AcDbDatabase* db, AcDbDatabase* source) {
     std::string error;
     if (!clone.mergeTables(error) || !clone.cloneEntities(liveEntitiesOf(source->modelSpaceId()), db->modelSpaceId(), error)) {
         eraseCopies(map);
-        S::print("Cannot read the drawing in: " + error + "\n");
+        AcEdCommandLine::instance().printError("Cannot read the drawing in: " + error + "\n");
         return false;
     }
     db->setInsbase(source->insbase());
@@ -267,7 +268,7 @@ void dxfinCommand() {
     if (drawingIsEmpty(db)) {
         DxfLoadReport report;
         std::unique_ptr<AcDbDatabase> source = dxfReadFile(path, report);
-        if (!source) S::print("Cannot read " + path + ": " + report.error + "\n");
+        if (!source) S::reportFailure("Cannot read", path, report.error);
         else done = readIntoEmptyDrawing(db, source.get());
     } else {
         S::print("The drawing is not empty: the file is inserted as a block.\n");
@@ -309,7 +310,7 @@ void wblockCommand() {
         if (name == "=") name = baseName(path);
         blockId = blockNamed(db, name);
         if (blockId.isNull()) {
-            S::print("Block \"" + name + "\" is not defined.\n");
+            AcEdCommandLine::instance().printError("Block \"" + name + "\" is not defined.\n");
             return;
         }
         kind = WblockSource::kBlock;
@@ -351,7 +352,7 @@ void wblockCommand() {
     if (!clone.mergeTables(error) || !clone.cloneEntities(ids, to->modelSpaceId(), error)) {
         acedEditor->send([&](AcEditorReactor* r) { r->abortDeepClone(map); });
         acedEditor->send([&](AcEditorReactor* r) { r->abortWblock(to); });
-        S::print("Cannot write the block: " + error + "\n");
+        AcEdCommandLine::instance().printError("Cannot write the block: " + error + "\n");
         return;
     }
     Acad::ErrorStatus status = Acad::eOk;
@@ -364,7 +365,7 @@ void wblockCommand() {
     Acad::ErrorStatus es = io ? io->writeDrawing(to, path.c_str(), version, error) : Acad::eNotApplicable;
     if (es != Acad::eOk) {
         acedEditor->send([&](AcEditorReactor* r) { r->abortWblock(to); });
-        S::print("Cannot write " + path + ": " + (error.empty() ? Acad::errorStatusName(es) : error) + "\n");
+        S::reportFailure("Cannot write", path, error.empty() ? std::string(Acad::errorStatusName(es)) : error);
         return;
     }
     acedEditor->send([&](AcEditorReactor* r) { r->endWblock(to); });
@@ -376,7 +377,7 @@ AcDbObjectId HostBlockCommands::insertDrawingFile(AcDbDatabase* db, const std::s
     DxfLoadReport report;
     std::unique_ptr<AcDbDatabase> source = dxfReadFile(path, report);
     if (!source) {
-        S::print("Cannot read " + path + ": " + report.error + "\n");
+        S::reportFailure("Cannot read", path, report.error);
         return AcDbObjectId::kNull;
     }
     AcDbDatabase* from = source.get();
@@ -412,7 +413,7 @@ AcDbObjectId HostBlockCommands::insertDrawingFile(AcDbDatabase* db, const std::s
         eraseCopies(map);
         acedEditor->send([&](AcEditorReactor* r) { r->abortDeepClone(map); });
         acedEditor->send([&](AcEditorReactor* r) { r->abortInsert(db); });
-        S::print("Cannot insert " + path + ": " + error + "\n");
+        S::reportFailure("Cannot insert", path, error);
         return AcDbObjectId::kNull;
     }
     Acad::ErrorStatus status = Acad::eOk;

@@ -1,7 +1,10 @@
 #include "host/app/commands/HostCommandSupport.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
@@ -13,6 +16,7 @@
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/ap/AcEditor.h"
 #include "host/ap/AcEditorReactor.h"
+#include "host/dxf/DxfFile.h"
 
 AcApDocument* HostCommandSupport::document() { return acDocManagerPtr()->curDocument(); }
 
@@ -24,15 +28,20 @@ AcDbDatabase* HostCommandSupport::database() {
 void HostCommandSupport::print(const std::string& text) { AcEdCommandLine::instance().print(text); }
 
 bool HostCommandSupport::askFileName(const std::string& prompt, const std::string& defaultNameIn,
-                                     const std::string& extension, bool forSaving, std::string& name) {
+                                     const std::string& extension, bool forSaving, std::string& name,
+                                     bool* inDialog) {
     const std::string defaultName = defaultNameIn;  // name may be the same string
     name.clear();
+    if (inDialog) *inDialog = false;
     AcEdSystemVariables::Value filedia;
     bool dialogs = AcEdSystemVariables::instance().get("FILEDIA", filedia) == RTNORM && filedia.integer != 0;
     if (dialogs && acedHost()) {
         int status = acedHost()->fileDialog(prompt.c_str(), defaultName.c_str(), extension.c_str(),
                                             forSaving ? kGetFileDNew : 0, name);
-        if (status == RTNORM) return !name.empty();
+        if (status == RTNORM) {
+            if (inDialog) *inDialog = true;
+            return !name.empty();
+        }
         if (status == RTCAN) return false;
     }
     std::string text = prompt;
@@ -69,14 +78,80 @@ std::string HostCommandSupport::defaultSaveName(AcApDocument* doc) {
     return name;
 }
 
-bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path, bool dxfOut) {
+std::string HostCommandSupport::releaseName(AcDb::AcDbDwgVersion version) {
+    // Drawings of R13 and R14 are read, but written as R2000.
+    if (version == AcDb::kDHL_1012) return "R13";
+    if (version == AcDb::kDHL_1014) return "R14";
+    std::string text = dxfVersionText(version);
+    struct Release {
+        const char* acadVer;
+        const char* name;
+    } const releases[] = {{"AC1009", "R12"},   {"AC1015", "R2000"}, {"AC1018", "R2004"}, {"AC1021", "R2007"},
+                          {"AC1024", "R2010"}, {"AC1027", "R2013"}, {"AC1032", "R2018"}};
+    for (const Release& r : releases)
+        if (text == r.acadVer) return r.name;
+    return text;
+}
+
+std::string HostCommandSupport::absolutePath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+namespace {
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// "<path> already exists. Do you want to replace it? <N>: "; true for yes.
+bool confirmReplace(const std::string& path) {
+    for (;;) {
+        std::string answer;
+        if (AcEdCommandLine::instance().ask(path + " already exists. Do you want to replace it? <N>: ",
+                                            AcEdInputSource::Mode::kAnswer, answer) != RTNORM)
+            return false;
+        if (answer.empty() || strncasecmp(answer.c_str(), "No", answer.size()) == 0) return false;
+        if (strncasecmp(answer.c_str(), "Yes", answer.size()) == 0) return true;
+        HostCommandSupport::print("Invalid option keyword.\n");
+    }
+}
+
+}  // namespace
+
+void HostCommandSupport::reportFailure(const std::string& action, const std::string& path, const std::string& error) {
+    std::string lead = path + ": ";
+    std::string why = error.compare(0, lead.size(), lead) == 0 ? error.substr(lead.size()) : error;
+    AcEdCommandLine::instance().printError(action + " " + path + ": " + why + "\n");
+}
+
+bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path, bool dxfOut, bool replaceConfirmed) {
     AcDbDatabase* db = doc ? doc->database() : nullptr;
     AcApDrawingIo* io = acapDrawingIo();
     if (!db || !io || path.empty()) return false;
+    AcEdCommandLine& line = AcEdCommandLine::instance();
+    if (isDirectory(path)) {
+        line.printError("Cannot save " + path + ": it is a directory.\n");
+        return false;
+    }
     std::string target = path;
     std::size_t slash = target.find_last_of("/\\");
     std::size_t dot = target.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) target += ".dxf";
+    if (isDirectory(target)) {
+        line.printError("Cannot save " + target + ": it is a directory.\n");
+        return false;
+    }
+    bool ownFile = doc->isNamed() && absolutePath(target) == absolutePath(doc->fileName());
+    if (!replaceConfirmed && !(ownFile && !dxfOut) && exists(target) && !confirmReplace(target)) {
+        print("Not saved: " + target + " is kept.\n");
+        return false;
+    }
     const char* original = db->originalFileName();
     AcDb::AcDbDwgVersion version = original ? db->originalFileVersion() : AcDb::kDHL_CURRENT;
     acedEditor->send([&](AcEditorReactor* r) { r->beginSave(db, target.c_str()); });
@@ -86,7 +161,7 @@ bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path,
     if (es != Acad::eOk) {
         if (dxfOut) acedEditor->send([&](AcEditorReactor* r) { r->abortDxfOut(db); });
         acedEditor->send([&](AcEditorReactor* r) { r->abortSave(db); });
-        print("Cannot save " + target + ": " + (error.empty() ? Acad::errorStatusName(es) : error) + "\n");
+        reportFailure("Cannot save", target, error.empty() ? std::string(Acad::errorStatusName(es)) : error);
         return false;
     }
     db->noteSaved(version);
@@ -97,6 +172,9 @@ bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path,
         doc->setFileName(target, true);
         doc->setModified(false);
     }
+    // The release written: R13 and R14 drawings go out as R2000.
+    bool r13 = version == AcDb::kDHL_1012 || version == AcDb::kDHL_1014;
+    print("Saved " + absolutePath(target) + " (" + releaseName(r13 ? AcDb::kDHL_1015 : version) + ")\n");
     return true;
 }
 
@@ -106,8 +184,9 @@ bool HostCommandSupport::offerToSave(AcApDocument* doc) {
     if (answer < 0) return false;
     if (answer == 0) return true;
     std::string name = defaultSaveName(doc);
-    if (!doc->isNamed() && !askFileName("Save drawing as", name, "dxf", true, name)) return false;
-    return saveDrawing(doc, name, false);
+    bool inDialog = false;
+    if (!doc->isNamed() && !askFileName("Save drawing as", name, "dxf", true, name, &inDialog)) return false;
+    return saveDrawing(doc, name, false, inDialog);
 }
 
 std::string HostCommandSupport::handleText(std::uint64_t handle) {

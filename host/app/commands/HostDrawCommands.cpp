@@ -12,6 +12,7 @@
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdCommandStack.h"
 #include "host/ap/AcEdPrompts.h"
+#include "host/ap/AcEdCommandLine.h"
 #include "host/app/commands/HostCommandSupport.h"
 
 namespace {
@@ -145,7 +146,7 @@ bool HostDrawCommands::addToCurrentSpace(AcDbEntity* entity, AcDbObjectId* id) {
     space->close();
     if (es != Acad::eOk) {
         delete entity;
-        S::print(std::string("Cannot add the entity: ") + Acad::errorStatusName(es) + "\n");
+        AcEdCommandLine::instance().printError(std::string("Cannot add the entity: ") + Acad::errorStatusName(es) + "\n");
         return false;
     }
     entity->close();

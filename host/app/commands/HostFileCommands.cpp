@@ -6,6 +6,7 @@
 
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/db/resbuf/AcDbResbuf.h"
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
@@ -23,7 +24,14 @@ void openCommand() {
     std::string name;
     if (!S::askFileName("Enter name of drawing to open", "", "dxf", false, name)) return;
     std::string error;
-    if (!acDocManagerPtr()->openDocument(name.c_str(), error)) S::print(error + "\n");
+    AcApDocument* doc = acDocManagerPtr()->openDocument(name.c_str(), error);
+    if (!doc) {
+        AcEdCommandLine::instance().printError(error + "\n");
+        return;
+    }
+    AcDbDatabase* db = doc->database();
+    S::print("Opened " + S::absolutePath(doc->fileName()) + " (" +
+             S::releaseName(db ? db->originalFileVersion() : AcDb::kDHL_CURRENT) + ")\n");
 }
 
 void newCommand() {
@@ -32,7 +40,7 @@ void newCommand() {
                                         AcEdInputSource::Mode::kAnswer, answer) != RTNORM)
         return;
     std::string error;
-    if (!acDocManagerPtr()->newDocument(answer.c_str(), error)) S::print(error + "\n");
+    if (!acDocManagerPtr()->newDocument(answer.c_str(), error)) AcEdCommandLine::instance().printError(error + "\n");
 }
 
 void closeCommand() {
@@ -44,16 +52,18 @@ void closeCommand() {
 void saveAs(bool keepNameWhenNamed) {
     AcApDocument* doc = S::document();
     std::string name = S::defaultSaveName(doc);
-    if (!(keepNameWhenNamed && doc->isNamed()) && !S::askFileName("Save drawing as", name, "dxf", true, name))
-        return;
-    S::saveDrawing(doc, name, false);
+    bool quick = keepNameWhenNamed && doc->isNamed();
+    bool inDialog = false;
+    if (!quick && !S::askFileName("Save drawing as", name, "dxf", true, name, &inDialog)) return;
+    S::saveDrawing(doc, name, false, quick || inDialog);
 }
 
 void dxfoutCommand() {
     AcApDocument* doc = S::document();
     std::string name = S::defaultSaveName(doc);
-    if (!S::askFileName("Save drawing as", name, "dxf", true, name)) return;
-    S::saveDrawing(doc, name, true);
+    bool inDialog = false;
+    if (!S::askFileName("Save drawing as", name, "dxf", true, name, &inDialog)) return;
+    S::saveDrawing(doc, name, true, inDialog);
 }
 
 void quitCommand() {
@@ -80,7 +90,7 @@ void scriptCommand() {
     std::ifstream in(name, std::ios::binary);
     if (!in && name.find('.') == std::string::npos) in.open(name + ".scr", std::ios::binary);
     if (!in) {
-        S::print("Cannot open script file " + name + ".\n");
+        AcEdCommandLine::instance().printError("Cannot open script file " + name + ".\n");
         return;
     }
     std::stringstream text;

@@ -7,66 +7,30 @@
 
 #include "host/ap/AcApDocument.h"
 #include "host/db/core/AcDbDatabase.h"
-#include "host/db/resbuf/AcDbEntGet.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdCommandStack.h"
 #include "host/rx/AcRxClass.h"
 #include "host/app/commands/HostCommandSupport.h"
+#include "host/app/commands/HostEntityRows.h"
 #include "host/app/commands/HostSelection.h"
 
 namespace {
 using S = HostCommandSupport;
 
-std::string real(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
-std::string valueText(const resbuf* rb) {
-    if (rb->restype == -1 || acdbIsEntityNameCode(rb->restype)) {
-        AcDbObjectId id;
-        acdbGetObjectId(id, rb->resval.rlname);
-        return "<Entity name: " + S::handleText(id.handle().value()) + ">";
-    }
-    switch (acdbGroupCodeValueKind(rb->restype)) {
-    case AcDbGroupValueKind::kString:
-    case AcDbGroupValueKind::kHandle:
-        return std::string("\"") + (rb->resval.rstring ? rb->resval.rstring : "") + "\"";
-    case AcDbGroupValueKind::kReal: return real(rb->resval.rreal);
-    case AcDbGroupValueKind::kPoint:
-        return real(rb->resval.rpoint[0]) + " " + real(rb->resval.rpoint[1]) + " " + real(rb->resval.rpoint[2]);
-    case AcDbGroupValueKind::kInt16:
-    case AcDbGroupValueKind::kBool: return std::to_string(rb->resval.rint);
-    case AcDbGroupValueKind::kInt32: return std::to_string(rb->resval.rlong);
-    case AcDbGroupValueKind::kInt64: return std::to_string(rb->resval.mnInt64);
-    case AcDbGroupValueKind::kBinary: return "<" + std::to_string(rb->resval.rbinary.clen) + " bytes>";
-    default: return std::string();
-    }
-}
-
 void listCommand() {
     AcDbObjectIdArray ids;
     if (!HostSelection::select(ids, true)) return;
-    resbuf all;
-    all.rbnext = nullptr;
-    all.restype = RTSTR;
-    char star[] = "*";
-    all.resval.rstring = star;
     for (const AcDbObjectId& id : ids) {
-        ads_name name;
-        if (acdbGetAdsName(name, id) != Acad::eOk) continue;
-        resbuf* data = acdbEntGetX(name, &all);
-        if (!data) continue;
-        for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+        std::vector<HostEntityRows::Row> rows = HostEntityRows::of(id);
+        if (rows.empty()) continue;
+        for (const HostEntityRows::Row& row : rows) {
             char code[16];
-            std::snprintf(code, sizeof code, "%6d", rb->restype);
-            S::print(std::string(code) + "  " + valueText(rb) + "\n");
+            std::snprintf(code, sizeof code, "%6d", row.code);
+            S::print(std::string(code) + "  " + row.value + "\n");
         }
         S::print("\n");
-        acutRelRb(data);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "host/app/commands/HostModuleCommands.h"
 
+#include <cctype>
+
 #include "host/db/resbuf/AcDbResbuf.h"
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
@@ -28,7 +30,7 @@ void arxunload() {
     if (!S::askFileName("Enter name of application to unload", "", "", false, name)) return;
     std::string error;
     if (acrxDynamicLinker()->unloadModule(name, error)) S::print(fileNameOf(name) + " unloaded.\n");
-    else S::print(error + "\n");
+    else AcEdCommandLine::instance().printError(error + "\n");
 }
 
 void menuload(MenuBar& bar) {
@@ -37,7 +39,10 @@ void menuload(MenuBar& bar) {
     MenuGroup group;
     std::string error;
     if (!MenuFileReader::readFile(name, group, error)) {
-        S::print("Cannot load menu file " + name + ": " + error + "\n");
+        // The reader's message may name the file itself.
+        std::string text = error.find(name) != std::string::npos ? error : "cannot load menu file " + name + ": " + error;
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        AcEdCommandLine::instance().printError(text + "\n");
         return;
     }
     for (const std::string& w : group.warnings) S::print(name + ": " + w + "\n");
@@ -63,7 +68,7 @@ void menuunload(MenuBar& bar) {
 bool HostModuleCommands::loadModule(const std::string& path) {
     std::string error;
     if (!acrxDynamicLinker()->loadModule(path, error)) {
-        S::print(error + "\n");
+        AcEdCommandLine::instance().printError(error + "\n");
         return false;
     }
     S::print(fileNameOf(path) + " loaded.\n");

@@ -29,5 +29,6 @@ std::unique_ptr<AcEdInputSource> HostConsoleFrontEnd::interactiveInput() {
 int HostConsoleFrontEnd::run() {
     AcEdCommandProcessor::instance().run();
     AcEdCommandLine::instance().newLine();
-    return 0;
+    // A pipeline sees that a command failed (a drawing not saved).
+    return AcEdCommandLine::instance().errorCount() > 0 ? 3 : 0;
 }

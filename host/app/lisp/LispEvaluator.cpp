@@ -111,7 +111,7 @@ LispResult LispEvaluator::run(std::string_view text, const LispValue* form) {
     if (result.ok) {
         m_host.lispEnded();
     } else {
-        m_host.print("; error: " + result.error + "\n");
+        m_host.printError("; error: " + result.error + "\n");
         m_host.lispCancelled();
     }
     return result;

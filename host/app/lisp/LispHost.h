@@ -27,6 +27,8 @@ public:
     virtual bool runCommand(const std::vector<std::string>& tokens) = 0;
     // Text for the command line, written as it is (no newline added).
     virtual void print(const std::string& text) = 0;
+    // An evaluation's error message ("; error: ...\n").
+    virtual void printError(const std::string& text) { print(text); }
     // A menu command string such as "P3.1=?" or "P4=+GROUP.pop1"; the
     // result is a string or, when there is none, nil.
     virtual std::optional<std::string> menucmd(const std::string& text) = 0;

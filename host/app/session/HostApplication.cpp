@@ -127,7 +127,9 @@ bool HostApplication::feedInput() {
                                                           "'" + m_options.script + "'"));
     }
     for (auto it = m_options.commands.rbegin(); it != m_options.commands.rend(); ++it)
-        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kText, *it, "--command"));
+        // An empty text is Enter, as an empty line of a script is.
+        line.pushSource(std::make_unique<HostScriptInput>(HostScriptInput::Origin::kText,
+                                                          it->empty() ? std::string("\n") : *it, "--command"));
     return true;
 }
 

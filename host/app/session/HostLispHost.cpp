@@ -65,6 +65,8 @@ bool HostLispHost::runCommand(const std::vector<std::string>& tokens) {
 
 void HostLispHost::print(const std::string& text) { AcEdCommandLine::instance().print(text); }
 
+void HostLispHost::printError(const std::string& text) { AcEdCommandLine::instance().printError(text); }
+
 std::optional<std::string> HostLispHost::menucmd(const std::string& text) { return m_menuBar.menucmd(text); }
 
 LispHostValue HostLispHost::getVar(const std::string& name) {

@@ -12,6 +12,7 @@ public:
 
     bool runCommand(const std::vector<std::string>& tokens) override;
     void print(const std::string& text) override;
+    void printError(const std::string& text) override;
     std::optional<std::string> menucmd(const std::string& text) override;
     LispHostValue getVar(const std::string& name) override;
     bool setVar(const std::string& name, const LispHostValue& value) override;

@@ -56,7 +56,7 @@ const char* HostOptions::usage() {
            "                    standard output; the host ends at the end of the input\n"
            "  --script FILE     run a script: commands and answers by the script rules\n"
            "  --command TEXT    run TEXT on the command line after the drawings open and\n"
-           "                    before the script (may be given more than once)\n"
+           "                    before the script (may be given more than once; \"\" is Enter)\n"
            "  --screenshot FILE when the drawings are open and the script and --command\n"
            "                    texts have run, write the main window to the PNG file\n"
            "                    FILE (further windows to FILE-1, FILE-2, ...) and end\n"
@@ -69,5 +69,7 @@ const char* HostOptions::usage() {
            "  --version         show the version\n"
            "\n"
            "Exit status: 0 when the session ran, 1 when a drawing or the script could not\n"
-           "be opened, 2 for bad usage.\n";
+           "be opened, 2 for bad usage, 3 in --batch when a command reported an error (a\n"
+           "drawing not saved or not opened, an unknown command, an expression's error,\n"
+           "the input ending while a command waited).\n";
 }

@@ -249,7 +249,7 @@ TEST(InsertCommands, BadInputIsReportedAndTheHostGoesOn) {
                              "INSERT nosuch\nINSERT /tmp/rix_insert_garbage.dxf\nDXFIN /nonexistent/x.dxf\n"
                              "WBLOCK w.dxf nosuch\nINSERT " + kPart + "\n*Cancel*\nCIRCLE 0,0 1\nQUIT\nN\n",
                              "RIXTEST_EVENTS=1");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // the errors were reported
     EXPECT_TRUE(r.inOrder({"Block \"nosuch\" is not defined and no drawing file of that name was found.",
                            "Cannot read /tmp/rix_insert_garbage.dxf: ", "rixtest event: beginDxfIn",
                            "Cannot read /nonexistent/x.dxf", "rixtest event: abortDxfIn",
@@ -262,7 +262,7 @@ TEST(InsertCommands, BadInputIsReportedAndTheHostGoesOn) {
 // end of input a box that cannot be cancelled takes its default.
 TEST(InsertCommands, BatchMessageBoxesAreAnsweredOnTheCommandLine) {
     HostRun r = HostRun::run(kModule, "rixtest_ask\nN\nrixtest_ask\nY\nrixtest_ask\n");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // the input ended while the last box waited
     EXPECT_TRUE(r.inOrder({"rixtest: go on?", "rixtest: answer no", "rixtest: go on?", "rixtest: answer yes",
                            "rixtest: go on?", "rixtest: answer yes", "rixtest: unload"}))
         << r.output;

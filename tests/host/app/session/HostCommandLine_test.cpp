@@ -34,7 +34,7 @@ TEST(HostCommandLine, BadInputIsReportedAndTheHostGoesOn) {
                              "CMDECHO\n\n"
                              "(+ 1\n",
                              "", dir);
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // errors were reported
     EXPECT_TRUE(r.has("Unknown command \"FROBNICATE\".  Press F1 for help.")) << r.output;
     EXPECT_TRUE(r.has("Invalid option keyword.")) << r.output;
     EXPECT_TRUE(r.has("nosuch.dxf")) << r.output;
@@ -52,4 +52,34 @@ TEST(HostCommandLine, ScriptsAndCommandsRunInTheirOrder) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.inOrder({"from command", "from script", "from input"})) << r.output;
     EXPECT_TRUE(r.has("starting with a new drawing")) << r.output;
+}
+
+// In batch runs the exit status tells a pipeline whether every command did
+// its work: 3 once any reported an error, 0 for a clean run.
+TEST(HostCommandLine, BatchExitStatusIsThreeAfterAnError) {
+    struct Case {
+        const char* input;
+        int status;
+    } cases[] = {
+        {"LINE 0,0 1,1\n\n(princ \"ok\")\n", 0},
+        {"LINE 0,0\n*Cancel*\n", 0},           // the user cancelling is no error
+        {"FROBNICATE\n", 3},
+        {"SAVEAS /nonexistent/dir/x.dxf\n", 3},
+        {"OPEN /nonexistent/x.dxf\n", 3},
+        {"(car 1)\n", 3},
+        {"LINE 0,0\n", 3},                       // the input ended while LINE waited
+    };
+    for (const Case& c : cases) {
+        HostRun r = HostRun::run("--batch --no-module", c.input);
+        EXPECT_EQ(r.status, c.status) << c.input << "\n" << r.output;
+    }
+}
+
+// An empty --command is Enter: it answers the prompt before it, so no
+// input is waited for.
+TEST(HostCommandLine, AnEmptyCommandTextIsEnter) {
+    HostRun r = HostRun::run("--batch --no-module --command CMDECHO --command \"\"", "");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.has("Enter new value for CMDECHO <1>: \n")) << r.output;
+    EXPECT_FALSE(r.has("*Cancel*")) << r.output;
 }

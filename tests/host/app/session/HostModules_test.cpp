@@ -8,7 +8,7 @@ TEST(HostModules, LoadedAndUnloadedTwiceWithTheirCommands) {
                              "ARXLOAD " + good + "\nrixtest_hello Anna\nARXUNLOAD rixtest_good.arx\n"
                              "ARXLOAD " + good + "\nrixtest_hello Bert\nARXUNLOAD rixtest_good.arx\n"
                              "rixtest_hello\nARXUNLOAD rixtest_good.arx\n");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // the command and the module are gone
     EXPECT_TRUE(r.inOrder({"rixtest: init", "rixtest_good.arx loaded.", "rixtest: hello from /", "rixtest_good.arx\n",
                            "rixtest: hi Anna", "rixtest: unload", "rixtest_good.arx unloaded.", "rixtest: init",
                            "rixtest: hi Bert", "rixtest: unload", "Unknown command \"RIXTEST_HELLO\"",
@@ -20,7 +20,7 @@ TEST(HostModules, WrongVersionAndMissingEntryPointAreRefused) {
     HostRun r = HostRun::run("--batch --module " + HostRun::bin("rixtest_oldapi.arx") + " --module " +
                                  HostRun::bin("rixtest_noentry.arx") + " --module nowhere.arx",
                              "ARXLOAD " + HostRun::bin("rixtest_good.arx") + "\n");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // modules were refused
     EXPECT_TRUE(r.has("rixtest_oldapi.arx was built for interface version 0x000F0000; this host needs 0x00100000."))
         << r.output;
     EXPECT_TRUE(r.has("rixtest_noentry.arx is not an application module: it has no acrxEntryPoint.")) << r.output;
@@ -45,7 +45,7 @@ TEST(HostModules, NotificationsComeInTheHostsOrder) {
     HostRun r = HostRun::run("--batch --module " + HostRun::bin("rixtest_good.arx"),
                              "LINE 0,0 10,0\n\nSELECT L\n\nERASE\nUNDO 1\n(setq a 1)\nNOSUCH\nQUIT\nN\n",
                              "RIXTEST_EVENTS=1");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;  // NOSUCH
     EXPECT_TRUE(r.inOrder({"rixtest event: commandWillStart LINE", "rixtest event: documentLockModeWillChange LINE",
                            "rixtest event: documentLockModeChanged LINE", "rixtest event: commandEnded LINE",
                            "rixtest event: documentLockModeWillChange #LINE",
