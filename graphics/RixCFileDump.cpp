@@ -6,11 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "host/db/entities/AcDbEntity.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/ge/AcGeVector3d.h"
-#include "host/rx/AcRxClass.h"
 #include "host/mfc/files/CFileException.h"
 #include "host/win32/HostPath.h"
 
@@ -428,19 +426,7 @@ void RixCFileDump::writePushXform(const AcGeMatrix3d& transform) {
     endRecord();
 }
 
-namespace {
-void entityNames(const AcDbEntity* entity, const char*& className, char (&handle)[17]) {
-    const AcRxClass* cls = entity ? entity->isA() : nullptr;
-    className = cls ? cls->name() : "";
-    handle[0] = '\0';
-    if (entity) entity->objectId().handle().getIntoAsciiBuffer(handle, sizeof handle);
-}
-}  // namespace
-
-void RixCFileDump::writeEntityBegin(const AcDbEntity* entity) {
-    const char* className;
-    char handle[17];
-    entityNames(entity, className, handle);
+void RixCFileDump::writeEntityBegin(const char* className, const char* handle) {
     writeOpcode(kEntityBegin);
     writeText(className);
     writeSeparator();
@@ -448,10 +434,7 @@ void RixCFileDump::writeEntityBegin(const AcDbEntity* entity) {
     endRecord();
 }
 
-void RixCFileDump::writeEntityEnd(const AcDbEntity* entity) {
-    const char* className;
-    char handle[17];
-    entityNames(entity, className, handle);
+void RixCFileDump::writeEntityEnd(const char* className, const char* handle) {
     writeOpcode(kEntityEnd);
     writeText(className);
     writeSeparator();

@@ -8,7 +8,6 @@
 #include "graphics/DumpOpcode.h"
 #include "graphics/DumpRecord.h"
 
-class AcDbEntity;
 class AcGeMatrix3d;
 class AcGePoint3d;
 class AcGeVector3d;
@@ -80,8 +79,9 @@ public:
     void writePushViewRep(const char* name);
     void writePushViewSet(const char* name);
     void writePushXform(const AcGeMatrix3d& transform);
-    void writeEntityBegin(const AcDbEntity* entity);
-    void writeEntityEnd(const AcDbEntity* entity);
+    // An entity's run-time class name and its handle in hexadecimal.
+    void writeEntityBegin(const char* className, const char* handle);
+    void writeEntityEnd(const char* className, const char* handle);
 
     // Reading, binary form only: the text form reads nothing.
     bool seekToData();

@@ -11,6 +11,7 @@
 #include "host/aec/AecDbUtil.h"
 #include "host/aec/AecDesc.h"
 #include "host/aec/AecRxClassDecorator.h"
+#include "host/rx/AcRxClass.h"
 
 AEC_RX_DEFINE_MEMBERS(RixStreamDump, AecStreamAcad)
 
@@ -53,8 +54,28 @@ bool RixStreamDump::closeDumpFile() {
     return true;
 }
 
-void RixStreamDump::beginEntity(const AcDbEntity* entity) { m_dumpFile.writeEntityBegin(entity); }
-void RixStreamDump::endEntity(const AcDbEntity* entity) { m_dumpFile.writeEntityEnd(entity); }
+namespace {
+// The entity's run-time class name and its handle text.
+const char* namesOf(const AcDbEntity* entity, char (&handle)[17]) {
+    handle[0] = '\0';
+    if (!entity) return "";
+    entity->objectId().handle().getIntoAsciiBuffer(handle, sizeof handle);
+    const AcRxClass* cls = entity->isA();
+    return cls ? cls->name() : "";
+}
+}  // namespace
+
+void RixStreamDump::beginEntity(const AcDbEntity* entity) {
+    char handle[17];
+    const char* className = namesOf(entity, handle);
+    m_dumpFile.writeEntityBegin(className, handle);
+}
+
+void RixStreamDump::endEntity(const AcDbEntity* entity) {
+    char handle[17];
+    const char* className = namesOf(entity, handle);
+    m_dumpFile.writeEntityEnd(className, handle);
+}
 
 void RixStreamDump::captureDrawing() {
     AecDbDwgData* data = AecDbDwgData::forDatabase(database());

@@ -6,11 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
-#include "host/aec/AecDbUtil.h"
-#include "host/db/core/AcDbDatabase.h"
-#include "host/db/entities/AcDbLine.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/mfc/files/CFileException.h"
 #include "tests/graphics/DumpTestSupport.h"
@@ -30,25 +26,6 @@ protected:
         return dumpReadFile(path);
     }
     DumpTestDir m_dir;
-};
-
-// A line of a drawing, handle and all, for the entity records.
-struct DrawnLine {
-    DrawnLine() : db(std::make_unique<AcDbDatabase>(true, true)) {
-        AcDbObjectId id;
-        EXPECT_EQ(AecDbUtil::addToDatabase(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), db.get(), &id),
-                  Acad::eOk);
-        EXPECT_EQ(acdbOpenObject(line, id, AcDb::kForRead), Acad::eOk);
-        char text[17];
-        id.handle().getIntoAsciiBuffer(text);
-        handle = text;
-    }
-    ~DrawnLine() {
-        if (line) line->close();
-    }
-    std::unique_ptr<AcDbDatabase> db;
-    AcDbLine* line = nullptr;
-    std::string handle;
 };
 
 AcGeMatrix3d sampleMatrix() {
@@ -76,7 +53,6 @@ TEST_F(RixCFileDumpTest, NewDumpsAreTheirHeaderExactly) {
 }
 
 TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
-    DrawnLine drawn;
     struct Case {
         std::function<void(RixCFileDump&)> write;
         std::string line;
@@ -105,8 +81,8 @@ TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
         {[](RixCFileDump& f) { f.writePushViewSet("Plan"); }, "kPushViewSet: Plan"},
         {[](RixCFileDump& f) { f.writePushXform(sampleMatrix()); },
          "kPushXform: 0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5, 15.5"},
-        {[&](RixCFileDump& f) { f.writeEntityBegin(drawn.line); }, "kEntityBegin: AcDbLine, " + drawn.handle},
-        {[&](RixCFileDump& f) { f.writeEntityEnd(drawn.line); }, "kEntityEnd: AcDbLine, " + drawn.handle},
+        {[](RixCFileDump& f) { f.writeEntityBegin("AcDbLine", "2A"); }, "kEntityBegin: AcDbLine, 2A"},
+        {[](RixCFileDump& f) { f.writeEntityEnd("AcDbLine", ""); }, "kEntityEnd: AcDbLine, "},
     };
     // Every pop is its bare name.
     for (int code = kPopBodyEdgeColorMode; code <= kPopXform; ++code)
@@ -118,7 +94,6 @@ TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
 }
 
 TEST_F(RixCFileDumpTest, BinaryRecordsReadBackWithTheirPayload) {
-    DrawnLine drawn;
     const AcGeMatrix3d matrix = sampleMatrix();
     const std::string bytes = write("b.rgd", false, [&](RixCFileDump& f) {
         f.writeBareRecord(kPopColor);
@@ -128,7 +103,7 @@ TEST_F(RixCFileDumpTest, BinaryRecordsReadBackWithTheirPayload) {
         f.writePushLayer("");
         f.writePushViewDir(AcGeVector3d(0, 0, 1));
         f.writePushXform(matrix);
-        f.writeEntityBegin(drawn.line);
+        f.writeEntityBegin("AcDbLine", "2A");
         f.writePushEnt(std::string(5000, 'x').c_str());  // longer than any read buffer of a string
     });
     // A pop is its opcode and the end mark; a line 2 + 48 + 2 bytes.
@@ -168,7 +143,7 @@ TEST_F(RixCFileDumpTest, BinaryRecordsReadBackWithTheirPayload) {
     EXPECT_EQ(std::memcmp(r.value(0)->resval.rbinary.buf, matrix.entry, 128), 0);
     ASSERT_TRUE(file.readRecord(r));
     EXPECT_STREQ(r.value(0)->resval.rstring, "AcDbLine");
-    EXPECT_EQ(r.value(1)->resval.rstring, drawn.handle);
+    EXPECT_STREQ(r.value(1)->resval.rstring, "2A");
     ASSERT_TRUE(file.readRecord(r));
     EXPECT_EQ(std::string(r.value(0)->resval.rstring), std::string(5000, 'x'));
     EXPECT_FALSE(file.readRecord(r));
@@ -210,7 +185,9 @@ TEST_F(RixCFileDumpTest, DamagedDumpsStopAtTheDamageWithItsOffset) {
         EXPECT_EQ(good, c.goodRecords);
         EXPECT_EQ(r.m_values, nullptr);
         EXPECT_EQ(file.damage(), c.damage);
-        if (*c.damage) EXPECT_EQ(file.damageOffset(), c.offset);
+        if (*c.damage) {
+            EXPECT_EQ(file.damageOffset(), c.offset);
+        }
     }
 }
 
