@@ -183,17 +183,16 @@ TEST_F(HostWindowAutomation, MenuErrorsRunNothing) {
 TEST_F(HostWindowAutomation, AnyAnswerIsSafe) {
     std::mt19937 random(7);
     const char pieces[][16] = {"drawing.dxf", "/", "View", "File", "Write Tree...", "Twin", "2", "\xff", "&", "\t", ""};
-    std::string before = HostWindowDump::dump(window);
     for (int round = 0; round < 300; ++round) {
         std::string answer;
         for (int n = static_cast<int>(random() % 6); n > 0; --n) answer += pieces[random() % std::size(pieces)];
         std::string error;
         HostWindowList::find(answer, error);
         HostWindowTree::select(window, answer, error);
-        if (HostWindowMenu::commandId(answer) == 0 && answer.find("File") == std::string::npos)
+        // Anything but the one item that closes the window.
+        if (HostWindowMenu::commandId(answer) != 273 && answer.find("File") == std::string::npos)
             HostWindowMenu::run(window, answer, error);
         ASSERT_TRUE(IsWindow(window));
     }
     EXPECT_FALSE(HostWindowDump::dump(window).empty());
-    (void)before;
 }

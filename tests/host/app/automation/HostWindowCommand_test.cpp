@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <random>
 #include <set>
 
 #include "tests/host/app/session/HostRun.h"
@@ -102,4 +103,30 @@ TEST(HostWindowCommand, ScreenshotsHoldTheModulesWindowsPainted) {
     for (int y = 0; y < shot.height() / 2; ++y)
         for (int x = 0; x < 200; ++x) colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 10u);
+}
+
+TEST(HostWindowCommand, AnyAnswersLeaveTheHostRunning) {
+    // Titles, paths and menu items made of pieces of good answers and of
+    // bytes that are none; the windows opened again now and then.
+    const char* options[] = {"L", "D", "menu", "S", "Close", "dump", "Select", "\xff\n", "%s\n"};
+    const char* pieces[] = {"Test", "Test Window", "drawing.dxf", "/", "Layer Table", "View", "More/Deep", "File",
+                            "273", "214", "65536", "0", "*Cancel*", " ", "\t", "\x01", "\xff\xfe", "\xc3", "a/b",
+                            "//", "&", "%s%n", "Twin", "Write Tree..."};
+    std::mt19937 random(2024);
+    std::string input;
+    for (int round = 0; round < 200; ++round) {
+        if (round % 20 == 0) input += "rixtest_window\nTest Window\n";
+        input += std::string("-WINDOW\n") + options[random() % std::size(options)] + "\n";
+        for (int line = 0; line < 2; ++line) {
+            for (int n = static_cast<int>(random() % 4); n > 0; --n) input += pieces[random() % std::size(pieces)];
+            input += "\n";
+        }
+    }
+    input += "\n(princ \"still here\")\n";
+    HostRun r = runWithWindows(input);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.has("still here")) << r.output;
+    // The answers reached every prompt of the command.
+    for (const char* prompt : {"Enter window title", "Enter node path: ", "Enter menu item path or command id: "})
+        EXPECT_TRUE(r.has(prompt)) << prompt;
 }
