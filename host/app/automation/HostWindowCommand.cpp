@@ -20,7 +20,9 @@ namespace {
 
 void print(const std::string& text) { AcEdCommandLine::instance().print(text); }
 
-void fail(const std::string& reason) { print(reason + "\n"); }
+// A wrong answer: said in one line, and counted for the exit status of a
+// batch run.
+void fail(const std::string& reason) { AcEdCommandLine::instance().printError(reason + "\n"); }
 
 // What the windows were told meanwhile reaches them first, as it would
 // before a user looks or clicks; typed input waits.

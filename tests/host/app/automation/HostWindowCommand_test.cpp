@@ -62,7 +62,7 @@ TEST(HostWindowCommand, ErrorsSayWhatIsWrongInOneLineAndChangeNothing) {
         "-WINDOW C\nTest Window 2\n"
         "-WINDOW Frobnicate\n\n"
         "-WINDOW L\n");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_TRUE(r.inOrder({"<List>: D\nNo module window is open.\n",
                            "\"Test\" is ambiguous: \"Test Window\" \"Test Window 2\".\n",
                            "No window is titled \"Nobody\".\n",
@@ -124,7 +124,7 @@ TEST(HostWindowCommand, AnyAnswersLeaveTheHostRunning) {
     }
     input += "\n(princ \"still here\")\n";
     HostRun r = runWithWindows(input);
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_TRUE(r.has("still here")) << r.output;
     // The answers reached every prompt of the command.
     for (const char* prompt : {"Enter window title", "Enter node path: ", "Enter menu item path or command id: "})
