@@ -173,6 +173,10 @@ AcDbObjectId RixDwgProbix::curSelection() const {
 }
 
 const RixDbHandlerArray& RixDwgProbix::dispatchList(const AcRxClass* cls) const {
+    if (const std::uint64_t deletions = AcRxClass::deletionCount(); deletions != m_classDeletions) {
+        m_classDeletions = deletions;
+        ++m_handlerGeneration;
+    }
     if (!m_lastList || cls != m_lastClass) {
         m_lastList = &m_dispatchCache[cls];
         m_lastClass = cls;

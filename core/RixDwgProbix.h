@@ -103,7 +103,8 @@ private:
         std::uint64_t sequence = 0;  // when the name was first bound
     };
 
-    // The base-class-first handlers of a class, kept until handlers change.
+    // The base-class-first handlers of a class, kept until handlers change
+    // or a class descriptor is deleted.
     const RixDbHandlerArray& dispatchList(const AcRxClass* cls) const;
 
     std::unordered_map<const AcRxClass*, RixDbHandlerArray> m_dbHandlers;
@@ -117,5 +118,9 @@ private:
     // The entry of the class dispatched last: objects come in runs of one class.
     mutable const AcRxClass* m_lastClass = nullptr;
     mutable DispatchList* m_lastList = nullptr;
-    std::uint64_t m_handlerGeneration = 1;
+    // Bumped when handlers change, and when a class descriptor was deleted
+    // (another class may then be made at its address): the lists kept by
+    // class address are rebuilt when next used.
+    mutable std::uint64_t m_handlerGeneration = 1;
+    mutable std::uint64_t m_classDeletions = 0;
 };

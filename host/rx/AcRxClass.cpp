@@ -34,6 +34,14 @@ Acad::ErrorStatus AcRxClass::getClassVersion(int& dwgVersion, int& maintenanceVe
     return Acad::eOk;
 }
 
+namespace {
+std::uint64_t s_deletions = 0;
+}
+
+AcRxClass::~AcRxClass() { ++s_deletions; }
+
+std::uint64_t AcRxClass::deletionCount() { return s_deletions; }
+
 AcRxClass* newAcRxClass(const char* className, const char* parentClassName, int dwgVersion,
                         int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor constructor,
                         const char* dxfName, const char* appName) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "host/rx/AcRxObject.h"
@@ -12,6 +13,13 @@ public:
     AcRxClass(const char* name, AcRxClass* parent, int dwgVersion = 0, int maintenanceVersion = 0,
               int proxyFlags = 0, AcRxPseudoConstructor constructor = nullptr,
               const char* dxfName = nullptr, const char* appName = nullptr);
+
+    ~AcRxClass() override;
+
+    // How many class descriptors were deleted so far. A new descriptor may
+    // be made where a deleted one was, so what is kept by descriptor address
+    // is stale once this changes.
+    static std::uint64_t deletionCount();
 
     const char* name() const { return m_name.c_str(); }
     const char* appName() const { return m_appName.c_str(); }

@@ -318,3 +318,31 @@ TEST_F(RixDwgProbixTest, AHandlerRegisteredTwiceIsDeletedOnce) {
 }
 
 }  // namespace
+
+// An object of whatever class descriptor it is given.
+class ObjectOfClass : public AcRxObject {
+public:
+    explicit ObjectOfClass(AcRxClass* cls) : m_class(cls) {}
+    AcRxClass* isA() const override { return m_class; }
+    AcRxClass* m_class;
+};
+
+TEST_F(RixDwgProbixTest, AClassMadeWhereADeletedOneWasGetsItsOwnHandlers) {
+    registry()->addDbHandler(AcRxObject::desc(), new LoggingDbHandler("root"));
+    registry()->addDbHandler(middleClass(), new LoggingDbHandler("middle"));
+    // Both descriptors in the same place, as a class deleted at a module's
+    // unload and one made by the next module can be.
+    alignas(AcRxClass) unsigned char place[sizeof(AcRxClass)];
+    auto* belowMiddle = new (place) AcRxClass("RixTestBelowMiddle", middleClass());
+    ObjectOfClass first(belowMiddle);
+    registry()->expand(&first, nullptr, nullptr);
+    EXPECT_EQ(callLog(), (std::vector<std::string>{"root", "middle"}));
+    belowMiddle->~AcRxClass();
+
+    auto* belowRoot = new (place) AcRxClass("RixTestBelowRoot", AcRxObject::desc());
+    ObjectOfClass second(belowRoot);
+    callLog().clear();
+    registry()->expand(&second, nullptr, nullptr);
+    EXPECT_EQ(callLog(), (std::vector<std::string>{"root"}));
+    belowRoot->~AcRxClass();
+}
