@@ -1,8 +1,11 @@
 #pragma once
 #include "host/aec/AecRmCString.h"
+#include "host/win32/Win32Types.h"
 
 // Makes a module's resources current for dialogs, menus and string loads
-// while it lives; its destruction restores the module that was current before.
+// while it lives: the resource manager's current module and the window
+// layer's resource instance; its destruction restores what was current
+// before.
 class AecResourceOverride {
 public:
     explicit AecResourceOverride(const char* moduleName);
@@ -12,4 +15,6 @@ public:
 
 private:
     AecRmCString m_previous;
+    HINSTANCE m_previousInstance;
+    bool m_instanceChanged;
 };
