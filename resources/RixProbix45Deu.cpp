@@ -1,12 +1,15 @@
-// German resources of the inspector module: texts, the object menu and the
-// version record.
+// German resources of the inspector module: texts, menus, the window's
+// pane templates and the version record.
 #include "host/win32/ResourceData.h"
+#include "host/win32/WindowStyles.h"
 
 namespace {
 
 // Menu item flags of the window layer.
 constexpr unsigned kPopup = 0x0010;
 constexpr unsigned kString = 0x0000;
+constexpr unsigned kGrayed = 0x0001;
+constexpr unsigned kSeparator = 0x0800;
 
 // Sorted by id.
 const RixStringResource kStrings[] = {
@@ -27,6 +30,7 @@ const RixStringResource kStrings[] = {
     {20, "Ausdehnung Minimum"},
     {21, "Ausdehnung Maximum"},
     {23, "Besitzer"},
+    {38, "Es gibt nichts zu löschen."},
     {40, "Verzeichnis benannter Objekte"},
     {45, "Blocktabelle"},
     {46, "Layertabelle"},
@@ -39,6 +43,11 @@ const RixStringResource kStrings[] = {
     {53, "Bemaßungsstiltabelle"},
     {54, "Erweiterungsverzeichnis"},
     {55, "Dokument"},
+    {70, "Übersicht"},
+    {71, "Beziehungen (erste Abfrage)"},
+    {72, "Beziehungen (zweite Abfrage)"},
+    {75, "RixProbix Zeichnungsinspektor"},
+    {78, "Auswahlsatz"},
     {99, "Klasse"},
     {101, "Persistente Reaktoren"},
     {103, "Objekt"},
@@ -82,6 +91,7 @@ const RixStringResource kStrings[] = {
     {287, "Layoutname"},
     {288, "Registerreihenfolge"},
     {289, "Register ausgewählt"},
+    {293, "Andere Objekte verweisen auf dieses Objekt. Trotzdem löschen?"},
 };
 
 // The object menu the framework offers for a drawing object.
@@ -102,9 +112,58 @@ const RixMenuItemResource kEventLogMenu[] = {
     {268, "Filter...", 1, kString},
 };
 
+// The drawing tree's context menu (popup 0). The relations and the find
+// commands wait for their dialogs and are grayed until then.
+const RixMenuItemResource kTreeMenu[] = {
+    {0, "Baum", 0, kPopup},
+    {257, "Löschen", 1, kString},
+    {0, nullptr, 1, kSeparator},
+    {263, "Beziehungen (erste Abfrage)...", 1, kGrayed},
+    {262, "Beziehungen (zweite Abfrage)...", 1, kGrayed},
+    {264, "Beziehungen (dritte Abfrage)...", 1, kGrayed},
+    {0, nullptr, 1, kSeparator},
+    {269, "Objekt suchen...", 1, kGrayed},
+};
+
+// The inspector window's menu bar. Options and About wait for their dialogs.
+const RixMenuItemResource kFrameMenu[] = {
+    {0, "Datei", 0, kPopup},
+    {283, "Baum schreiben...", 1, kString},
+    {272, "Optionen...", 1, kGrayed},
+    {0, nullptr, 1, kSeparator},
+    {273, "Schließen", 1, kString},
+    {0, "Verfolgung", 0, kPopup},
+    {279, "Objektaktivität leeren", 1, kString},
+    {280, "Filter der Objektaktivität...", 1, kString},
+    {0, nullptr, 1, kSeparator},
+    {281, "Editoraktivität leeren", 1, kString},
+    {282, "Filter der Editoraktivität...", 1, kString},
+    {0, "Hilfe", 0, kPopup},
+    {270, "Info...", 1, kGrayed},
+};
+
 const RixMenuResource kMenus[] = {
+    {105, kTreeMenu, sizeof kTreeMenu / sizeof kTreeMenu[0]},
     {112, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
     {125, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
+    {133, kFrameMenu, sizeof kFrameMenu / sizeof kFrameMenu[0]},
+};
+
+// The panes of the inspector window: an information pane (116) with its
+// view selector above the view's window, and the tree pane (118).
+constexpr unsigned kPaneStyle = DS_SETFONT | WS_CHILD;
+const RixDialogControlResource kInformationPane[] = {
+    {"COMBOBOX", "", 175, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 150, 100},
+};
+const RixDialogControlResource kTreePane[] = {
+    {"SysTreeView32", "", 181,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+         TVS_SHOWSELALWAYS,
+     0, 0, 0, 150, 150},
+};
+const RixDialogResource kDialogs[] = {
+    {116, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kInformationPane, 1},
+    {118, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kTreePane, 1},
 };
 
 const RixVersionResource kVersion = {
@@ -120,7 +179,7 @@ const RixResourceModule kModule = {
     kRixResourceMagic, kRixResourceFormat, "DEU",
     kStrings, sizeof kStrings / sizeof kStrings[0],
     kMenus, sizeof kMenus / sizeof kMenus[0],
-    nullptr, 0,
+    kDialogs, sizeof kDialogs / sizeof kDialogs[0],
     &kVersion,
 };
 

@@ -1,10 +1,12 @@
 #include "shell/DwgProbixApp.h"
 
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
 #include "host/ap/AcEdPrompts.h"
 #include "host/ap/AcRxModule.h"
 #include "host/aec/AecRxClassDecorator.h"
 #include "host/aec/AecSettingsStore.h"
+#include "views/RixAcDbObjectUiHandler.h"
 #include "views/RixAcEditorReactor.h"
 #include "views/RixAcEditorReactorCommandClosed.h"
 #include "handlers/RixClassHandlers.h"
@@ -15,6 +17,7 @@
 #include "views/RixReactors.h"
 #include "views/RixTreeFollowUp.h"
 #include "shell/RixUiCmdDwgProbix.h"
+#include "ui/RixUiDwgProbixFrame.h"
 
 AEC_RX_DEFINE_MEMBERS(DwgProbixApp, AecAppArx)
 
@@ -39,11 +42,19 @@ AcRx::AppRetCode DwgProbixApp::initApp() {
     uiInitApp(this);
     loadMenuGroup();
     rixRegisterClassHandlers(*RixDwgProbix::instance());
+    // Registering it registers the information views.
+    RixDwgProbix::instance()->addUiHandler(AcDbObject::desc(), new RixAcDbObjectUiHandler);
+    RixUiDwgProbixFrame::serveRegistryHooks(true);
     createReactors();
     return AecAppArx::initApp();
 }
 
 AcRx::AppRetCode DwgProbixApp::unloadApp() {
+    // The window's panes use the views the registry owns: closed first, as
+    // its close command closes it, which keeps its layout for the next time.
+    if (RixUiDwgProbixFrame* frame = RixUiDwgProbixFrame::instance()) frame->SendMessage(WM_CLOSE);
+    RixUiDwgProbixFrame::destroyInstance();
+    RixUiDwgProbixFrame::serveRegistryHooks(false);
     deleteReactors();
     uiUnloadApp(this);
     // Writes the display preferences.

@@ -2,6 +2,7 @@
 
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbObject.h"
+#include "shell/RixCommandRixProbix.h"
 #include "shell/RixGraphicsCommands.h"
 
 RixUiCmdDwgProbix::~RixUiCmdDwgProbix() = default;
@@ -31,6 +32,7 @@ void RixUiCmdDwgProbix::getObjectClasses(AcArray<AcRxClass*>& classes) const {
 void RixUiCmdDwgProbix::registerCommands() {
     // Every command takes the pick-first selection.
     constexpr int kFlags = 2;
+    addCommand("rix_rixprobix", kCmdDwgProbix, &rixCommandRixProbix, kFlags);
     addCommand("rix_grdump", RixGraphicsCommands::kCmdGrDump, RixGraphicsCommands::grDump, kFlags);
     addCommand("rix_drawdump", RixGraphicsCommands::kCmdDrawDump, RixGraphicsCommands::drawDump, kFlags);
     addCommand("rix_comparegraphics", RixGraphicsCommands::kCmdCompareGraphics, RixGraphicsCommands::compareGraphics,

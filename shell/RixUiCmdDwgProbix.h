@@ -18,7 +18,8 @@ public:
     CMenu* getObjectMenu(const AcRxObject* object, void* context) override;
     // 256 and 260 open the inspector, 259 and 261 the class hierarchy.
     int onObjectMenuCommand(unsigned commandId) override;
-    // The module's commands, in the order of its command table.
+    // The module's commands, in the order of its command table (the class
+    // hierarchy and the database report come with their tools).
     void registerCommands() override;
     void getObjectClasses(AcArray<AcRxClass*>& classes) const override;
 };

@@ -58,8 +58,10 @@ TEST_F(RixProbixResourcesTest, BothLanguagesHaveEveryDocumentedString) {
         EXPECT_EQ(german ? german : "(missing)", s.german);
     }
     for (auto* module : {enu.get(), deu.get()}) {
-        const RixMenuResource* menu = module->menu(112);
-        ASSERT_NE(menu, nullptr) << module->path();
+        // The object menu, the tree's context menu and the window's menu bar;
+        // the window's two pane templates.
+        for (unsigned id : {112u, 105u, 133u}) EXPECT_NE(module->menu(id), nullptr) << module->path() << " " << id;
+        for (unsigned id : {116u, 118u}) EXPECT_NE(module->dialog(id), nullptr) << module->path() << " " << id;
         EXPECT_TRUE(module->versionInfo());
     }
 }

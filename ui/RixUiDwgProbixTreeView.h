@@ -1,0 +1,41 @@
+#pragma once
+#include "host/db/types/AcDbObjectId.h"
+#include "ui/controls/RixUiCtrlDwgTree.h"
+#include "host/mfc/windows/CFormView.h"
+
+class AcDbDatabase;
+class AcRxObject;
+
+// The main window's tree pane: a form (template 118) holding the drawing
+// tree control, which fills it. Its first update puts every open document
+// into the tree and selects the pre-selected object.
+class RixUiDwgProbixTreeView : public CFormView {
+    DECLARE_DYNCREATE(RixUiDwgProbixTreeView)
+public:
+    enum { IDD = 118, kTreeControl = 181 };
+
+    RixUiDwgProbixTreeView();
+
+    void OnInitialUpdate() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+    // The tree's current object; before the control exists, the pre-selected one.
+    AcDbObjectId curSelection() const;
+    void setPreSelected(const AcDbObjectId& id) { m_preSelectedId = id; }
+    void dwgFileOpened(AcDbDatabase* db);
+    void dwgFileClosing(AcDbDatabase* db);
+    // Selects the node of an object some other pane selected.
+    void updateView(const AcRxObject* object);
+    // Follows the drawing's selection: its last object becomes the tree's.
+    void pickfirstModified();
+    void closeView() {}
+
+    RixUiCtrlDwgTree& treeControl() { return m_tree; }
+
+private:
+    void layoutControl(int cx, int cy);
+
+    RixUiCtrlDwgTree m_tree;
+    AcDbObjectId m_preSelectedId;
+};

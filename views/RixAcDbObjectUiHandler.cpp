@@ -1,0 +1,15 @@
+#include "views/RixAcDbObjectUiHandler.h"
+
+#include "views/RixAcDbObjectViewEditorReactor.h"
+#include "views/RixAcDbObjectViewPickSet.h"
+#include "views/RixAcDbObjectViewSummary.h"
+#include "core/RixDwgProbix.h"
+
+RixAcDbObjectUiHandler::~RixAcDbObjectUiHandler() = default;
+
+void RixAcDbObjectUiHandler::registerViews() {
+    RixDwgProbix* registry = RixDwgProbix::instance();
+    registry->addView(new RixAcDbObjectViewSummary);
+    registry->addView(new RixAcDbObjectViewPickSet);
+    registry->addView(new RixAcDbObjectViewEditorReactor);
+}
