@@ -91,8 +91,10 @@ TEST(HostWindowCommand, ScreenshotsHoldTheModulesWindowsPainted) {
     // One --command text of several lines: the path is the answer after the title.
     HostRun r = runWithWindows("", "--command \"rixtest_window Shot Window\" "
                                    "--command \"-WINDOW S Shot Window\ndrawing.dxf/Layer Table/Walls\" "
-                                   "--screenshot shot.png");
+                                   "--command \"-WINDOW L\" --screenshot shot.png");
     ASSERT_EQ(r.status, 0) << r.output;
+    // The host's own main window is not one of the modules' windows.
+    EXPECT_TRUE(r.has("<List>: L\nShot Window\tRixTestWindowFrame\nCommand: ")) << r.output;
     EXPECT_TRUE(r.has("Screenshot written to shot-1.png")) << r.output;
     QImage shot(QString::fromStdString(r.dir + "/shot-1.png"));
     ASSERT_FALSE(shot.isNull());
