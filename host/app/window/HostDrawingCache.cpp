@@ -93,6 +93,32 @@ void HostDrawingCache::candidates(const HostBox& box, std::vector<std::uint32_t>
         if (m_entities[slot].alive && m_entities[slot].box.intersects(box)) out.push_back(slot);
 }
 
+const std::vector<HostViewLine>& HostDrawingCache::linesWithin(std::uint32_t slot, double deviation) {
+    Entity& e = m_entities[slot];
+    // The stream's own tolerance: 0.5 % of a curve's radius, at most half the box's diagonal.
+    const double stray = AcGiLineStream::kDefaultChordTolerance * 0.5 * std::hypot(e.box.width(), e.box.height());
+    const std::vector<HostViewLine>& cached = e.wholeLines.empty() ? e.lines : e.wholeLines;
+    if (!e.curved || !(deviation > 0.0) || stray <= deviation || !m_db) return cached;
+    auto found = m_fine.find(slot);
+    if (found != m_fine.end() && found->second.deviation <= deviation && found->second.deviation >= deviation / 4)
+        return found->second.lines;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, e.id, AcDb::kForRead) != Acad::eOk) return cached;
+    Fine& fine = m_fine[slot];
+    fine.deviation = deviation;
+    fine.lines.clear();
+    AcDbGiContext context(m_db);
+    AcGiLineStream stream(&m_collector, &context);
+    stream.setMaxDeviation(deviation);
+    m_collector.setStream(&stream);
+    m_collector.setTarget(&fine.lines);
+    stream.drawEntity(entity, AcGiLineStream::kDrawWithTraits);
+    m_collector.setTarget(nullptr);
+    m_collector.setStream(nullptr);
+    entity->close();
+    return fine.lines;
+}
+
 std::uint32_t HostDrawingCache::newSlot(AcDbObjectId id) {
     std::uint32_t slot;
     if (!m_freeSlots.empty()) {
@@ -113,6 +139,7 @@ std::uint32_t HostDrawingCache::newSlot(AcDbObjectId id) {
 void HostDrawingCache::drop(std::uint32_t slot) {
     Entity& e = m_entities[slot];
     if (!e.alive) return;
+    m_fine.erase(slot);
     m_grid.remove(slot, e.box);
     m_lineCount -= e.lines.size();
     m_fillCount -= e.fills.size();
@@ -176,6 +203,7 @@ void HostDrawingCache::rebuild() {
     m_dirty.clear();
     m_lineCount = 0;
     m_fillCount = 0;
+    m_fine.clear();
     m_rebuild = false;
     m_grid.clear();
     m_spaceId = m_db->currentSpaceId();
@@ -211,6 +239,7 @@ void HostDrawingCache::update(AcDbObjectId id) {
     std::uint32_t slot;
     if (known != m_index.end()) {
         slot = known->second;
+        m_fine.erase(slot);
         m_grid.remove(slot, m_entities[slot].box);
         m_lineCount -= m_entities[slot].lines.size();
         m_fillCount -= m_entities[slot].fills.size();
@@ -279,6 +308,7 @@ void HostDrawingCache::goodbye(const AcDbDatabase*) {
     m_index.clear();
     m_freeSlots.clear();
     m_grid.clear();
+    m_fine.clear();
     m_lineCount = 0;
     m_fillCount = 0;
     m_extentsDirty = true;

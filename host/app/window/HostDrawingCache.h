@@ -59,6 +59,11 @@ public:
     // The live entities whose boxes meet `box`, as slots.
     void candidates(const HostBox& box, std::vector<std::uint32_t>& out);
     const Entity* find(AcDbObjectId id) const;
+    // The lines of a slot's entity with its curves' chords within `deviation`
+    // (drawing units): its cached lines when they are that close already
+    // (chords of curves stray 0.5 % of the radius), else the entity drawn
+    // again that finely, kept until it changes or a finer one is asked for.
+    const std::vector<HostViewLine>& linesWithin(std::uint32_t slot, double deviation);
 
     // AcDbDatabaseReactor
     void objectAppended(const AcDbDatabase*, const AcDbObject* object) override;
@@ -95,6 +100,12 @@ private:
     std::size_t m_lineCount = 0;
     std::size_t m_fillCount = 0;
     std::vector<AcDbObjectId> m_dirty;
+    // Curved entities drawn again for a view zoomed in closely, by slot.
+    struct Fine {
+        double deviation = 0.0;
+        std::vector<HostViewLine> lines;
+    };
+    std::unordered_map<std::uint32_t, Fine> m_fine;
     bool m_rebuild = true;
     HostBox m_extents;
     bool m_extentsDirty = true;

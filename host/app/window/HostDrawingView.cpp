@@ -12,6 +12,7 @@
 #include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostFillRasterizer.h"
 #include "host/app/window/HostLineRasterizer.h"
+#include "host/gi/AcGiLineStream.h"
 
 namespace {
 constexpr std::uint32_t kBackground = 0xFF212830;
@@ -23,6 +24,8 @@ constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
 constexpr int kDefaultWeight = 25;  // hundredths of a millimetre
 constexpr int kMaxWeight = 211;
 constexpr double kFinestDashes = 4.0;  // pixels a linetype's pattern takes at least to be shown
+constexpr double kChordPixels = 0.5;   // how far a curve's chords may stray on the screen
+constexpr std::size_t kMostRedrawn = 2000;  // curved entities drawn again finely for one frame at most
 
 // How many pixels wide a lineweight is drawn.
 int pixelsOf(std::int16_t weight, double pixelRatio) {
@@ -172,9 +175,23 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     if (weights)
         for (int wt = 0; wt <= kMaxWeight; ++wt) widths[wt] = pixelsOf(static_cast<std::int16_t>(wt), pixelRatio);
     const int defaultWidth = pixelsOf(-3, pixelRatio);
-    auto draw = [&](const HostDrawingCache::Entity& e, int dash) {
+    // Zoomed in, curves are drawn again with chords as fine as the pixels
+    // need, for as many entities as a frame can afford.
+    std::size_t redrawBudget = kMostRedrawn;
+    const double deviation = kChordPixels / s;
+    auto linesOf = [&](std::uint32_t slot, const HostDrawingCache::Entity& e) -> const std::vector<HostViewLine>& {
         const bool whole = !e.wholeLines.empty() && e.dashPeriod * s < kFinestDashes;
-        for (const HostViewLine& l : whole ? e.wholeLines : e.lines) {
+        if (e.curved && redrawBudget > 0 &&
+            AcGiLineStream::kDefaultChordTolerance * 0.5 * std::max(e.box.width(), e.box.height()) > deviation &&
+            (whole || e.wholeLines.empty())) {
+            --redrawBudget;
+            return m_cache->linesWithin(slot, deviation);
+        }
+        return whole ? e.wholeLines : e.lines;
+    };
+    auto draw = [&](std::uint32_t slot, int dash) {
+        const HostDrawingCache::Entity& e = entities[slot];
+        for (const HostViewLine& l : linesOf(slot, e)) {
             double x0 = ox + l.x1 * s, y0 = oy - l.y1 * s, x1 = ox + l.x2 * s, y1 = oy - l.y2 * s;
             std::uint32_t argb = 0xFF000000u | l.rgb;
             if (weights) {
@@ -199,7 +216,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         // Areas in drawing order, so a wipeout or a solid hides what was drawn before it.
         if (!e.fills.empty()) fill(e);
         if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
-        else draw(e, 0);
+        else draw(slot, 0);
     };
     HostBox visible = visibleBox();
     if (visible.contains(m_cache->extents())) {
@@ -211,7 +228,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         for (std::uint32_t slot : found) visit(slot);
     }
     // Highlighted entities on top, dashed.
-    for (std::uint32_t slot : emphasised) draw(entities[slot], kDash);
+    for (std::uint32_t slot : emphasised) draw(slot, kDash);
 }
 
 AcDbObjectId HostDrawingView::entityAt(const QPoint& pixel) {

@@ -49,6 +49,8 @@ bool HostMainWindow::createWindow() {
     m_main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     m_main->resizeDocks({dock}, {170}, Qt::Vertical);
 
+    m_selection = new QLabel;
+    m_main->statusBar()->addPermanentWidget(m_selection);
     m_position = new QLabel;
     m_position->setMinimumWidth(220);
     m_main->statusBar()->addPermanentWidget(m_position);
@@ -134,11 +136,22 @@ void HostMainWindow::refreshTitles() {
     AcApDocument* current = m_tabs->count() ? documentAt(m_tabs->currentIndex()) : nullptr;
     std::string title = current ? std::string("rixhost - ") + current->docTitle() : std::string("rixhost");
     SetWindowText(title.c_str());
+    showSelectionCount();
 }
 
 void HostMainWindow::updateViews() {
     if (!m_tabs) return;
     for (int i = 0; i < m_tabs->count(); ++i) m_tabs->widget(i)->update();
+    showSelectionCount();
+}
+
+std::string HostMainWindow::selectionStatus() const { return m_selection ? m_selection->text().toStdString() : ""; }
+
+void HostMainWindow::showSelectionCount() {
+    if (!m_selection) return;
+    HostDrawingView* view = currentView();
+    int count = view ? view->selection().length() : 0;
+    m_selection->setText(count > 0 ? QString("%1 selected").arg(count) : QString());
 }
 
 void HostMainWindow::showCursorPosition(double x, double y) {

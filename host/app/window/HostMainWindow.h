@@ -18,7 +18,8 @@ class QTabWidget;
 // rixhost's main window, a frame window of the window layer (so the host's
 // main window is a CWnd for the modules): the menu bar of the host's menu
 // model, a tab with a drawing view per open document, the command line
-// docked below and a status bar with the cursor's drawing coordinates.
+// docked below and a status bar with the cursor's drawing coordinates and
+// how many objects the current drawing has selected.
 // Closing it asks the front end to quit; the window goes with the front end.
 class HostMainWindow : public CFrameWnd {
 public:
@@ -42,6 +43,8 @@ public:
     void refreshTitles();
     void updateViews();
     void showCursorPosition(double x, double y);
+    // "3 selected", or empty when the current drawing has nothing selected.
+    std::string selectionStatus() const;
 
     // What the window asks of the front end.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
@@ -55,6 +58,7 @@ public:
 
 private:
     AcApDocument* documentAt(int tab) const;
+    void showSelectionCount();
 
     MenuBar& m_menus;
     QMainWindow* m_main = nullptr;
@@ -62,6 +66,7 @@ private:
     HostCommandLineWidget* m_commandLine = nullptr;
     HostMenuBarWidget* m_menuBar = nullptr;
     QLabel* m_position = nullptr;
+    QLabel* m_selection = nullptr;
     QAction* m_panMode = nullptr;
     bool m_switching = false;
     std::function<void()> m_onClose;

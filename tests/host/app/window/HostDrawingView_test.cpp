@@ -4,6 +4,8 @@
 
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbXline.h"
 #include "host/ap/AcEditor.h"
 #include "host/ap/AcEditorReactor.h"
 #include "host/ge/AcGeMatrix3d.h"
@@ -203,3 +205,32 @@ TEST_F(DrawingViewTest, ZoomKeepsThePointUnderTheCursorAndPanMoves) {
 }
 
 }  // namespace
+
+TEST_F(DrawingViewTest, RaysAndConstructionLinesStayOutOfTheExtents) {
+    HostBox before = view->cache().extents();
+    WindowTest::add(db, new AcDbXline(AcGePoint3d(50, 30, 0), AcGeVector3d(1, 1, 0)), 4);
+    auto* ray = new AcDbRay();
+    ray->setBasePoint(AcGePoint3d(0, 0, 0));
+    ray->setUnitDir(AcGeVector3d(0, 1, 0));
+    WindowTest::add(db, ray, 4);
+    view->zoomExtents();
+    HostBox after = view->cache().extents();
+    EXPECT_DOUBLE_EQ(after.minX, before.minX);
+    EXPECT_DOUBLE_EQ(after.maxY, before.maxY);
+    EXPECT_GT(count(HostAciPalette::rgb(4)), 200);  // yet they are drawn across the view
+}
+
+TEST_F(DrawingViewTest, CurvesStayRoundWhenZoomedIn) {
+    // The cached chords of the circle (r = 10) stray 0.05 from it; zoomed in
+    // to 200 pixels a unit that would be 10 pixels, so the circle is drawn again finely.
+    const double step = 2 * M_PI / 32, mid = step / 2;
+    const double x = 50 + 10 * std::cos(mid), y = 30 + 10 * std::sin(mid);
+    view->zoomTo(HostBox(x - 1, y - 0.75, x + 1, y + 0.75));
+    QImage image;
+    view->render(image);
+    QPointF p = view->toScreen(x, y);
+    int found = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        found += (image.pixel(static_cast<int>(p.x()) + dx, static_cast<int>(p.y())) & 0xFFFFFF) == HostAciPalette::rgb(3);
+    EXPECT_GT(found, 0);
+}

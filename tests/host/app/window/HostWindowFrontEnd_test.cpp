@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/db/entities/AcDbLine.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -149,4 +151,16 @@ TEST_F(WindowFrontEndTest, DocumentsHaveTabsAndTheMainWindowIsTheHostsFrame) {
     EXPECT_EQ(s.frontEnd.mainFrame(), s.frontEnd.mainWindow());
 }
 
+TEST_F(WindowFrontEndTest, TheStatusBarCountsTheCurrentDrawingsSelection) {
+    FrontEndSession s;
+    AcApDocument* doc = WindowTest::newDocument();
+    AcDbObjectIdArray ids;
+    ids.append(WindowTest::add(doc->database(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))));
+    ids.append(WindowTest::add(doc->database(), new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0))));
+    doc->setPickfirstSet(ids);
+    EXPECT_EQ(s.frontEnd.mainWindow()->selectionStatus(), "2 selected");
+    doc->setPickfirstSet(AcDbObjectIdArray());
+    EXPECT_EQ(s.frontEnd.mainWindow()->selectionStatus(), "");
+    acDocManagerPtr()->closeDocument(doc);
+}
 }  // namespace
