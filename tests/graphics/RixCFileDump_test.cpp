@@ -52,12 +52,15 @@ TEST_F(RixCFileDumpTest, NewDumpsAreTheirHeaderExactly) {
     EXPECT_FALSE(opened || isDump);
 }
 
-TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
-    struct Case {
-        std::function<void(RixCFileDump&)> write;
-        std::string line;
-    };
-    std::vector<Case> cases = {
+namespace {
+// A record of every opcode that is written, and its line in the text form.
+struct RecordCase {
+    std::function<void(RixCFileDump&)> write;
+    std::string line;
+};
+
+std::vector<RecordCase> everyRecord() {
+    std::vector<RecordCase> cases = {
         {[](RixCFileDump& f) { f.writeWcsLine(AcGePoint3d(0, 1.5, -2), AcGePoint3d(1e-9, 123456789, 1)); },
          "kWcsLine:  0, 1.5, -2, 1e-09, 1.2345679e+08,  1"},
         {[](RixCFileDump& f) { f.writePushBodyEdgeColorMode(3); }, "kPushBodyEdgeColorMode: 3"},
@@ -87,10 +90,56 @@ TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
     // Every pop is its bare name.
     for (int code = kPopBodyEdgeColorMode; code <= kPopXform; ++code)
         cases.push_back({[code](RixCFileDump& f) { f.writeBareRecord(code); }, std::string(dumpOpcodeName(code)) + ": "});
-    for (const Case& c : cases) {
+    return cases;
+}
+
+// A record read back, in the words of the text form.
+std::string textOf(const DumpRecord& record) {
+    std::string text = std::string(dumpOpcodeName(record.m_opcode)) + ": ";
+    char number[40];
+    auto reals = [&](const double* values, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(number, sizeof number, i ? ", %2.8g" : "%2.8g", values[i]);
+            text += number;
+        }
+    };
+    for (const resbuf* cell = record.m_values; cell; cell = cell->rbnext) {
+        if (cell != record.m_values) text += ", ";
+        switch (cell->restype) {
+            case RTLONG: text += std::to_string(cell->resval.rlong); break;
+            case RTREAL: reals(&cell->resval.rreal, 1); break;
+            case RT3DPOINT: reals(cell->resval.rpoint, 3); break;
+            case RTSTR: text += cell->resval.rstring; break;
+            case 1004: reals(reinterpret_cast<const double*>(cell->resval.rbinary.buf), cell->resval.rbinary.clen / 8); break;
+            default: text += "?";
+        }
+    }
+    return text;
+}
+}  // namespace
+
+TEST_F(RixCFileDumpTest, TextRecordPerOpcode) {
+    for (const RecordCase& c : everyRecord()) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(write("t.rgd", true, c.write), RixCFileDump::kTextHeader + c.line + "\n");
     }
+}
+
+TEST_F(RixCFileDumpTest, EveryRecordReadsBackWithItsPayload) {
+    const std::vector<RecordCase> cases = everyRecord();
+    write("all.rgd", false, [&](RixCFileDump& f) {
+        for (const RecordCase& c : cases) c.write(f);
+    });
+    RixCFileDump file;
+    ASSERT_TRUE(file.Open(m_dir.file("all.rgd").c_str(), kRead));
+    ASSERT_TRUE(file.seekToData());
+    DumpRecord record;
+    for (const RecordCase& c : cases) {
+        ASSERT_TRUE(file.readRecord(record)) << c.line << ": " << file.damage();
+        EXPECT_EQ(textOf(record), c.line);
+    }
+    EXPECT_FALSE(file.readRecord(record));
+    EXPECT_FALSE(file.damaged());
 }
 
 TEST_F(RixCFileDumpTest, BinaryRecordsReadBackWithTheirPayload) {
