@@ -5,7 +5,7 @@
 
 const char* resourceModuleName() { return "RixProbix45"; }
 
-AecRmCString rixResourceString(unsigned id) {
+AecRmCString rixResourceString(RixString::Id id) {
     AecRmCString text;
     text.LoadString(resourceModuleName(), id);
     return text;
@@ -23,7 +23,7 @@ RixResourceLabels::RixResourceLabels() {
     m_module = s_module;
 }
 
-const char* RixResourceLabels::operator()(unsigned id) const {
+const char* RixResourceLabels::operator()(RixString::Id id) const {
     if (m_module)
         if (const char* text = m_module->string(id)) return text;
     // Through the manager, which tells of the missing string.

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/aec/AecRmCString.h"
+#include "resources/RixString.h"
 
 class AecResourceModule;
 
@@ -7,7 +8,7 @@ class AecResourceModule;
 const char* resourceModuleName();
 
 // String `id` of this module's resource module; empty when it is missing.
-AecRmCString rixResourceString(unsigned id);
+AecRmCString rixResourceString(RixString::Id id);
 
 // The strings of this module's resources for one pass of a handler: the
 // module is looked up once, each string then by id without a copy. The
@@ -16,7 +17,7 @@ AecRmCString rixResourceString(unsigned id);
 class RixResourceLabels {
 public:
     RixResourceLabels();
-    const char* operator()(unsigned id) const;
+    const char* operator()(RixString::Id id) const;
 
 private:
     AecResourceModule* m_module;

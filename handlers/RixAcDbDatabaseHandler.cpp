@@ -53,25 +53,25 @@ bool RixAcDbDatabaseHandler::summaryInfo(const AcRxObject* object, AecDesc& desc
     const RixResourceLabels label;
     AcApDocManager* manager = acDocManagerPtr();
     AcApDocument* document = manager ? manager->document(db) : nullptr;
-    desc.stream(label(55), pointerText(document, text));
+    desc.stream(label(RixString::kDocument), pointerText(document, text));
     if (document) {
         text.Format("'%s'", document->docTitle() ? document->docTitle() : "");
-        desc.stream(label(132), text);
+        desc.stream(label(RixString::kDocumentTitle), text);
         text.Format("'%s'", document->fileName() ? document->fileName() : "");
-        desc.stream(label(134), text);
-        desc.stream(label(136), pointerText(document->contextPtr(), text));
+        desc.stream(label(RixString::kDocumentFile), text);
+        desc.stream(label(RixString::kDocumentContext), pointerText(document->contextPtr(), text));
         RixDatabaseTools::saveFormatName(document->formatForSave(), text);
-        desc.stream(label(138), text);
+        desc.stream(label(RixString::kSaveFormat), text);
         RixDatabaseTools::lockModeName(document->lockMode(false), text);
-        desc.stream(label(140), text);
+        desc.stream(label(RixString::kLockMode), text);
         RixDatabaseTools::lockModeName(document->myLockMode(), text);
-        desc.stream(label(141), text);
+        desc.stream(label(RixString::kOwnLockMode), text);
     }
-    desc.stream(label(6), pointerText(db, text));
+    desc.stream(label(RixString::kDatabase), pointerText(db, text));
     text.Format("%d", static_cast<int>(db->approxNumObjects()));
-    desc.stream(label(142), text);
+    desc.stream(label(RixString::kApproxObjectCount), text);
     text.Format("%d", db->dwgFileWasSavedByHostMaker() ? 1 : 0);
-    desc.stream(label(143), text);
+    desc.stream(label(RixString::kSavedByHostMaker), text);
     const char* fileName = nullptr;
     const Acad::ErrorStatus es = db->getFilename(fileName);
     if (es == Acad::eOk) {
@@ -80,28 +80,28 @@ bool RixAcDbDatabaseHandler::summaryInfo(const AcRxObject* object, AecDesc& desc
         AecRmCString error;
         text.Format("%s", AecDesc::errorText(es, error));
     }
-    desc.stream(label(144), text);
+    desc.stream(label(RixString::kFileName), text);
     text.Format("%ld", static_cast<long>(db->numberOfSaves()));
-    desc.stream(label(145), text);
+    desc.stream(label(RixString::kNumberOfSaves), text);
     text.Format("%ld", static_cast<long>(static_cast<unsigned char>(db->maintenanceReleaseVersion())));
-    desc.stream(label(146), text);
+    desc.stream(label(RixString::kMaintenanceRelease), text);
     RixDatabaseTools::dwgVersionName(db->lastSavedAsVersion(), text);
-    desc.stream(label(147), text);
+    desc.stream(label(RixString::kLastSavedAsVersion), text);
     text.Format("%ld", static_cast<long>(db->lastSavedAsMaintenanceVersion()));
-    desc.stream(label(148), text);
+    desc.stream(label(RixString::kLastSavedAsMaintenanceVersion), text);
     if (const char* original = db->originalFileName())
         text.Format("'%s'", original);
     else
         text = "NULL";
-    desc.stream(label(149), text);
+    desc.stream(label(RixString::kOriginalFileName), text);
     RixDatabaseTools::dwgVersionName(db->originalFileVersion(), text);
-    desc.stream(label(150), text);
+    desc.stream(label(RixString::kOriginalFileVersion), text);
     text.Format("%ld", static_cast<long>(db->originalFileMaintenanceVersion()));
-    desc.stream(label(151), text);
+    desc.stream(label(RixString::kOriginalFileMaintenanceVersion), text);
     RixDatabaseTools::dwgVersionName(db->originalFileSavedByVersion(), text);
-    desc.stream(label(152), text);
+    desc.stream(label(RixString::kOriginalFileSavedByVersion), text);
     text.Format("%ld", static_cast<long>(db->originalFileSavedByMaintenanceVersion()));
-    desc.stream(label(153), text);
+    desc.stream(label(RixString::kOriginalFileSavedByMaintenanceVersion), text);
     return true;
 }
 
@@ -109,15 +109,15 @@ bool RixAcDbDatabaseHandler::expand(AcRxObject* object, void* parentItem, RixDbT
     if (!tree || !rixIsKindOf(object, AcDbDatabase::desc())) return false;
     const auto* db = static_cast<const AcDbDatabase*>(object);
     const RixResourceLabels label;
-    addContainer<AcDbDictionary>(db, label(40), parentItem, tree);
-    addContainer<AcDbBlockTable>(db, label(45), parentItem, tree);
-    addContainer<AcDbLayerTable>(db, label(46), parentItem, tree);
-    addContainer<AcDbTextStyleTable>(db, label(47), parentItem, tree);
-    addContainer<AcDbLinetypeTable>(db, label(48), parentItem, tree);
-    addContainer<AcDbViewTable>(db, label(49), parentItem, tree);
-    addContainer<AcDbUCSTable>(db, label(50), parentItem, tree);
-    addContainer<AcDbViewportTable>(db, label(51), parentItem, tree);
-    addContainer<AcDbRegAppTable>(db, label(52), parentItem, tree);
-    addContainer<AcDbDimStyleTable>(db, label(53), parentItem, tree);
+    addContainer<AcDbDictionary>(db, label(RixString::kNamedObjectDictionary), parentItem, tree);
+    addContainer<AcDbBlockTable>(db, label(RixString::kBlockTable), parentItem, tree);
+    addContainer<AcDbLayerTable>(db, label(RixString::kLayerTable), parentItem, tree);
+    addContainer<AcDbTextStyleTable>(db, label(RixString::kTextStyleTable), parentItem, tree);
+    addContainer<AcDbLinetypeTable>(db, label(RixString::kLinetypeTable), parentItem, tree);
+    addContainer<AcDbViewTable>(db, label(RixString::kViewTable), parentItem, tree);
+    addContainer<AcDbUCSTable>(db, label(RixString::kUcsTable), parentItem, tree);
+    addContainer<AcDbViewportTable>(db, label(RixString::kViewportTable), parentItem, tree);
+    addContainer<AcDbRegAppTable>(db, label(RixString::kRegAppTable), parentItem, tree);
+    addContainer<AcDbDimStyleTable>(db, label(RixString::kDimStyleTable), parentItem, tree);
     return true;
 }

@@ -19,17 +19,17 @@ void addBlockReferenceLines(const AcDbBlockReference* reference, AecDesc& desc) 
     AecRmCString text;
     const AcDbObjectId blockId = reference->blockTableRecord();
     RixDatabaseTools::formatObjectIdRef(blockId, text);
-    desc.stream(label(154), text);
+    desc.stream(label(RixString::kBlockTableRecord), text);
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, blockId, AcDb::kForRead, false) == Acad::eOk) {
         const char* name = nullptr;
-        if (block->getName(name) == Acad::eOk) desc.stream(label(155), name);
+        if (block->getName(name) == Acad::eOk) desc.stream(label(RixString::kBlockName), name);
         block->close();
     }
-    desc.stream(label(156), reference->position(), Aec::kLinearCurrent, -1);
-    desc.stream(label(157), AcGeScale3d(reference->rotation()), Aec::kLinearDecimal, -1);
-    desc.stream(label(158), reference->normal(), Aec::kLinearCurrent, -1);
-    desc.stream(label(159), reference->scaleFactors(), Aec::kLinearDecimal, -1);
+    desc.stream(label(RixString::kPosition), reference->position(), Aec::kLinearCurrent, -1);
+    desc.stream(label(RixString::kRotation), AcGeScale3d(reference->rotation()), Aec::kLinearDecimal, -1);
+    desc.stream(label(RixString::kNormal), reference->normal(), Aec::kLinearCurrent, -1);
+    desc.stream(label(RixString::kScaleFactors), reference->scaleFactors(), Aec::kLinearDecimal, -1);
 }
 
 }  // namespace
@@ -41,39 +41,39 @@ bool RixAcDbEntityHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
 
     const int color = entity->colorIndex();
     if (color == 0)
-        desc.stream(label(7), label(8));
+        desc.stream(label(RixString::kColor), label(RixString::kByBlock));
     else if (color == 256)
-        desc.stream(label(7), label(9));
+        desc.stream(label(RixString::kColor), label(RixString::kByLayer));
     else
-        desc.streamInt(label(7), color);
+        desc.streamInt(label(RixString::kColor), color);
 
     char* layer = entity->layer();
-    desc.stream(label(10), layer);
+    desc.stream(label(RixString::kLayer), layer);
     acutDelString(layer);
     char* linetype = entity->linetype();
-    desc.stream(label(11), linetype);
+    desc.stream(label(RixString::kLinetype), linetype);
     std::free(linetype);
 
     AecRmCString text;
     RixDatabaseTools::formatReal(entity->linetypeScale(), text);
-    desc.stream(label(12), text);
+    desc.stream(label(RixString::kLinetypeScale), text);
 
     switch (const int weight = entity->lineWeight()) {
-    case AcDb::kLnWtByLayer: desc.stream(label(13), label(9)); break;
-    case AcDb::kLnWtByBlock: desc.stream(label(13), label(8)); break;
-    case AcDb::kLnWtByLwDefault: desc.stream(label(13), label(14)); break;
-    default: desc.streamInt(label(13), weight); break;
+    case AcDb::kLnWtByLayer: desc.stream(label(RixString::kLineweight), label(RixString::kByLayer)); break;
+    case AcDb::kLnWtByBlock: desc.stream(label(RixString::kLineweight), label(RixString::kByBlock)); break;
+    case AcDb::kLnWtByLwDefault: desc.stream(label(RixString::kLineweight), label(RixString::kLineweightDefault)); break;
+    default: desc.streamInt(label(RixString::kLineweight), weight); break;
     }
 
-    desc.stream(label(15), label(entity->visibility() == AcDb::kVisible ? 16 : 17));
+    desc.stream(label(RixString::kVisibility), label(entity->visibility() == AcDb::kVisible ? RixString::kVisible : RixString::kInvisible));
 
     AcDbExtents extents;
     const Acad::ErrorStatus es = entity->getGeomExtents(extents);
     if (es == Acad::eInvalidExtents) {
-        desc.stream(label(18), label(19));
+        desc.stream(label(RixString::kExtents), label(RixString::kNoValidExtents));
     } else if (es == Acad::eOk) {
-        desc.stream(label(20), extents.minPoint(), Aec::kLinearCurrent, -1);
-        desc.stream(label(21), extents.maxPoint(), Aec::kLinearCurrent, -1);
+        desc.stream(label(RixString::kMinimumExtents), extents.minPoint(), Aec::kLinearCurrent, -1);
+        desc.stream(label(RixString::kMaximumExtents), extents.maxPoint(), Aec::kLinearCurrent, -1);
     }
 
     if (const AcDbBlockReference* reference = AcDbBlockReference::cast(entity))

@@ -19,7 +19,7 @@ void addExtensionDictionary(const AcDbObject* object, void* parentItem, RixDbTre
     if (AecDbUtil::openExtensionDictionary(object, dictionary) != Acad::eOk || !dictionary) return;
     const RixResourceLabels label;
     RixTreeInfo info(RixTreeInfo::kObjectId, dictionary->objectId());
-    tree->addItem(label(54), info, parentItem, nullptr);
+    tree->addItem(label(RixString::kExtensionDictionary), info, parentItem, nullptr);
     dictionary->close();
 }
 
@@ -40,7 +40,7 @@ void addReactors(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
         if (acdbIsPersistentReactor(entry)) {
             if (!persistentMade) {
                 RixTreeInfo group(RixTreeInfo::kText);
-                persistentGroup = tree->addItem(label(101), group, parentItem, nullptr);
+                persistentGroup = tree->addItem(label(RixString::kPersistentReactors), group, parentItem, nullptr);
                 persistentMade = true;
             }
             RixTreeInfo info(RixTreeInfo::kObjectId, acdbPersistentReactorObjectId(entry));
@@ -48,7 +48,7 @@ void addReactors(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
         } else {
             if (!transientMade) {
                 RixTreeInfo group(RixTreeInfo::kText);
-                transientGroup = tree->addItem(label(104), group, parentItem, nullptr);
+                transientGroup = tree->addItem(label(RixString::kTransientReactors), group, parentItem, nullptr);
                 transientMade = true;
             }
             RixTreeInfo info(RixTreeInfo::kTransient, entry);
@@ -97,11 +97,11 @@ bool RixAcDbObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     AecRmCString text;
     const RixResourceLabels label;
     RixDatabaseTools::formatInt(reinterpret_cast<long>(dbObject->database()), text, RixDwgProbix::kAsPreferred);
-    desc.stream(label(6), text);
+    desc.stream(label(RixString::kDatabase), text);
     RixDatabaseTools::formatObjectRef(dbObject, text);
-    desc.stream(label(103), text);
+    desc.stream(label(RixString::kObject), text);
     RixDatabaseTools::formatObjectIdRef(dbObject->ownerId(), text);
-    desc.stream(label(23), text);
+    desc.stream(label(RixString::kOwner), text);
     return true;
 }
 

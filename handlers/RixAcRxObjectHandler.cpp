@@ -14,6 +14,6 @@ bool RixAcRxObjectHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     } catch (...) {
         name.Format("! isA() FAILED ! (%s)", AcRxObject::desc()->name());
     }
-    desc.stream(label(99), name);
+    desc.stream(label(RixString::kClass), name);
     return true;
 }

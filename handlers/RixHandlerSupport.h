@@ -3,6 +3,7 @@
 #include "host/rx/AcRxClass.h"
 #include "host/aec/AecRmCString.h"
 #include "core/RixResourceString.h"
+#include "resources/RixString.h"
 
 // The class guard every handler starts with: a real object of the class or
 // a class derived from it. An object whose class cannot be read does not

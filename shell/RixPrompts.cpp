@@ -10,8 +10,8 @@
 
 namespace {
 // String ids of the keywords' local names, which are their numbers too.
-constexpr int kKeywordYes = 168;
-constexpr int kKeywordNo = 169;
+constexpr int kKeywordYes = RixString::kKeywordYes;
+constexpr int kKeywordNo = RixString::kKeywordNo;
 
 bool fileDialogsOff() {
     resbuf value{};

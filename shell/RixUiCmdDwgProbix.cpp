@@ -14,11 +14,11 @@ CMenu* RixUiCmdDwgProbix::getObjectMenu(const AcRxObject* object, void*) {
 
 int RixUiCmdDwgProbix::onObjectMenuCommand(unsigned commandId) {
     switch (commandId) {
-        case 256:
-        case 260:
+        case RixMenu::kInspect:
+        case RixMenu::kInspectAlso:
             return runCommand(kCmdDwgProbix, kRunAsHost);
-        case 259:
-        case 261:
+        case RixMenu::kClassHierarchy:
+        case RixMenu::kClassHierarchyAlso:
             return runCommand(kCmdClassHierarchy, kRunAsHost);
         default:
             return 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/aec/AecUiCmd.h"
+#include "resources/RixMenu.h"
 
 // The inspector's command group: its host commands and the object menu the
 // framework offers for drawing objects.
@@ -7,7 +8,7 @@ class RixUiCmdDwgProbix : public AecUiCmd {
 public:
     // Ids of the object menu (menu resource 112) and of the command group.
     enum {
-        kObjectMenu = 112,
+        kObjectMenu = RixMenu::kObject,
         kCmdDwgProbix = 4,
         kCmdClassHierarchy = 5,
     };

@@ -6,14 +6,12 @@
 #include "views/RixDocumentReactor.h"
 #include "views/RixReactors.h"
 #include "core/RixResourceString.h"
+#include "resources/RixMenu.h"
 #include "ui/controls/RixUiCrtlHListBox.h"
 
 namespace {
 const char kFilterSection[] = "EditorReactorFilter";
 const char kFilterKey[] = "Flags";
-constexpr unsigned kViewName = 131;
-constexpr unsigned kContextMenu = 125;
-constexpr int kLogPopup = 1;
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
                              LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL;
 }  // namespace
@@ -34,7 +32,7 @@ RixAcDbObjectViewEditorReactor::~RixAcDbObjectViewEditorReactor() {
 }
 
 bool RixAcDbObjectViewEditorReactor::getViewNames(RixStringArray& names) const {
-    names.push_back(rixResourceString(kViewName));
+    names.push_back(rixResourceString(RixString::kEditorActivityView));
     return true;
 }
 
@@ -76,8 +74,8 @@ bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* d
 }
 
 CMenu* RixAcDbObjectViewEditorReactor::getContextMenu(const char*, int& subMenuIndex) {
-    subMenuIndex = kLogPopup;
-    return AecResourceManager::instance().newMenu(resourceModuleName(), kContextMenu);
+    subMenuIndex = RixMenu::kEditorActivityPopup;
+    return AecResourceManager::instance().newMenu(resourceModuleName(), RixMenu::kEventLog);
 }
 
 RixEditorReactorFilter* RixAcDbObjectViewEditorReactor::filterOf(CWnd* display) const {

@@ -3,6 +3,7 @@
 
 #include "host/mfc/collections/CMap.h"
 #include "core/RixAcRxClassView.h"
+#include "resources/RixMenu.h"
 #include "views/RixEditorReactorFilter.h"
 
 // The editor event log: list-box displays that show the lines of the editor
@@ -11,7 +12,7 @@
 class RixAcDbObjectViewEditorReactor : public RixAcRxClassView {
 public:
     // Menu commands of the log's context menu.
-    enum Command : int { kClearLog = 267, kEditFilter = 268 };
+    enum Command : int { kClearLog = RixMenu::kEditorActivityClear, kEditFilter = RixMenu::kEditorActivityFilter };
 
     RixAcDbObjectViewEditorReactor();
     ~RixAcDbObjectViewEditorReactor() override;

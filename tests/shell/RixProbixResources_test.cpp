@@ -16,7 +16,7 @@ struct StringId {
     std::string english, german;
 };
 
-// The ids the handlers use, as their table in the documentation lists them.
+// The ids the inspector uses, as their table in the documentation lists them.
 std::vector<StringId> documentedIds() {
     std::vector<StringId> ids;
     std::ifstream in(std::string(RIX_SOURCE_DIR) + "/docs/string-ids.md");
@@ -43,8 +43,6 @@ class RixProbixResourcesTest : public ShellInProcessTest {};
 TEST_F(RixProbixResourcesTest, BothLanguagesHaveEveryDocumentedString) {
     std::vector<StringId> ids = documentedIds();
     ASSERT_GT(ids.size(), 50u);
-    ids.push_back({168, "Yes", "Ja"});
-    ids.push_back({169, "No", "Nein"});
     auto enu = openModule("RixProbix45Enu.dll");
     auto deu = openModule("RixProbix45Deu.dll");
     ASSERT_TRUE(enu && deu);

@@ -43,8 +43,6 @@ private:
 
 }  // namespace
 
-std::string rixText(unsigned id) { return rixResourceString(id).GetString(); }
-
 void InspectorTest::SetUp() {
     RixDwgProbix::deInit();
     AecSettingsStore* store = AecSettingsStore::application(resourceModuleName());

@@ -15,9 +15,6 @@
 
 class RixDesc;
 
-// The text of string `id` of the test resource module.
-std::string rixText(unsigned id);
-
 // A fresh registry with the module's class handlers registered, and the
 // display preferences at their defaults.
 class InspectorTest : public testing::Test {

@@ -1,6 +1,7 @@
 // A resource module whose version record lacks the copyright and carries a
 // description longer than the version text takes.
 #include "host/win32/ResourceData.h"
+#include "resources/RixString.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ const char kDescription[] = RIX_HUNDRED RIX_HUNDRED RIX_TEN RIX_TEN RIX_TEN RIX_
     "tail";
 
 const RixStringResource kStrings[] = {
-    {168, "Yes"},
+    {RixString::kKeywordYes, "Yes"},
 };
 
 const RixVersionResource kVersion = {"RixProbix", kDescription, "4.5.0",
