@@ -4,8 +4,10 @@
 // commands.
 namespace RixMenu {
 enum Id : unsigned {
+    kTree = 105,      // the drawing tree's context menu
     kObject = 112,    // the object menu the framework offers for drawing objects
     kEventLog = 125,  // the event logs' context menu
+    kFrame = 133,     // the inspector window's menu bar
 };
 // Popups of the event logs' context menu.
 enum Popup : int {
@@ -18,10 +20,25 @@ enum Command : unsigned {
     kClassHierarchy = 259,
     kInspectAlso = 260,
     kClassHierarchyAlso = 261,
-    // Event logs' context menu.
+    // The drawing tree's context menu.
+    kTreeErase = 257,
+    kTreeRelationsSecond = 262,
+    kTreeRelationsFirst = 263,
+    kTreeRelationsThird = 264,
+    kTreeFindObject = 269,
+    // The event logs' context menu.
     kObjectActivityClear = 265,
     kObjectActivityFilter = 266,
     kEditorActivityClear = 267,
     kEditorActivityFilter = 268,
+    // The inspector window's menu bar.
+    kFrameAbout = 270,
+    kFrameOptions = 272,
+    kFrameClose = 273,
+    kFrameObjectActivityClear = 279,
+    kFrameObjectActivityFilter = 280,
+    kFrameEditorActivityClear = 281,
+    kFrameEditorActivityFilter = 282,
+    kFrameWriteTree = 283,
 };
 }  // namespace RixMenu

@@ -1,6 +1,7 @@
 // English resources of the inspector module: texts, menus, the window's
 // pane templates and the version record.
 #include "host/win32/ResourceData.h"
+#include "resources/RixDialog.h"
 #include "resources/RixMenu.h"
 #include "host/win32/WindowStyles.h"
 
@@ -40,54 +41,54 @@ const RixMenuItemResource kEventLogMenu[] = {
 // commands wait for their dialogs and are grayed until then.
 const RixMenuItemResource kTreeMenu[] = {
     {0, "Tree", 0, kPopup},
-    {257, "Erase", 1, kString},
+    {RixMenu::kTreeErase, "Erase", 1, kString},
     {0, nullptr, 1, kSeparator},
-    {263, "Relations (first query)...", 1, kGrayed},
-    {262, "Relations (second query)...", 1, kGrayed},
-    {264, "Relations (third query)...", 1, kGrayed},
+    {RixMenu::kTreeRelationsFirst, "Relations (first query)...", 1, kGrayed},
+    {RixMenu::kTreeRelationsSecond, "Relations (second query)...", 1, kGrayed},
+    {RixMenu::kTreeRelationsThird, "Relations (third query)...", 1, kGrayed},
     {0, nullptr, 1, kSeparator},
-    {269, "Find object...", 1, kGrayed},
+    {RixMenu::kTreeFindObject, "Find object...", 1, kGrayed},
 };
 
 // The inspector window's menu bar. Options and About wait for their dialogs.
 const RixMenuItemResource kFrameMenu[] = {
     {0, "File", 0, kPopup},
-    {283, "Write Tree...", 1, kString},
-    {272, "Options...", 1, kGrayed},
+    {RixMenu::kFrameWriteTree, "Write Tree...", 1, kString},
+    {RixMenu::kFrameOptions, "Options...", 1, kGrayed},
     {0, nullptr, 1, kSeparator},
-    {273, "Close", 1, kString},
+    {RixMenu::kFrameClose, "Close", 1, kString},
     {0, "Tracking", 0, kPopup},
-    {279, "Clear object activity list", 1, kString},
-    {280, "Object activity filter...", 1, kString},
+    {RixMenu::kFrameObjectActivityClear, "Clear object activity list", 1, kString},
+    {RixMenu::kFrameObjectActivityFilter, "Object activity filter...", 1, kString},
     {0, nullptr, 1, kSeparator},
-    {281, "Clear editor activity list", 1, kString},
-    {282, "Editor activity filter...", 1, kString},
+    {RixMenu::kFrameEditorActivityClear, "Clear editor activity list", 1, kString},
+    {RixMenu::kFrameEditorActivityFilter, "Editor activity filter...", 1, kString},
     {0, "Help", 0, kPopup},
-    {270, "About...", 1, kGrayed},
+    {RixMenu::kFrameAbout, "About...", 1, kGrayed},
 };
 
 const RixMenuResource kMenus[] = {
-    {105, kTreeMenu, sizeof kTreeMenu / sizeof kTreeMenu[0]},
+    {RixMenu::kTree, kTreeMenu, sizeof kTreeMenu / sizeof kTreeMenu[0]},
     {RixMenu::kObject, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
     {RixMenu::kEventLog, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
-    {133, kFrameMenu, sizeof kFrameMenu / sizeof kFrameMenu[0]},
+    {RixMenu::kFrame, kFrameMenu, sizeof kFrameMenu / sizeof kFrameMenu[0]},
 };
 
 // The panes of the inspector window: an information pane (116) with its
 // view selector above the view's window, and the tree pane (118).
 constexpr unsigned kPaneStyle = DS_SETFONT | WS_CHILD;
 const RixDialogControlResource kInformationPane[] = {
-    {"COMBOBOX", "", 175, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 150, 100},
+    {"COMBOBOX", "", RixDialog::kViewSelector, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 150, 100},
 };
 const RixDialogControlResource kTreePane[] = {
-    {"SysTreeView32", "", 181,
+    {"SysTreeView32", "", RixDialog::kTreeControl,
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
          TVS_SHOWSELALWAYS,
      0, 0, 0, 150, 150},
 };
 const RixDialogResource kDialogs[] = {
-    {116, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kInformationPane, 1},
-    {118, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kTreePane, 1},
+    {RixDialog::kInformationPane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kInformationPane, 1},
+    {RixDialog::kTreePane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kTreePane, 1},
 };
 
 const RixVersionResource kVersion = {

@@ -8,6 +8,7 @@
 #include "core/RixAcRxClassView.h"
 #include "core/RixDwgProbix.h"
 #include "core/RixResourceString.h"
+#include "resources/RixMenu.h"
 #include "ui/controls/RixUiCtrlDwgTree.h"
 #include "ui/RixUiDwgProbixTreeView.h"
 #include "ui/RixUiDwgProbixView.h"
@@ -26,10 +27,9 @@ const char kWindowPos[] = "WindowPos";
 const char kColumnWidth[] = "SplitterLeftWndColumnWidth";
 const char kRowHeight[] = "SplitterTopWndRowHeight";
 const char* const kViewKeys[] = {"SplitterView1", "SplitterView2", "SplitterView3"};
-constexpr unsigned kDefaultViewNames[] = {70, 71, 72};
+constexpr RixString::Id kDefaultViewNames[] = {RixString::kSummaryView, RixString::kRelationsFirstView,
+                                              RixString::kRelationsSecondView};
 constexpr int kDefaultSize = 180;
-constexpr unsigned kTitle = 75;
-constexpr unsigned kMenu = 133;
 constexpr unsigned kIcon = 135;
 constexpr long kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 constexpr int kCells = 4;
@@ -69,13 +69,13 @@ struct TrackCommand {
     const char* wayOut;
 };
 const TrackCommand kTrackCommands[] = {
-    {RixUiDwgProbixFrame::kCmdTrackObjectClearList, kObjectActivityView, 265, "AcDBObject activity",
+    {RixUiDwgProbixFrame::kCmdTrackObjectClearList, kObjectActivityView, RixMenu::kObjectActivityClear, "AcDBObject activity",
      "-> clear the list in the context sensitive menu of the view"},
-    {RixUiDwgProbixFrame::kCmdTrackObjectSetFilter, kObjectActivityView, 266, "AcDBObject activity",
+    {RixUiDwgProbixFrame::kCmdTrackObjectSetFilter, kObjectActivityView, RixMenu::kObjectActivityFilter, "AcDBObject activity",
      "-> set the reactor filter in the context sensitive menu of the view"},
-    {RixUiDwgProbixFrame::kCmdTrackEditorClearList, kEditorActivityView, 267, "editor activity",
+    {RixUiDwgProbixFrame::kCmdTrackEditorClearList, kEditorActivityView, RixMenu::kEditorActivityClear, "editor activity",
      "-> clear the list in the context sensitive menu of the view"},
-    {RixUiDwgProbixFrame::kCmdTrackEditorSetFilter, kEditorActivityView, 268, "editor activity",
+    {RixUiDwgProbixFrame::kCmdTrackEditorSetFilter, kEditorActivityView, RixMenu::kEditorActivityFilter, "editor activity",
      "-> set the reactor filter in the context sensitive menu of the view"},
 };
 
@@ -108,7 +108,7 @@ RixUiDwgProbixFrame* RixUiDwgProbixFrame::createInstance() {
     AecResourceOverride scope(resourceModuleName());
     if (s_instance) return s_instance;
     s_instance = new RixUiDwgProbixFrame;
-    if (!s_instance->Create(rixResourceString(kTitle), kStyle, CRect(0, 0, 640, 480), nullptr)) {
+    if (!s_instance->Create(rixResourceString(RixString::kFrameTitle), kStyle, CRect(0, 0, 640, 480), nullptr)) {
         // A frame whose window failed has mostly deleted itself already,
         // which cleared the instance.
         delete s_instance;
@@ -173,7 +173,7 @@ BOOL RixUiDwgProbixFrame::Create(const char* title, long style, const RECT& rect
                             reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_WINDOW + 1)),
                             LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kIcon)));
     return CFrameWnd::Create(windowClass, title, static_cast<DWORD>(style), rect, acedGetAcadFrame(),
-                             MAKEINTRESOURCE(kMenu), 0, nullptr);
+                             MAKEINTRESOURCE(RixMenu::kFrame), 0, nullptr);
 }
 
 int RixUiDwgProbixFrame::OnCreate(LPCREATESTRUCT cs) {

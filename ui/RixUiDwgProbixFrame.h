@@ -4,6 +4,7 @@
 #include "core/RixFrameViewType.h"
 #include "host/mfc/windows/CFrameWnd.h"
 #include "host/mfc/windows/CSplitterWnd.h"
+#include "resources/RixMenu.h"
 
 class AcDbDatabase;
 class AcRxObject;
@@ -22,14 +23,14 @@ public:
     using FrameViewTypes = RixFrameViewType;
     // Commands of the frame menu (menu 133).
     enum Command : UINT {
-        kCmdAbout = 270,
-        kCmdOptions = 272,
-        kCmdClose = 273,
-        kCmdTrackObjectClearList = 279,
-        kCmdTrackObjectSetFilter = 280,
-        kCmdTrackEditorClearList = 281,
-        kCmdTrackEditorSetFilter = 282,
-        kCmdDumpTreeAsFile = 283,
+        kCmdAbout = RixMenu::kFrameAbout,
+        kCmdOptions = RixMenu::kFrameOptions,
+        kCmdClose = RixMenu::kFrameClose,
+        kCmdTrackObjectClearList = RixMenu::kFrameObjectActivityClear,
+        kCmdTrackObjectSetFilter = RixMenu::kFrameObjectActivityFilter,
+        kCmdTrackEditorClearList = RixMenu::kFrameEditorActivityClear,
+        kCmdTrackEditorSetFilter = RixMenu::kFrameEditorActivityFilter,
+        kCmdDumpTreeAsFile = RixMenu::kFrameWriteTree,
     };
 
     RixUiDwgProbixFrame();

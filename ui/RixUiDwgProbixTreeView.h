@@ -2,6 +2,7 @@
 #include "host/db/types/AcDbObjectId.h"
 #include "ui/controls/RixUiCtrlDwgTree.h"
 #include "host/mfc/windows/CFormView.h"
+#include "resources/RixDialog.h"
 
 class AcDbDatabase;
 class AcRxObject;
@@ -12,7 +13,7 @@ class AcRxObject;
 class RixUiDwgProbixTreeView : public CFormView {
     DECLARE_DYNCREATE(RixUiDwgProbixTreeView)
 public:
-    enum { IDD = 118, kTreeControl = 181 };
+    enum { IDD = RixDialog::kTreePane, kTreeControl = RixDialog::kTreeControl };
 
     RixUiDwgProbixTreeView();
 

@@ -5,6 +5,7 @@
 #include "core/RixAcRxClassView.h"
 #include "host/mfc/controls/CComboBox.h"
 #include "host/mfc/windows/CFormView.h"
+#include "resources/RixDialog.h"
 
 class AcDbDatabase;
 class AcRxObject;
@@ -17,7 +18,7 @@ class CMenu;
 class RixUiDwgProbixView : public CFormView {
     DECLARE_DYNCREATE(RixUiDwgProbixView)
 public:
-    enum { IDD = 116, kViewSelector = 175, kDisplayWindow = 123 };
+    enum { IDD = RixDialog::kInformationPane, kViewSelector = RixDialog::kViewSelector, kDisplayWindow = 123 };
 
     RixUiDwgProbixView();
     ~RixUiDwgProbixView() override;

@@ -9,7 +9,6 @@
 #include "ui/controls/RixUiCrtlHListBox.h"
 
 namespace {
-constexpr unsigned kViewName = 78;
 constexpr DWORD kListStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 
@@ -20,7 +19,7 @@ const AcDbObjectIdArray* currentPickfirst() {
 }  // namespace
 
 bool RixAcDbObjectViewPickSet::getViewNames(RixStringArray& names) const {
-    names.push_back(rixResourceString(kViewName));
+    names.push_back(rixResourceString(RixString::kPickSetView));
     return true;
 }
 

@@ -6,13 +6,12 @@
 #include "host/mfc/controls/CEdit.h"
 
 namespace {
-constexpr unsigned kViewName = 70;
 constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                              ES_AUTOHSCROLL | ES_READONLY;
 }  // namespace
 
 bool RixAcDbObjectViewSummary::getViewNames(RixStringArray& names) const {
-    names.push_back(rixResourceString(kViewName));
+    names.push_back(rixResourceString(RixString::kSummaryView));
     return true;
 }
 

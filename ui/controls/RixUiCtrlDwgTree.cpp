@@ -16,6 +16,7 @@
 #include "core/RixDwgProbix.h"
 #include "core/RixDwgTree.h"
 #include "core/RixResourceString.h"
+#include "resources/RixMenu.h"
 #include "host/mfc/modal/AfxMessageBox.h"
 #include "host/mfc/files/CFile.h"
 #include "host/mfc/windows/CMenu.h"
@@ -26,9 +27,6 @@
 IMPLEMENT_DYNCREATE(RixUiCtrlDwgTree, CTreeCtrl)
 
 namespace {
-constexpr unsigned kContextMenu = 105;
-constexpr unsigned kStringNothingToErase = 38;
-constexpr unsigned kStringEraseReferenced = 293;
 // Entries the node array grows by.
 constexpr std::size_t kGrowth = 200;
 
@@ -303,7 +301,7 @@ BOOL RixUiCtrlDwgTree::OnRClick(NMHDR*, LRESULT* result) {
     HTREEITEM item = HitTest(client);
     if (!item) return TRUE;
     SelectItem(item);
-    CMenu* menu = AecResourceManager::instance().newMenu(resourceModuleName(), kContextMenu);
+    CMenu* menu = AecResourceManager::instance().newMenu(resourceModuleName(), RixMenu::kTree);
     if (!menu) return TRUE;
     if (CMenu* popup = menu->GetSubMenu(0)) popup->TrackPopupMenu(TPM_LEFTALIGN, point.x, point.y, this);
     delete menu;
@@ -335,11 +333,11 @@ void RixUiCtrlDwgTree::eraseSelected() {
     }
     // Purging keeps only what nothing refers to.
     if (ids.isEmpty()) {
-        const AecRmCString question = rixResourceString(kStringEraseReferenced);
+        const AecRmCString question = rixResourceString(RixString::kEraseReferencedObject);
         if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES) ids.append(id);
     }
     if (ids.isEmpty()) {
-        AfxMessageBox(rixResourceString(kStringNothingToErase));
+        AfxMessageBox(rixResourceString(RixString::kNothingToErase));
         return;
     }
     AcApDocument* doc = acDocManagerPtr()->document(db);

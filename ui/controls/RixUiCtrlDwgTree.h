@@ -7,6 +7,7 @@
 #include "core/RixTreeInfo.h"
 #include "ui/controls/RixTreeNodeIndex.h"
 #include "host/mfc/controls/CTreeCtrl.h"
+#include "resources/RixMenu.h"
 
 class AcApDocument;
 class AcRxObject;
@@ -24,11 +25,11 @@ class RixUiCtrlDwgTree : public CTreeCtrl, public RixDwgTreeNodes {
 public:
     // Commands of the context menu (menu 105, popup 0).
     enum Command : unsigned {
-        kCmdErase = 257,
-        kCmdRelationsSecond = 262,
-        kCmdRelationsFirst = 263,
-        kCmdRelationsThird = 264,
-        kCmdFindObject = 269,
+        kCmdErase = RixMenu::kTreeErase,
+        kCmdRelationsSecond = RixMenu::kTreeRelationsSecond,
+        kCmdRelationsFirst = RixMenu::kTreeRelationsFirst,
+        kCmdRelationsThird = RixMenu::kTreeRelationsThird,
+        kCmdFindObject = RixMenu::kTreeFindObject,
     };
     // Results of addObjectNode.
     enum AddResult : int { kAdded = 0, kOwnerNotShown = 1, kCannotOpen = 2, kNotInserted = 3 };
