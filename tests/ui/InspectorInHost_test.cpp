@@ -1,0 +1,134 @@
+// The inspector window in rixhost --batch, driven and read through -WINDOW,
+// on a drawing ezdxf wrote: the tree with the drawing's contents in the
+// handlers' order, the summary of the node selected by a click or by the
+// drawing's selection, the tree written by the window's menu, and one window
+// for every run of rix_rixprobix.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/shell/ShellTestSupport.h"
+
+namespace {
+
+// A line (handle 2F) and a circle (handle 30) in model space of an R2010 drawing.
+const char kDrawing[] =
+    "import ezdxf, sys\n"
+    "doc = ezdxf.new('R2010')\n"
+    "msp = doc.modelspace()\n"
+    "line = msp.add_line((0, 0), (10, 5))\n"
+    "circle = msp.add_circle((5, 5), 3)\n"
+    "assert (line.dxf.handle, circle.dxf.handle) == ('2F', '30'), (line.dxf.handle, circle.dxf.handle)\n"
+    "doc.saveas(sys.argv[1])\n";
+
+// The lines of the last -WINDOW Dump in the output, from its window line on.
+std::vector<std::string> lastDump(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    std::string line;
+    bool inDump = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("Window \"", 0) == 0) {
+            lines.clear();
+            inDump = true;
+        } else if (line.rfind("Command:", 0) == 0) {
+            inDump = false;
+        }
+        if (inDump) lines.push_back(line);
+    }
+    return lines;
+}
+
+// The tree's lines of a dump with the given indent (two blanks a level,
+// after the two columns of the selection mark).
+std::vector<std::string> treeLevel(const std::vector<std::string>& dump, int level) {
+    std::vector<std::string> out;
+    const std::string indent(static_cast<std::size_t>(2 + 2 * level), ' ');
+    bool inTree = false;
+    for (const std::string& line : dump) {
+        if (line.rfind("Tree ", 0) == 0) {
+            inTree = true;
+            continue;
+        }
+        if (line.rfind("Pane ", 0) == 0) inTree = false;
+        if (!inTree || line.size() <= indent.size() || line[indent.size()] == ' ') continue;
+        if (line.compare(2, indent.size() - 2, indent, 2) == 0) out.push_back(line.substr(indent.size()));
+    }
+    return out;
+}
+
+std::string markedLine(const std::vector<std::string>& dump) {
+    for (const std::string& line : dump)
+        if (line.rfind("* ", 0) == 0) return line;
+    return {};
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class InspectorInHost : public testing::Test {
+protected:
+    void SetUp() override {
+        m_drawing = m_dir.file("lines.dxf");
+        shellWriteFile(m_dir.file("make.py"), kDrawing);
+        const std::string peer = "/usr/bin/python3 '" + m_dir.file("make.py") + "' '" + m_drawing + "' >/dev/null 2>&1";
+        if (std::system(peer.c_str()) != 0) GTEST_SKIP() << "ezdxf is not installed";
+    }
+    HostRun run(const std::string& input) {
+        return shellRunHost(m_dir.file("settings.ini"), {m_drawing}, input);
+    }
+    ShellTestDir m_dir;
+    std::string m_drawing;
+};
+
+TEST_F(InspectorInHost, TheWindowShowsTheDrawingsTreeAndTheSelectedObjectsSummary) {
+    const HostRun first = run("rix_rixprobix\n-WINDOW\nDump\nRixProbix\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::vector<std::string> dump = lastDump(first.output);
+    ASSERT_FALSE(dump.empty()) << first.output;
+    EXPECT_EQ(dump[0], "Window \"RixProbix Drawing Inspector\" (RixUiDwgProbixFrame)");
+    EXPECT_EQ(treeLevel(dump, 0), (std::vector<std::string>{"lines.dxf"}));
+    EXPECT_EQ(treeLevel(dump, 1),
+              (std::vector<std::string>{"Named object dictionary", "Block table", "Layer table", "Text style table",
+                                        "Linetype table", "View table", "UCS table", "Viewport table",
+                                        "Registered application table", "Dimension style table"}));
+    EXPECT_EQ(markedLine(dump), "* lines.dxf") << "the document is the first selection";
+    EXPECT_TRUE(contains(dump, "Combo 175: Summary"));
+    EXPECT_TRUE(contains(dump, "Class  : AcDbDatabase"));
+    EXPECT_TRUE(contains(dump, "Document title  : 'lines.dxf'"));
+
+    // A click on the line's node; then the drawing's selection of the circle.
+    const HostRun second = run(
+        "rix_rixprobix\n-WINDOW\nSelect\nRixProbix\nlines.dxf/Block table/*Model_Space/AcDbLine\n"
+        "-WINDOW\nDump\nRixProbix\n"
+        "SELECT\n30\n\n-WINDOW\nDump\nRixProbix\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::size_t circleDump = second.output.rfind("Window \"");
+    dump = lastDump(second.output.substr(0, circleDump));
+    EXPECT_EQ(markedLine(dump), "*       AcDbLine");
+    EXPECT_TRUE(contains(dump, "Class  : AcDbLine"));
+    EXPECT_TRUE(contains(dump, "Object  : AcDbLine (Handle = 2F)"));
+    dump = lastDump(second.output);
+    EXPECT_EQ(markedLine(dump), "*       AcDbCircle");
+    EXPECT_TRUE(contains(dump, "Object  : AcDbCircle (Handle = 30)"));
+    EXPECT_FALSE(contains(dump, "Class  : AcDbLine"));
+}
+
+TEST_F(InspectorInHost, TheMenuWritesTheTreeAndASecondRunKeepsOneWindow) {
+    const std::string tree = m_dir.file("tree.txt");
+    const HostRun r = run("rix_rixprobix\n-WINDOW\nMenu\nRixProbix\nFile/Write Tree...\n" + tree +
+                          "\nrix_rixprobix\n-WINDOW\nList\n-WINDOW\nClose\nRixProbix\n-WINDOW\nList\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string text = shellReadFile(tree);
+    EXPECT_EQ(text.rfind("+---lines.dxf\r\n    +---Block table\r\n    |   +---*Model_Space\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("    |   |   +---AcDbCircle\r\n    |   |   +---AcDbLine\r\n"), std::string::npos) << text;
+    EXPECT_EQ(r.count("RixProbix Drawing Inspector\tRixUiDwgProbixFrame"), 1) << r.output;
+    // Closed by -WINDOW as by its system menu: the layout is kept.
+    EXPECT_TRUE(shellReadSettings(m_dir.file("settings.ini"))["Applications\\RixProbix45\\DwgProbixFrame"].count(
+        "SplitterView1"));
+}
+
+}  // namespace
