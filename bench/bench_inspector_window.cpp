@@ -147,10 +147,15 @@ int main(int argc, char** argv) {
         if (summary && summary->displayWindow()) textLength += summary->displayWindow()->GetWindowText().size();
     }
     if (!selections.empty()) {
+        // The first pick opens *Model_Space, which shows its children to the
+        // control's view for the first time.
+        std::printf("select: the first line's node in %.2f ms (opens *Model_Space, whose children the view lays out then)\n",
+                    selections.front() * 1e3);
+        selections.erase(selections.begin());
         const Spread s = spread(selections);
         std::printf("select: a line's node with the summary filled in %.2f ms median (%.2f to %.2f ms, %d picks, "
                     "%zu characters shown; target < 20 ms)\n",
-                    s.median * 1e3, s.low * 1e3, s.high * 1e3, picks, textLength);
+                    s.median * 1e3, s.low * 1e3, s.high * 1e3, picks - 1, textLength);
     }
 
     RixUiDwgProbixFrame::destroyInstance();
