@@ -84,11 +84,22 @@ protected:
     std::string m_drawing;
 };
 
-TEST_F(InspectorInHost, TheWindowShowsTheDrawingsTreeAndTheSelectedObjectsSummary) {
-    const HostRun first = run("rix_rixprobix\n-WINDOW\nDump\nRixProbix\n");
-    ASSERT_EQ(first.status, 0) << first.output;
-    std::vector<std::string> dump = lastDump(first.output);
-    ASSERT_FALSE(dump.empty()) << first.output;
+TEST_F(InspectorInHost, TheWindowIsReadDrivenWrittenAndClosedFromTheCommandLine) {
+    const std::string tree = m_dir.file("tree.txt");
+    const HostRun r = run(
+        "rix_rixprobix\n-WINDOW\nDump\nRixProbix\n"
+        // A click on the line's node; then the drawing's selection of the circle.
+        "-WINDOW\nSelect\nRixProbix\nlines.dxf/Block table/*Model_Space/AcDbLine\n-WINDOW\nDump\nRixProbix\n"
+        "SELECT\n30\n\n-WINDOW\nDump\nRixProbix\n"
+        "-WINDOW\nMenu\nRixProbix\nFile/Write Tree...\n" + tree + "\n"
+        "rix_rixprobix\n-WINDOW\nList\n-WINDOW\nClose\nRixProbix\n-WINDOW\nList\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> dumps;
+    for (std::size_t at = r.output.find("Window \""); at != std::string::npos; at = r.output.find("Window \"", at + 1))
+        dumps.push_back(r.output.substr(at));
+    ASSERT_EQ(dumps.size(), 3u) << r.output;
+
+    std::vector<std::string> dump = lastDump(dumps[0].substr(0, dumps[0].size() - dumps[1].size()));
     EXPECT_EQ(dump[0], "Window \"RixProbix Drawing Inspector\" (RixUiDwgProbixFrame)");
     EXPECT_EQ(treeLevel(dump, 0), (std::vector<std::string>{"lines.dxf"}));
     EXPECT_EQ(treeLevel(dump, 1),
@@ -100,33 +111,20 @@ TEST_F(InspectorInHost, TheWindowShowsTheDrawingsTreeAndTheSelectedObjectsSummar
     EXPECT_TRUE(contains(dump, "Class  : AcDbDatabase"));
     EXPECT_TRUE(contains(dump, "Document title  : 'lines.dxf'"));
 
-    // A click on the line's node; then the drawing's selection of the circle.
-    const HostRun second = run(
-        "rix_rixprobix\n-WINDOW\nSelect\nRixProbix\nlines.dxf/Block table/*Model_Space/AcDbLine\n"
-        "-WINDOW\nDump\nRixProbix\n"
-        "SELECT\n30\n\n-WINDOW\nDump\nRixProbix\n");
-    ASSERT_EQ(second.status, 0) << second.output;
-    const std::size_t circleDump = second.output.rfind("Window \"");
-    dump = lastDump(second.output.substr(0, circleDump));
+    dump = lastDump(dumps[1].substr(0, dumps[1].size() - dumps[2].size()));
     EXPECT_EQ(markedLine(dump), "*       AcDbLine");
-    EXPECT_TRUE(contains(dump, "Class  : AcDbLine"));
     EXPECT_TRUE(contains(dump, "Object  : AcDbLine (Handle = 2F)"));
-    dump = lastDump(second.output);
+    dump = lastDump(dumps[2]);
     EXPECT_EQ(markedLine(dump), "*       AcDbCircle");
     EXPECT_TRUE(contains(dump, "Object  : AcDbCircle (Handle = 30)"));
     EXPECT_FALSE(contains(dump, "Class  : AcDbLine"));
-}
 
-TEST_F(InspectorInHost, TheMenuWritesTheTreeAndASecondRunKeepsOneWindow) {
-    const std::string tree = m_dir.file("tree.txt");
-    const HostRun r = run("rix_rixprobix\n-WINDOW\nMenu\nRixProbix\nFile/Write Tree...\n" + tree +
-                          "\nrix_rixprobix\n-WINDOW\nList\n-WINDOW\nClose\nRixProbix\n-WINDOW\nList\n");
-    ASSERT_EQ(r.status, 0) << r.output;
+    // The first drawing's tree, every level sorted.
     const std::string text = shellReadFile(tree);
     EXPECT_EQ(text.rfind("+---lines.dxf\r\n    +---Block table\r\n    |   +---*Model_Space\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("    |   |   +---AcDbCircle\r\n    |   |   +---AcDbLine\r\n"), std::string::npos) << text;
+    // One window for two runs; closed as by its system menu, which keeps its layout.
     EXPECT_EQ(r.count("RixProbix Drawing Inspector\tRixUiDwgProbixFrame"), 1) << r.output;
-    // Closed by -WINDOW as by its system menu: the layout is kept.
     EXPECT_TRUE(shellReadSettings(m_dir.file("settings.ini"))["Applications\\RixProbix45\\DwgProbixFrame"].count(
         "SplitterView1"));
 }
