@@ -43,6 +43,9 @@ TEST(HostWindowCommand, ListDumpSelectMenuAndCloseDriveTheModulesWindows) {
                            "Enter window title <Test Window 2>: ", "rixtest: Closing Test Window 2\n",
                            "No module window is open.\n"}))
         << r.output;
+    // What the offscreen platform says of itself stays out of a batch run's output.
+    EXPECT_FALSE(r.has("This plugin does not support")) << r.output;
+    EXPECT_FALSE(r.has("XDG_RUNTIME_DIR")) << r.output;
 }
 
 TEST(HostWindowCommand, ErrorsSayWhatIsWrongInOneLineAndChangeNothing) {
