@@ -13,6 +13,7 @@
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdHost.h"
+#include "host/ap/AcEdRubberBand.h"
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/ap/AcRxDynamicLinker.h"
 
@@ -248,6 +249,7 @@ int acedGetKword(const char* prompt, char* result, std::size_t resultSize) {
 int acedGetPoint(const ads_point basePoint, const char* prompt, ads_point result) {
     InitGet init = takeInit();
     if (!result) return RTERROR;
+    AcEdRubberBand::Scope band(basePoint);
     double p[3] = {0.0, 0.0, 0.0};
     int status = askValue(prompt, AcEdInputSource::Mode::kAnswer, init, "Point or option keyword required.",
                           [&](const std::string& answer, std::string&) {
@@ -281,6 +283,37 @@ int acedGetInt(const char* prompt, int* result) {
                                   return false;
                               }
                               value = int(v);
+                              return true;
+                          });
+    if (status == RTNORM) *result = value;
+    return status;
+}
+
+int acedGetDist(const ads_point basePoint, const char* prompt, ads_real* result) {
+    InitGet init = takeInit();
+    if (!result) return RTERROR;
+    AcEdRubberBand::Scope band(basePoint);
+    double value = 0.0;
+    int status = askValue(prompt, AcEdInputSource::Mode::kAnswer, init, "Requires numeric distance or two points.",
+                          [&](const std::string& answer, std::string& message) {
+                              double v = 0.0, p[3] = {0.0, 0.0, 0.0};
+                              if (readReal(answer, v)) {
+                              } else if (basePoint && readPoint(answer, basePoint, p)) {
+                                  v = std::sqrt((p[0] - basePoint[0]) * (p[0] - basePoint[0]) +
+                                                (p[1] - basePoint[1]) * (p[1] - basePoint[1]) +
+                                                (p[2] - basePoint[2]) * (p[2] - basePoint[2]));
+                              } else {
+                                  return false;
+                              }
+                              if ((init.flags & RSG_NOZERO) && v == 0.0) {
+                                  message = "Value must be nonzero.";
+                                  return false;
+                              }
+                              if ((init.flags & RSG_NONEG) && v < 0.0) {
+                                  message = "Value must be positive.";
+                                  return false;
+                              }
+                              value = v;
                               return true;
                           });
     if (status == RTNORM) *result = value;

@@ -50,6 +50,9 @@ int acedGetKword(const char* prompt, char* result, std::size_t resultSize);
 int acedGetPoint(const ads_point basePoint, const char* prompt, ads_point result);
 int acedGetInt(const char* prompt, int* result);
 int acedGetReal(const char* prompt, ads_real* result);
+// A distance: a number typed, or a point whose distance from basePoint is
+// taken (basePoint may be null: numbers only).
+int acedGetDist(const ads_point basePoint, const char* prompt, ads_real* result);
 
 // System variables and header variables by name. acedGetVar fills a result
 // buffer the caller owns (a string value is allocated with acutNewString and

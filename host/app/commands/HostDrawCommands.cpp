@@ -10,6 +10,7 @@
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
+#include "host/ap/AcEdRubberBand.h"
 #include "host/ap/AcEdCommandStack.h"
 #include "host/ap/AcEdPrompts.h"
 #include "host/ap/AcEdCommandLine.h"
@@ -69,10 +70,11 @@ void circleCommand() {
     if (acedGetPoint(nullptr, "Specify center point for circle: ", c) != RTNORM) return;
     acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, "Diameter");
     double r = 0.0;
-    int st = acedGetReal("Specify radius of circle or [Diameter]: ", &r);
+    AcEdRubberBand::current().setNext(AcEdRubberBand::kCircle);
+    int st = acedGetDist(c, "Specify radius of circle or [Diameter]: ", &r);
     if (st == RTKWORD) {
         acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
-        if (acedGetReal("Specify diameter of circle: ", &r) != RTNORM) return;
+        if (acedGetDist(c, "Specify diameter of circle: ", &r) != RTNORM) return;
         r /= 2.0;
     } else if (st != RTNORM) {
         return;
@@ -122,6 +124,7 @@ void arcCommand() {
     }
     if (st != RTNORM) return;
     if (acedGetPoint(p1, "Specify second point of arc: ", p2) != RTNORM) return;
+    AcEdRubberBand::current().setNext(AcEdRubberBand::kArc, point(p1));
     if (acedGetPoint(p2, "Specify end point of arc: ", p3) != RTNORM) return;
     AcGePoint3d center;
     double r = 0, start = 0, end = 0;

@@ -2,12 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
 #include "host/ap/AcApDocument.h"
+#include "host/ap/AcEdRubberBand.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostFillRasterizer.h"
@@ -294,6 +296,7 @@ void HostDrawingView::paintEvent(QPaintEvent*) {
     render(m_frame, devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, m_frame);
+    drawRubberBand(painter);
     if (m_drag == Drag::kBand) {
         bool window = m_lastAt.x() > m_pressAt.x();
         QRect band = QRect(m_pressAt, m_lastAt).normalized();
@@ -303,6 +306,53 @@ void HostDrawingView::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(edge, 1, window ? Qt::SolidLine : Qt::DashLine));
         painter.setBrush(fill);
         painter.drawRect(band);
+    }
+}
+
+void HostDrawingView::drawRubberBand(QPainter& painter) {
+    const AcEdRubberBand& band = AcEdRubberBand::current();
+    if (band.kind() == AcEdRubberBand::kNone || !m_cursorKnown) return;
+    double cx, cy;
+    toWorld(m_lastAt, cx, cy);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255), 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF from = toScreen(band.from().x, band.from().y);
+    if (band.kind() == AcEdRubberBand::kLine) {
+        painter.drawLine(from, QPointF(m_lastAt));
+    } else if (band.kind() == AcEdRubberBand::kCircle) {
+        const double r = std::hypot(cx - band.from().x, cy - band.from().y) * m_scale;
+        painter.drawLine(from, QPointF(m_lastAt));
+        painter.drawEllipse(from, r, r);
+    } else {
+        // The arc from the first point through the second to the cursor.
+        const double ax = band.from().x, ay = band.from().y, bx = band.through().x, by = band.through().y;
+        const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+        if (std::fabs(d) < 1e-12) {
+            painter.drawLine(from, QPointF(m_lastAt));
+            return;
+        }
+        const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+        const double ox = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+        const double oy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+        const double r = std::hypot(ax - ox, ay - oy);
+        auto angle = [&](double x, double y) { return std::atan2(y - oy, x - ox); };
+        const double start = angle(ax, ay);
+        auto sweepTo = [&](double a, bool ccw) {
+            double s = a - start;
+            if (ccw) while (s < 0) s += 2 * M_PI;
+            else while (s > 0) s -= 2 * M_PI;
+            return s;
+        };
+        const bool ccw = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0;
+        const double sweep = sweepTo(angle(cx, cy), ccw);
+        QPainterPath path(from);
+        const int steps = 64;
+        for (int i = 1; i <= steps; ++i) {
+            const double t = start + sweep * i / steps;
+            path.lineTo(toScreen(ox + r * std::cos(t), oy + r * std::sin(t)));
+        }
+        painter.drawPath(path);
     }
 }
 
@@ -330,6 +380,8 @@ void HostDrawingView::mousePressEvent(QMouseEvent* event) {
 
 void HostDrawingView::mouseMoveEvent(QMouseEvent* event) {
     QPoint at = event->position().toPoint();
+    m_cursorKnown = true;
+    if (AcEdRubberBand::current().kind() != AcEdRubberBand::kNone) update();
     if (m_cursorHandler) {
         double x, y;
         toWorld(at, x, y);

@@ -10,6 +10,7 @@
 #include "host/app/window/HostBox.h"
 
 class AcApDocument;
+class QPainter;
 class AcDbDatabase;
 class HostDrawingCache;
 
@@ -20,7 +21,8 @@ class HostDrawingCache;
 // under the cursor into the document's pick-first set (shift adds); a drag
 // selects by window (left to right: what lies wholly inside) or crossing
 // (right to left: what the rectangle touches). Highlighted and selected
-// entities are drawn dashed.
+// entities are drawn dashed. While a command asks for a point or distance
+// from a base point, a rubber band runs from it to the cursor.
 class HostDrawingView : public QWidget {
 public:
     explicit HostDrawingView(AcDbDatabase* db, QWidget* parent = nullptr);
@@ -86,6 +88,7 @@ private:
     // Into `image` of the view's size times pixelRatio device pixels.
     void render(QImage& image, double pixelRatio);
     void fit(const HostBox& box);
+    void drawRubberBand(QPainter& painter);
 
     std::unique_ptr<HostDrawingCache> m_cache;
     AcApDocument* m_doc = nullptr;
@@ -101,6 +104,7 @@ private:
     Drag m_drag = Drag::kNone;
     QPoint m_pressAt, m_lastAt;
     bool m_leftDown = false;
+    bool m_cursorKnown = false;  // m_lastAt is where the cursor is
     std::function<bool(double, double, AcDbObjectId)> m_pointHandler;
     std::function<void(double, double)> m_cursorHandler;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/ap/AcEdPrompts.h"
+#include "host/ap/AcEdRubberBand.h"
 #include "host/ap/AcEdSystemVariables.h"
 #include "tests/host/ap/ApTestSupport.h"
 
@@ -83,6 +84,65 @@ TEST(AcEdPrompts, PointsIntegersAndReals) {
     char kw[16];
     acedGetInput(kw, sizeof kw);
     EXPECT_STREQ(kw, "Diameter");
+}
+
+namespace {
+struct Seen {
+    AcEdRubberBand::Kind kind = AcEdRubberBand::kNone;
+    AcGePoint3d from;
+};
+
+// Answers a prompt once and notes the rubber band it showed (the command
+// line drops the source once it is used up).
+class BandInput : public AcEdInputSource {
+public:
+    BandInput(std::string answer, Seen& seen) : m_answer(std::move(answer)), m_seen(seen) {}
+    Answer next(Mode) override {
+        Answer a;
+        if (m_used) return a;
+        m_used = true;
+        m_seen.kind = AcEdRubberBand::current().kind();
+        m_seen.from = AcEdRubberBand::current().from();
+        a.kind = Answer::kWord;
+        a.text = m_answer;
+        return a;
+    }
+
+private:
+    std::string m_answer;
+    Seen& m_seen;
+    bool m_used = false;
+};
+}  // namespace
+
+TEST(AcEdPrompts, DistancesAreTypedOrPointedFromTheBasePointWhichARubberBandShows) {
+    const ads_point base = {1, 1, 0};
+    struct Case {
+        const char* typed;
+        AcEdRubberBand::Kind next;
+        double distance;
+    } cases[] = {
+        {"2.5", AcEdRubberBand::kLine, 2.5},
+        {"4,5", AcEdRubberBand::kCircle, 5.0},  // 3, 4 from the base
+        {"@0,2", AcEdRubberBand::kLine, 2.0},
+    };
+    for (const Case& c : cases) {
+        Seen seen;
+        AcEdCommandLine::instance().pushSource(std::make_unique<BandInput>(c.typed, seen));
+        AcEdRubberBand::current().setNext(c.next);
+        double d = 0.0;
+        EXPECT_EQ(acedGetDist(base, "Distance: ", &d), RTNORM) << c.typed;
+        EXPECT_NEAR(d, c.distance, 1e-12) << c.typed;
+        EXPECT_EQ(seen.kind, c.next) << c.typed;
+        EXPECT_TRUE(seen.from.isEqualTo(AcGePoint3d(1, 1, 0))) << c.typed;
+        EXPECT_EQ(AcEdRubberBand::current().kind(), AcEdRubberBand::kNone) << "cleared after " << c.typed;
+    }
+    // Without a base point nothing is shown and a point is no distance.
+    Seen seen;
+    AcEdCommandLine::instance().pushSource(std::make_unique<BandInput>("3,4", seen));
+    double d = 0.0;
+    EXPECT_NE(acedGetDist(nullptr, "Distance: ", &d), RTNORM);
+    EXPECT_EQ(seen.kind, AcEdRubberBand::kNone);
 }
 
 TEST(AcEdPrompts, StringsKeepBlanksOnlyWhenAskedTo) {

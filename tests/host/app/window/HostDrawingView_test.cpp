@@ -6,6 +6,7 @@
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbXline.h"
+#include "host/ap/AcEdRubberBand.h"
 #include "host/ap/AcEditor.h"
 #include "host/ap/AcEditorReactor.h"
 #include "host/ge/AcGeMatrix3d.h"
@@ -233,4 +234,29 @@ TEST_F(DrawingViewTest, CurvesStayRoundWhenZoomedIn) {
     for (int dx = -1; dx <= 1; ++dx)
         found += (image.pixel(static_cast<int>(p.x()) + dx, static_cast<int>(p.y())) & 0xFFFFFF) == HostAciPalette::rgb(3);
     EXPECT_GT(found, 0);
+}
+
+TEST_F(DrawingViewTest, ARubberBandRunsFromTheBasePointToTheCursorWhileAPromptWaits) {
+    // Bright pixels along the diagonal from (0, 60) to (100, 0), away from the circle.
+    auto along = [&](const QImage& shot) {
+        int bright = 0;
+        for (int i = 0; i < 30; ++i) {
+            double t = 0.1 + 0.25 * i / 30;
+            QPointF p = view->toScreen(100 * t, 60 - 60 * t) * shot.devicePixelRatio();
+            bool lit = false;
+            for (int d = -1; d <= 1 && !lit; ++d)
+                lit = qGray(shot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()) + d)) > 100;
+            bright += lit;
+        }
+        return bright;
+    };
+    move(view->toScreen(100, 0));
+    EXPECT_EQ(along(view->grab().toImage()), 0);
+    {
+        const double base[3] = {0, 60, 0};
+        AcEdRubberBand::Scope band(base);
+        move(view->toScreen(100, 0));
+        EXPECT_GT(along(view->grab().toImage()), 15);
+    }
+    EXPECT_EQ(along(view->grab().toImage()), 0);  // gone with the prompt
 }
