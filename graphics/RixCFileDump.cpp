@@ -1,5 +1,6 @@
 #include "graphics/RixCFileDump.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -80,7 +81,16 @@ bool append(resbuf*& head, resbuf*& tail, resbuf* cell) {
     return true;
 }
 
-std::string asideName(const char* name) { return std::string(name) + ".tmp"; }
+// A name beside the dump that no file has: a file of the user's that happens
+// to be called like it is never emptied.
+std::string asideName(const char* name) {
+    static unsigned serial = 0;
+    for (;;) {
+        std::string aside = std::string(name) + ".rix" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        struct stat st;
+        if (::lstat(rixHostPath(aside.c_str()).c_str(), &st) != 0 && errno == ENOENT) return aside;
+    }
+}
 }  // namespace
 
 RixCFileDump::RixCFileDump() : m_buffer(new char[kBufferSize]) {}

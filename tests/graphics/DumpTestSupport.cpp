@@ -37,7 +37,6 @@ void dumpWriteFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool dumpFileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 namespace {
 template <typename T>

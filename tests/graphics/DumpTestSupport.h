@@ -23,7 +23,6 @@ private:
 
 std::string dumpReadFile(const std::string& path);
 void dumpWriteFile(const std::string& path, const std::string& bytes);
-bool dumpFileExists(const std::string& path);
 
 // A binary dump, byte by byte, little-endian as the format has it.
 class DumpBytes {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "host/ge/AcGeMatrix3d.h"
@@ -289,6 +291,7 @@ TEST_F(RixCFileDumpTest, ForeignFilesAndTextDumps) {
 TEST_F(RixCFileDumpTest, ANewDumpReplacesTheOldFileOnlyWhenClosed) {
     const std::string path = m_dir.file("keep.rgd");
     dumpWriteFile(path, "what was there");
+    dumpWriteFile(path + ".tmp", "a file of its own");
     {
         RixCFileDump file;
         ASSERT_TRUE(file.Open(path.c_str(), kCreate | CFile::typeBinary));
@@ -297,13 +300,17 @@ TEST_F(RixCFileDumpTest, ANewDumpReplacesTheOldFileOnlyWhenClosed) {
         // Dropped without closing, as when a capture fails.
     }
     EXPECT_EQ(dumpReadFile(path), "what was there");
-    EXPECT_FALSE(dumpFileExists(path + ".tmp"));
     RixCFileDump file;
     ASSERT_TRUE(file.Open(path.c_str(), kCreate | CFile::typeBinary));
     file.writeBareRecord(kPopColor);
     file.Close();
     EXPECT_EQ(dumpReadFile(path), DumpBytes().header().op(kPopColor).end().bytes());
-    EXPECT_FALSE(dumpFileExists(path + ".tmp"));
+    // Nothing is left beside it, and what was there under other names stays.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"keep.rgd", "keep.rgd.tmp"}));
+    EXPECT_EQ(dumpReadFile(path + ".tmp"), "a file of its own");
     // A folder that is not there fails the open, as the file system says.
     RixCFileDump missing;
     CFileException error;
