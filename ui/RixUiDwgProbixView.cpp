@@ -108,7 +108,7 @@ void RixUiDwgProbixView::OnDestroy() {
     // A pane that goes without the frame's closing (the module unloading
     // with the window open) still takes its window from the view, which
     // must not keep it; the registry owning the view is still there then.
-    if (RixDwgProbix::exists()) closeView();
+    if (m_displayWnd && RixDwgProbix::exists()) closeView();
     CFormView::OnDestroy();
 }
 

@@ -187,7 +187,7 @@ TEST_F(FrameTest, TrackingCommandsActOnTheOnePaneThatTracks) {
     choose(2, "Summary");
     auto* log = dynamic_cast<RixUiCrtlHListBox*>(pane(1)->displayWindow());
     ASSERT_NE(log, nullptr);
-    command("REGEN");
+    command("rix_rixprobix");
     ASSERT_GT(log->GetCount(), 0) << "the editor activity shows the command";
     m_messages.clear();
     frame->SendMessage(WM_COMMAND, RixUiDwgProbixFrame::kCmdTrackEditorClearList);
@@ -198,6 +198,12 @@ TEST_F(FrameTest, TrackingCommandsActOnTheOnePaneThatTracks) {
 TEST_F(FrameTest, ATreeSelectionUpdatesTheThreePanesButNotTheTree) {
     AcApDocument* doc = openDrawing("lines.dwg", 2);
     const AcDbObjectIdArray lines = modelSpaceIds(doc->database());
+    {
+        AcDbObject* line = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(line, lines[0], AcDb::kForWrite), Acad::eOk);
+        line->addPersistentReactor(doc->database()->namedObjectsDictionaryId());
+        line->close();
+    }
     RixUiDwgProbixFrame* frame = openInspector();
     ASSERT_NE(frame, nullptr);
     choose(0, "Summary");
@@ -208,8 +214,6 @@ TEST_F(FrameTest, ATreeSelectionUpdatesTheThreePanesButNotTheTree) {
     picked.append(lines[0]);
     doc->setPickfirstSet(picked);
 
-    // The line's node below model space, then the same line found again
-    // somewhere else: the tree keeps the node the user chose.
     RixUiCtrlDwgTree* control = tree();
     HTREEITEM node = control->itemOf(lines[1]);
     ASSERT_NE(node, nullptr);
@@ -223,6 +227,18 @@ TEST_F(FrameTest, ATreeSelectionUpdatesTheThreePanesButNotTheTree) {
     ASSERT_NE(picks, nullptr);
     EXPECT_EQ(picks->GetCount(), 2);
     EXPECT_EQ(picks->GetCurSel(), 0) << "the pick-set pane marks the selected line";
+
+    // The named object dictionary is also the first line's persistent
+    // reactor: its second node, below the line, stays selected, as the tree
+    // is not told of its own selection again.
+    HTREEITEM reactors = findItem(control, "Persistent reactors", control->itemOf(lines[0]));
+    ASSERT_NE(reactors, nullptr);
+    HTREEITEM again = control->GetChildItem(reactors);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, control->itemOf(doc->database()->namedObjectsDictionaryId()));
+    control->SelectItem(again);
+    EXPECT_EQ(control->GetSelectedItem(), again);
+    EXPECT_NE(summaryText().find("AcDbDictionary"), std::string::npos);
 
     // A selection from another pane reaches the tree too.
     picks->SetCurSel(1);
@@ -267,6 +283,25 @@ TEST_F(FrameTest, SelectingAnEntityHighlightsItAndTheDrawingsSelectionSelectsIts
     first->setPickfirstSet(picked);
     EXPECT_EQ(control->GetSelectedItem(), control->itemOf(lines[0]));
     EXPECT_TRUE(highlighted(lines[0]));
+}
+
+TEST_F(FrameTest, DrawingsOpenedAndClosedAddAndRemoveTheirNodes) {
+    openDrawing("first.dwg", 1);
+    ASSERT_NE(openInspector(), nullptr);
+    AcApDocument* later = openDrawing("later.dwg", 2);
+    RixUiCtrlDwgTree* control = tree();
+    HTREEITEM second = control->GetNextSiblingItem(control->GetRootItem());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(control->GetItemText(second), "later.dwg");
+    EXPECT_NE(findItem(control, "*Model_Space", second), nullptr) << "its tree is built at once";
+    // Its lines were added after it opened: the end of the next command brings them.
+    const AcDbObjectIdArray lines = modelSpaceIds(later->database());
+    EXPECT_EQ(control->itemOf(lines[1]), nullptr);
+    command("rix_rixprobix");
+    ASSERT_NE(control->itemOf(lines[1]), nullptr) << m_output;
+    acDocManagerPtr()->closeDocument(later);
+    EXPECT_EQ(control->GetNextSiblingItem(control->GetRootItem()), nullptr);
+    EXPECT_EQ(control->itemOf(lines[1]), nullptr);
 }
 
 TEST_F(FrameTest, TheTreePanesSelectionIsThePreSelectedIdUntilItHasAControl) {
