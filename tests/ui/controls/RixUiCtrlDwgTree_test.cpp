@@ -17,6 +17,8 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/win32/MessageBoxFlags.h"
+#include "host/mfc/windows/CMenu.h"
+#include "tests/host/mfc/TestInput.h"
 #include "tests/ui/InspectorWindowTest.h"
 #include "ui/RixUiDwgProbixFrame.h"
 #include "ui/controls/RixUiCtrlDwgTree.h"
@@ -169,6 +171,36 @@ TEST_F(DwgTreeTest, ErasingAnObjectOthersReferToAsksFirst) {
     EXPECT_TRUE(isErased(layer));
     EXPECT_EQ(control->itemOf(layer), nullptr);
     EXPECT_FALSE(control->selectObject(layer));
+}
+
+TEST_F(DwgTreeTest, ARightClickSelectsTheNodeAndItsMenuErasesTheObject) {
+    AcApDocument* doc = openDrawing("lines.dwg", 2);
+    const AcDbObjectIdArray lines = modelSpaceIds(doc->database());
+    ASSERT_NE(openInspector(), nullptr);
+    RixUiCtrlDwgTree* control = tree();
+    ASSERT_TRUE(control->selectObject(lines[1]));
+    HTREEITEM item = control->itemOf(lines[0]);
+    CRect rect;
+    ASSERT_TRUE(control->GetItemRect(item, &rect, TRUE));
+    CPoint point = rect.CenterPoint();
+    control->ClientToScreen(&point);
+    QWidget* target = widgetAtScreen(point);
+    ASSERT_NE(target, nullptr);
+    std::vector<std::string> shown;
+    m_driver.onPopupMenu = [&](CMenu& popup, UINT, CPoint, CWnd*) -> UINT {
+        for (int i = 0; i < popup.GetMenuItemCount(); ++i)
+            if (popup.GetMenuItemID(i) != 0)
+                shown.push_back(popup.GetMenuString(i, MF_BYPOSITION) +
+                                ((popup.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED) ? " (grayed)" : ""));
+        return RixUiCtrlDwgTree::kCmdErase;
+    };
+    clickMouse(target, Qt::RightButton, target->mapFromGlobal(QPoint(point.x, point.y)));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Erase", "Relations (first query)... (grayed)",
+                                               "Relations (second query)... (grayed)",
+                                               "Relations (third query)... (grayed)", "Find object... (grayed)"}));
+    EXPECT_TRUE(isErased(lines[0]));
+    EXPECT_FALSE(isErased(lines[1]));
+    EXPECT_EQ(control->itemOf(lines[0]), nullptr);
 }
 
 TEST_F(DwgTreeTest, NodesFollowObjectsAddedAndRemoved) {
