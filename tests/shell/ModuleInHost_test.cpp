@@ -62,8 +62,10 @@ TEST_F(ModuleInHost, MenuGoesBeforeTheLastPullDownOnceAcrossReloads) {
         settings(), {},
         "MENUBAR\nARXUNLOAD\nRixProbix45.arx\nARXLOAD\n" + modulePath() + "\nMENUBAR\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.count("Command: _.MENULOAD"), 1) << run.output;
-    EXPECT_EQ(run.count("Menu loaded successfully. MENUGROUP: RIXPROBIX"), 1) << run.output;
+    // ARXUNLOAD takes the module's menu group with it; the new load brings it back.
+    EXPECT_EQ(run.count("Menu group RIXPROBIX unloaded."), 1) << run.output;
+    EXPECT_EQ(run.count("Command: _.MENULOAD"), 2) << run.output;
+    EXPECT_EQ(run.count("Menu loaded successfully. MENUGROUP: RIXPROBIX"), 2) << run.output;
     EXPECT_EQ(run.count("(RIXPROBIX.POP1)"), 2) << run.output;  // once in each listing
 
     std::vector<std::string> menus = lastMenuBar(run.output);

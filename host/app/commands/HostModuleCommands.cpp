@@ -1,8 +1,14 @@
 #include "host/app/commands/HostModuleCommands.h"
 
 #include <cctype>
+#include <climits>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "host/db/resbuf/AcDbResbuf.h"
+#include "host/ap/AcApDocument.h"
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdCommandStack.h"
@@ -19,18 +25,65 @@ std::string fileNameOf(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The menu groups the modules loaded, by group name: unloading a module
+// unloads its menus too.
+std::map<std::string, std::string>& menuOwners() {
+    static std::map<std::string, std::string> s_owners;
+    return s_owners;
+}
+
+bool isFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string directoryOf(const std::string& path) {
+    std::size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+// A module named without a directory is looked for beside rixhost (where
+// the host's modules are built) and beside the current drawing; without an
+// extension ".arx" is tried too.
+std::string findModule(const std::string& name) {
+    if (name.empty() || isFile(name) || name.find('/') != std::string::npos) return name;
+    std::vector<std::string> names{name};
+    if (name.find('.') == std::string::npos) names.push_back(name + ".arx");
+    std::vector<std::string> dirs;
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) dirs.push_back(directoryOf(std::string(exe, static_cast<std::size_t>(n))));
+    if (AcApDocument* doc = S::document())
+        if (doc->isNamed()) dirs.push_back(directoryOf(S::absolutePath(doc->fileName())));
+    for (const std::string& d : dirs)
+        for (const std::string& f : names)
+            if (!d.empty() && isFile(d + "/" + f)) return d + "/" + f;
+    for (const std::string& f : names)
+        if (isFile(f)) return f;
+    return name;
+}
+
 void arxload() {
     std::string name;
     if (!S::askFileName("Enter name of application to load", "", "arx", false, name)) return;
-    HostModuleCommands::loadModule(name);
+    HostModuleCommands::loadModule(findModule(name));
 }
 
-void arxunload() {
+void arxunload(MenuBar& bar) {
     std::string name;
     if (!S::askFileName("Enter name of application to unload", "", "", false, name)) return;
+    const AcRxDynamicLinker::Module* module = acrxDynamicLinker()->module(name);
+    std::string path = module ? module->path : std::string();
     std::string error;
-    if (acrxDynamicLinker()->unloadModule(name, error)) S::print(fileNameOf(name) + " unloaded.\n");
-    else AcEdCommandLine::instance().printError(error + "\n");
+    if (!acrxDynamicLinker()->unloadModule(name, error)) {
+        AcEdCommandLine::instance().printError(error + "\n");
+        return;
+    }
+    S::print(fileNameOf(name) + " unloaded.\n");
+    for (auto it = menuOwners().begin(); it != menuOwners().end();) {
+        if (it->second == path && bar.unloadGroup(it->first)) S::print("Menu group " + it->first + " unloaded.\n");
+        it = it->second == path ? menuOwners().erase(it) : std::next(it);
+    }
 }
 
 void menuload(MenuBar& bar) {
@@ -51,6 +104,11 @@ void menuload(MenuBar& bar) {
         S::print("Menu group " + groupName + " is already loaded.\n");
         return;
     }
+    // A module's queued MENULOAD runs with the module as the running one.
+    if (const AcRxDynamicLinker::Module* owner = acrxDynamicLinker()->moduleOfApp(acrxDynamicLinker()->currentAppId()))
+        menuOwners()[groupName] = owner->path;
+    else
+        menuOwners().erase(groupName);
     S::print("Menu loaded successfully. MENUGROUP: " + groupName + "\n");
 }
 
@@ -79,7 +137,7 @@ void HostModuleCommands::registerCommands(MenuBar& menuBar) {
     AcEdCommandProcessor& p = AcEdCommandProcessor::instance();
     MenuBar* bar = &menuBar;
     p.addHostCommand("ARXLOAD", ACRX_CMD::kSession, arxload, false);
-    p.addHostCommand("ARXUNLOAD", ACRX_CMD::kSession, arxunload, false);
+    p.addHostCommand("ARXUNLOAD", ACRX_CMD::kSession, [bar] { arxunload(*bar); }, false);
     p.addHostCommand("MENULOAD", ACRX_CMD::kSession, [bar] { menuload(*bar); }, false);
     p.addHostCommand("MENUUNLOAD", ACRX_CMD::kSession, [bar] { menuunload(*bar); }, false);
     p.addHostCommand("MENUBAR", ACRX_CMD::kSession | ACRX_CMD::kTransparent,

@@ -1,5 +1,6 @@
 #include "host/app/commands/HostTableCommands.h"
 
+#include <cstdlib>
 #include <map>
 #include <strings.h>
 #include <vector>
@@ -143,9 +144,9 @@ void layerCommand() {
             rec->close();
         }
         S::print("Current layer:  \"" + current + "\"\n");
-        acedInitGet(0, "? Make Set New ON OFF Freeze Thaw LOck Unlock");
+        acedInitGet(0, "? Make Set New ON OFF Color Freeze Thaw LOck Unlock");
         char kw[16] = "";
-        int st = acedGetKword("Enter an option [?/Make/Set/New/ON/OFF/Freeze/Thaw/LOck/Unlock]: ", kw, sizeof kw);
+        int st = acedGetKword("Enter an option [?/Make/Set/New/ON/OFF/Color/Freeze/Thaw/LOck/Unlock]: ", kw, sizeof kw);
         if (st != RTNORM) return;
         std::string option = kw;
         if (option == "?") {
@@ -179,6 +180,29 @@ void layerCommand() {
             if (!askNames(std::string("Enter name list of layer(s) to turn ") + (off ? "off" : "on") + ": ", list))
                 return;
             changeLayers(list, [off](AcDbLayerTableRecord* r, const LayerInfo&) { r->setIsOff(off); });
+        } else if (option == "Color") {
+            std::string number;
+            int index = 0;
+            for (;;) {
+                if (!askNames("Enter color number (1-255): ", number)) return;
+                char* end = nullptr;
+                long n = std::strtol(number.c_str(), &end, 10);
+                if (!number.empty() && *end == '\0' && n >= 1 && n <= 255) {
+                    index = static_cast<int>(n);
+                    break;
+                }
+                S::print("Requires an integer between 1 and 255.\n");
+            }
+            std::string list;
+            if (!askNames("Enter name list of layer(s) for color " + std::to_string(index) + " <" + current + ">: ",
+                          list))
+                return;
+            if (list.empty()) list = current;
+            changeLayers(list, [index](AcDbLayerTableRecord* r, const LayerInfo&) {
+                AcCmColor color;
+                color.setColorIndex(static_cast<Adesk::Int16>(index));
+                r->setColor(color);
+            });
         } else if (option == "Freeze" || option == "Thaw") {
             bool freeze = option == "Freeze";
             AcDbObjectId cur = S::database()->clayer();

@@ -13,6 +13,7 @@
 #include "host/ap/AcEdCommandStack.h"
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/app/commands/HostCommandSupport.h"
+#include "host/dxf/DxfFile.h"
 
 namespace {
 using S = HostCommandSupport;
@@ -153,6 +154,15 @@ void HostVariableCommands::defineSystemVariables() {
             return text(getcwd(buf, sizeof buf) ? std::string(buf) + "/" : std::string());
         }
         return text(path.substr(0, cut + 1));
+    });
+    v.defineComputed("ACADVER", RTSTR, [] {
+        // The drawing's DXF version, as its header names it.
+        AcDbDatabase* db = S::database();
+        if (!db) return text("");
+        AcDb::AcDbDwgVersion version = db->originalFileName() ? db->originalFileVersion() : AcDb::kDHL_CURRENT;
+        if (version == AcDb::kDHL_1012) return text("AC1012");
+        if (version == AcDb::kDHL_1014) return text("AC1014");
+        return text(dxfVersionText(version));
     });
     v.defineComputed("DWGTITLED", RTSHORT, [] {
         AcApDocument* doc = S::document();

@@ -277,6 +277,54 @@ LispValue caddr(LispEvaluator&, const LispValue& args) { return nth(args, 2); }
 
 LispValue list(LispEvaluator&, const LispValue& args) { return args; }
 
+// Same atoms: the same number, string, symbol or entity name.
+bool sameAtom(const LispObject* a, const LispObject* b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    if (a->isNumber() && b->isNumber()) return a->number() == b->number();
+    if (a->type() != b->type()) return false;
+    switch (a->type()) {
+    case LispType::kString: return a->text() == b->text();
+    case LispType::kEname: return a->ename() == b->ename();
+    default: return false;
+    }
+}
+
+// Equal values: same atoms, or lists of equal elements (iterative along
+// the list, recursive only into nested lists).
+bool equalValues(const LispObject* x, const LispObject* y, int depth = 0) {
+    if (depth > 1000) throw LispError("list too deep to compare");
+    while (x && y && x->type() == LispType::kCons && y->type() == LispType::kCons) {
+        if (!equalValues(x->car().get(), y->car().get(), depth + 1)) return false;
+        x = x->cdr().get();
+        y = y->cdr().get();
+    }
+    if (x && x->type() == LispType::kCons) return false;
+    if (y && y->type() == LispType::kCons) return false;
+    return sameAtom(x, y);
+}
+
+LispValue eq(LispEvaluator& ev, const LispValue& args) {
+    const Args values = argList(args, 2, 2);
+    return sameAtom(values[0].get(), values[1].get()) ? ev.t() : nullptr;
+}
+
+LispValue equalFn(LispEvaluator& ev, const LispValue& args) {
+    const Args values = argList(args, 2, 2);
+    return equalValues(values[0].get(), values[1].get()) ? ev.t() : nullptr;
+}
+
+// (assoc key alist): the first element of alist whose car equals key.
+LispValue assoc(LispEvaluator&, const LispValue& args) {
+    const Args values = argList(args, 2, 2);
+    for (const LispObject* cell = values[1].get(); cell; cell = cell->cdr().get()) {
+        if (cell->type() != LispType::kCons) badType("listp", values[1]);
+        const LispValue& item = cell->car();
+        if (item && item->type() == LispType::kCons && equalValues(item->car().get(), values[0].get())) return item;
+    }
+    return nullptr;
+}
+
 LispValue cons(LispEvaluator&, const LispValue& args) {
     const Args values = argList(args, 2, 2);
     return LispObject::cons(values[0], values[1]);
@@ -565,6 +613,7 @@ LispValue fromHost(const LispHostValue& value) {
     case LispHostValue::kInteger: return LispObject::makeInteger(value.integer);
     case LispHostValue::kReal: return LispObject::makeReal(value.real);
     case LispHostValue::kString: return LispObject::makeString(value.text);
+    case LispHostValue::kEname: return value.id ? LispObject::makeEname(value.id) : nullptr;
     case LispHostValue::kPoint: {
         LispValue list;
         for (int i = value.point3d ? 2 : 1; i >= 0; --i)
@@ -631,7 +680,8 @@ const Entry kEntries[] = {
     {"NOT", notFn, false},      {"NULL", notFn, false},      {"AND", andForm, true},
     {"OR", orForm, true},       {"CAR", car, false},         {"CDR", cdr, false},
     {"CADR", cadr, false},      {"CADDR", caddr, false},     {"LIST", list, false},
-    {"CONS", cons, false},      {"LENGTH", length, false},   {"QUOTE", quote, true},
+    {"CONS", cons, false},      {"LENGTH", length, false},   {"ASSOC", assoc, false},
+    {"EQ", eq, false},          {"EQUAL", equalFn, false},   {"QUOTE", quote, true},
     {"SETQ", setq, true},       {"IF", ifForm, true},        {"PROGN", progn, true},
     {"WHILE", whileForm, true}, {"REPEAT", repeat, true},    {"COND", cond, true},
     {"FOREACH", foreach, true}, {"DEFUN", defun, true},      {"STRCAT", strcat, false},

@@ -1,6 +1,7 @@
 #include "host/app/lisp/LispEvaluator.h"
 
 #include "host/app/lisp/LispBuiltins.h"
+#include "host/app/lisp/LispEntityFunctions.h"
 #include "host/app/lisp/LispError.h"
 #include "host/app/lisp/LispHost.h"
 #include "host/app/lisp/LispReader.h"
@@ -58,6 +59,7 @@ LispEvaluator::LispEvaluator(LispHost& host) : m_host(host) {
     m_t->setValue(m_t);
     m_t->setConstant();
     LispBuiltins::install(m_symbols);
+    LispEntityFunctions::install(m_symbols);
 }
 
 LispEvaluator::~LispEvaluator() = default;

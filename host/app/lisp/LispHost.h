@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,13 +7,20 @@
 // A value crossing between the evaluator and the host: a system variable's
 // value for getvar and setvar.
 struct LispHostValue {
-    enum Kind { kNil, kInteger, kReal, kString, kPoint };
+    enum Kind { kNil, kInteger, kReal, kString, kPoint, kEname };
     Kind kind = kNil;
     int integer = 0;
+    std::uint32_t id = 0;  // kEname: the object's id
     double real = 0.0;
     std::string text;
     double point[3] = {0.0, 0.0, 0.0};
     bool point3d = true;  // a point of three coordinates, otherwise two
+};
+
+// One group of an object's data list: its DXF group code and value.
+struct LispHostPair {
+    int code = 0;
+    LispHostValue value;
 };
 
 // What the expression evaluator needs of the host. The evaluator calls
@@ -45,4 +53,30 @@ public:
     virtual void lispCancelled() {}
     // Polled while an evaluation runs; true stops it with "Function cancelled".
     virtual bool cancelRequested() { return false; }
+
+    // The drawing's objects, named by their ids (0: none). Without a
+    // drawing the host has none of them.
+    // An object's data list (extended data too with `withXdata`); false
+    // for an id that names no readable object.
+    virtual bool entityData(std::uint32_t id, bool withXdata, std::vector<LispHostPair>& data) {
+        (void)id, (void)withXdata, (void)data;
+        return false;
+    }
+    // The current drawing's last entity; the one after `after` (0: the first).
+    virtual std::uint32_t lastEntity() { return 0; }
+    virtual std::uint32_t nextEntity(std::uint32_t after) { return (void)after, 0; }
+    // The object of a handle ("1F"); 0 for none.
+    virtual std::uint32_t entityOfHandle(const std::string& handle) { return (void)handle, 0; }
+    // Asks the user to pick one entity; false when none was picked.
+    virtual bool pickEntity(const std::string& prompt, std::uint32_t& id, double point[3]) {
+        (void)prompt, (void)id, (void)point;
+        return false;
+    }
+    // A selection: mode "" asks the user; "X" every entity, "L" the last,
+    // "P" the previous selection, "I" the pick-first set. False for a mode
+    // the host does not know.
+    virtual bool selectObjects(const std::string& mode, std::vector<std::uint32_t>& ids) {
+        (void)mode, (void)ids;
+        return false;
+    }
 };

@@ -59,6 +59,13 @@ void print(std::string& out, const LispValue& value, bool escape, int depth) {
     case LispType::kSymbol: out += value->text(); return;
     case LispType::kSubr: out += "#<SUBR " + value->text() + ">"; return;
     case LispType::kUsubr: out += "#<USUBR " + value->text() + ">"; return;
+    case LispType::kEname: {
+        char text[40];
+        std::snprintf(text, sizeof text, "<Entity name: %x>", value->ename());
+        out += text;
+        return;
+    }
+    case LispType::kPickset: out += "<Selection set: " + std::to_string(value->integer()) + ">"; return;
     case LispType::kCons: break;
     }
     if (depth >= kPrintDepthLimit) {
@@ -162,6 +169,20 @@ LispValue LispObject::makeUsubr(std::string name, std::vector<LispValue> params,
     object->m_params = std::move(params);
     object->m_locals = std::move(locals);
     object->m_cdr = std::move(body);
+    return finish(std::move(object));
+}
+
+LispValue LispObject::makeEname(std::uint32_t id) {
+    LispValue object = make(LispType::kEname);
+    object->m_integer = static_cast<std::int32_t>(id);
+    return finish(std::move(object));
+}
+
+LispValue LispObject::makePickset(std::vector<LispValue> enames) {
+    static std::int32_t s_sets = 0;
+    LispValue object = make(LispType::kPickset);
+    object->m_integer = ++s_sets;
+    object->m_params = std::move(enames);
     return finish(std::move(object));
 }
 

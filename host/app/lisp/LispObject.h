@@ -12,7 +12,9 @@ class LispObject;
 // else is shared, since lists share their tails freely.
 using LispValue = std::shared_ptr<LispObject>;
 
-enum class LispType { kInteger, kReal, kString, kSymbol, kCons, kSubr, kUsubr };
+// kEname names an object of the drawing (by its id); kPickset is a
+// selection set of such names.
+enum class LispType { kInteger, kReal, kString, kSymbol, kCons, kSubr, kUsubr, kEname, kPickset };
 
 // A built-in function. `args` holds the evaluated arguments, or for a
 // special form the unevaluated ones.
@@ -33,6 +35,10 @@ public:
     static LispValue makeSubr(std::string name, LispSubr function, bool specialForm);
     static LispValue makeUsubr(std::string name, std::vector<LispValue> params,
                                std::vector<LispValue> locals, LispValue body);
+    // An entity name of the object id `id` (not 0).
+    static LispValue makeEname(std::uint32_t id);
+    // A selection set of entity names; each set made gets its own number.
+    static LispValue makePickset(std::vector<LispValue> enames);
 
     LispObject(const LispObject&) = delete;
     LispObject& operator=(const LispObject&) = delete;
@@ -56,6 +62,10 @@ public:
     void setValue(LispValue value) { m_car = std::move(value); }
     bool isConstant() const { return m_constant; }
     void setConstant() { m_constant = true; }
+
+    std::uint32_t ename() const { return static_cast<std::uint32_t>(m_integer); }
+    // A selection set's entity names.
+    const std::vector<LispValue>& members() const { return m_params; }
 
     LispSubr subr() const { return m_subr; }
     bool isSpecialForm() const { return m_constant; }

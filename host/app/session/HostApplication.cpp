@@ -17,9 +17,12 @@
 #include "host/app/commands/HostBlockCommands.h"
 #include "host/app/commands/HostCommandSupport.h"
 #include "host/app/frontend/HostConsoleFrontEnd.h"
+#include "host/app/window/HostMainWindow.h"
+#include "host/app/window/HostViewCommands.h"
 #include "host/app/commands/HostDrawCommands.h"
 #include "host/app/commands/HostEditCommands.h"
 #include "host/app/commands/HostFileCommands.h"
+#include "host/app/commands/HostHelpCommands.h"
 #include "host/app/commands/HostInfoCommands.h"
 #include "host/app/commands/HostModuleCommands.h"
 #include "host/app/frontend/HostScriptInput.h"
@@ -96,6 +99,24 @@ bool HostApplication::openDrawings() {
     return true;
 }
 
+void HostApplication::loadAliases() {
+    // The host's table beside the executable, then the user's beside the
+    // settings, whose lines win.
+    std::vector<std::string> warnings;
+    m_aliases.readFile(executableDirectory() + "/rixhost.pgp", warnings);
+    m_aliases.readFile(userAliasPath(), warnings);
+    for (const std::string& w : warnings) HostCommandSupport::print(w + "\n");
+    const HostAliasTable* table = &m_aliases;
+    AcEdCommandProcessor::instance().setAliasResolver(
+        [table](const std::string& name) { return table->commandOf(name); });
+}
+
+std::string HostApplication::userAliasPath() {
+    std::string settings = AecSettingsFile::instance().path();
+    std::size_t cut = settings.find_last_of('/');
+    return (cut == std::string::npos ? std::string(".") : settings.substr(0, cut)) + "/aliases.pgp";
+}
+
 void HostApplication::loadModules() {
     if (m_options.noModule) return;
     std::vector<std::string> modules = m_options.modules;
@@ -134,6 +155,7 @@ bool HostApplication::feedInput() {
 }
 
 void HostApplication::shutDown() {
+    AcEdCommandProcessor::instance().setAliasResolver(nullptr);
     acrxDynamicLinker()->unloadAll();
     acDocManagerPtr()->closeAll();
     AcEdCommandLine::instance().clearSources();
@@ -186,6 +208,12 @@ int HostApplication::run(int argc, char** argv) {
     HostBlockCommands::registerCommands();
     HostTableCommands::registerCommands();
     HostInfoCommands::registerCommands();
+    HostHelpCommands::registerCommands(m_aliases);
+    auto* window = dynamic_cast<HostWindowFrontEnd*>(m_frontEnd.get());
+    HostViewCommands::registerCommands([window]() -> HostDrawingView* {
+        return window && window->mainWindow() ? window->mainWindow()->currentView() : nullptr;
+    });
+    loadAliases();
     HostWindowCommand::registerCommands();
 
     if (!openDrawings() || !feedInput()) {

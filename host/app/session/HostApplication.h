@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "host/app/commands/HostAliasTable.h"
 #include "host/app/session/HostDrawingIo.h"
 #include "host/app/session/HostOptions.h"
 #include "host/app/session/HostServices.h"
@@ -28,16 +29,20 @@ public:
     static std::string executableDirectory();
     // The bundled sample drawing; "" when it cannot be found.
     static std::string samplePath(const std::string& name);
+    // The user's alias file: aliases.pgp beside the settings file.
+    static std::string userAliasPath();
 
 private:
     bool openDrawings();
     void loadModules();
+    void loadAliases();
     bool feedInput();
     void shutDown();
 
     HostOptions m_options;
     HostServices m_services;
     HostDrawingIo m_io;
+    HostAliasTable m_aliases;
     std::unique_ptr<HostFrontEnd> m_frontEnd;
     // Batch runs answer dialogs and message boxes on the command line.
     std::unique_ptr<CModalDriver> m_modalDriver;

@@ -1,6 +1,18 @@
 #include "host/app/session/HostLispHost.h"
 
+#include <strings.h>
+
+#include "host/ap/AcApDocument.h"
 #include "host/ap/AcEdCommandLine.h"
+#include "host/app/commands/HostCommandSupport.h"
+#include "host/app/commands/HostSelection.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbBlockBegin.h"
+#include "host/db/entities/AcDbBlockEnd.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/resbuf/AcDbEntGet.h"
+#include "host/db/types/AcDbHandle.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/ap/AcEditor.h"
@@ -34,6 +46,75 @@ private:
     std::vector<std::string> m_tokens;
     std::size_t m_index = 0;
 };
+
+// Whether the object is an entity of a layout (model space or a paper
+// space), as the list interface walks them.
+bool isLayoutEntity(AcDbObjectId id) {
+    AcDbEntity* e = nullptr;
+    if (id.isErased() || acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbObjectId owner = e->ownerId();
+    // A block's begin and end marks belong to it, but are not among its entities.
+    bool mark = AcDbBlockBegin::cast(e) || AcDbBlockEnd::cast(e);
+    e->close();
+    if (mark) return false;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, owner, AcDb::kForRead) != Acad::eOk) return false;
+    bool layout = block->isLayout();
+    block->close();
+    return layout;
+}
+
+LispHostValue valueOf(const resbuf* rb) {
+    LispHostValue v;
+    if (rb->restype == -1 || acdbIsEntityNameCode(rb->restype)) {
+        AcDbObjectId id;
+        acdbGetObjectId(id, rb->resval.rlname);
+        v.kind = LispHostValue::kEname;
+        v.id = id.asOldId();
+        return v;
+    }
+    switch (acdbGroupCodeValueKind(rb->restype)) {
+    case AcDbGroupValueKind::kString:
+    case AcDbGroupValueKind::kHandle:
+        v.kind = LispHostValue::kString;
+        v.text = rb->resval.rstring ? rb->resval.rstring : "";
+        break;
+    case AcDbGroupValueKind::kReal:
+        v.kind = LispHostValue::kReal;
+        v.real = rb->resval.rreal;
+        break;
+    case AcDbGroupValueKind::kPoint:
+        v.kind = LispHostValue::kPoint;
+        for (int i = 0; i < 3; ++i) v.point[i] = rb->resval.rpoint[i];
+        break;
+    case AcDbGroupValueKind::kInt16:
+    case AcDbGroupValueKind::kBool:
+        v.kind = LispHostValue::kInteger;
+        v.integer = rb->resval.rint;
+        break;
+    case AcDbGroupValueKind::kInt32:
+        v.kind = LispHostValue::kInteger;
+        v.integer = rb->resval.rlong;
+        break;
+    case AcDbGroupValueKind::kInt64:
+        // Beyond the evaluator's 32-bit integers: a real keeps the size.
+        v.kind = LispHostValue::kReal;
+        v.real = static_cast<double>(rb->resval.mnInt64);
+        break;
+    case AcDbGroupValueKind::kBinary: {
+        static const char* const kHex = "0123456789ABCDEF";
+        v.kind = LispHostValue::kString;
+        for (int i = 0; i < rb->resval.rbinary.clen; ++i) {
+            unsigned char b = static_cast<unsigned char>(rb->resval.rbinary.buf[i]);
+            v.text += kHex[b >> 4];
+            v.text += kHex[b & 15];
+        }
+        break;
+    }
+    default: break;
+    }
+    return v;
+}
 
 bool cmdecho() {
     AcEdSystemVariables::Value v;
@@ -132,4 +213,93 @@ void HostLispHost::lispEnded() {
 
 void HostLispHost::lispCancelled() {
     acedEditor->send([](AcEditorReactor* r) { r->lispCancelled(); });
+}
+
+bool HostLispHost::entityData(std::uint32_t id, bool withXdata, std::vector<LispHostPair>& data) {
+    ads_name name;
+    if (acdbGetAdsName(name, AcDbObjectId::fromValue(id)) != Acad::eOk) return false;
+    resbuf all;
+    all.rbnext = nullptr;
+    all.restype = RTSTR;
+    char star[] = "*";
+    all.resval.rstring = star;
+    resbuf* chain = withXdata ? acdbEntGetX(name, &all) : acdbEntGet(name);
+    if (!chain) return false;
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) data.push_back({rb->restype, valueOf(rb)});
+    acutRelRb(chain);
+    return true;
+}
+
+std::uint32_t HostLispHost::nextEntity(std::uint32_t after) {
+    AcDbDatabase* db = HostCommandSupport::database();
+    if (!db) return 0;
+    std::size_t i = 0;
+    if (after) {
+        // Past the given entity, in the order the drawing holds its objects.
+        while (i < db->numIds() && db->idAt(i).asOldId() != after) ++i;
+        if (i == db->numIds()) return 0;
+        ++i;
+    }
+    for (; i < db->numIds(); ++i)
+        if (isLayoutEntity(db->idAt(i))) return db->idAt(i).asOldId();
+    return 0;
+}
+
+std::uint32_t HostLispHost::lastEntity() {
+    AcDbDatabase* db = HostCommandSupport::database();
+    if (!db) return 0;
+    for (std::size_t i = db->numIds(); i-- > 0;)
+        if (isLayoutEntity(db->idAt(i))) return db->idAt(i).asOldId();
+    return 0;
+}
+
+std::uint32_t HostLispHost::entityOfHandle(const std::string& text) {
+    AcDbDatabase* db = HostCommandSupport::database();
+    AcDbHandle handle;
+    if (!db || text.empty() || !AcDbHandle::parse(text.data(), text.data() + text.size(), handle)) return 0;
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, handle) != Acad::eOk || id.isErased()) return 0;
+    return id.asOldId();
+}
+
+bool HostLispHost::pickEntity(const std::string& prompt, std::uint32_t& id, double point[3]) {
+    // The answer is a handle: what a click in the drawing gives; the point
+    // is where the click was (LASTPOINT).
+    std::string answer;
+    if (AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kAnswer, answer) != RTNORM) return false;
+    id = entityOfHandle(answer);
+    if (!id || !isLayoutEntity(AcDbObjectId::fromValue(id))) {
+        AcEdCommandLine::instance().print("No object found.\n");
+        id = 0;
+        return false;
+    }
+    AcEdSystemVariables::Value last;
+    if (AcEdSystemVariables::instance().get("LASTPOINT", last) == RTNORM)
+        for (int i = 0; i < 3; ++i) point[i] = last.point[i];
+    return true;
+}
+
+bool HostLispHost::selectObjects(const std::string& rawMode, std::vector<std::uint32_t>& ids) {
+    std::string mode = rawMode;
+    while (!mode.empty() && (mode[0] == '_' || mode[0] == '.')) mode.erase(0, 1);
+    AcApDocument* doc = HostCommandSupport::document();
+    AcDbObjectIdArray chosen;
+    if (mode.empty()) {
+        if (!HostSelection::select(chosen, false)) return true;
+    } else if (strcasecmp(mode.c_str(), "X") == 0) {
+        AcDbDatabase* db = HostCommandSupport::database();
+        for (std::size_t i = 0; db && i < db->numIds(); ++i)
+            if (isLayoutEntity(db->idAt(i))) chosen.append(db->idAt(i));
+    } else if (strcasecmp(mode.c_str(), "L") == 0) {
+        if (std::uint32_t last = lastEntity()) chosen.append(AcDbObjectId::fromValue(last));
+    } else if (strcasecmp(mode.c_str(), "P") == 0) {
+        chosen = HostSelection::previous();
+    } else if (strcasecmp(mode.c_str(), "I") == 0) {
+        if (doc) chosen = doc->pickfirstSet();
+    } else {
+        return false;
+    }
+    for (const AcDbObjectId& id : chosen)
+        if (id.isValid() && !id.isErased()) ids.push_back(id.asOldId());
+    return true;
 }

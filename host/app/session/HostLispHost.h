@@ -20,6 +20,13 @@ public:
     void lispEnded() override;
     void lispCancelled() override;
 
+    bool entityData(std::uint32_t id, bool withXdata, std::vector<LispHostPair>& data) override;
+    std::uint32_t lastEntity() override;
+    std::uint32_t nextEntity(std::uint32_t after) override;
+    std::uint32_t entityOfHandle(const std::string& handle) override;
+    bool pickEntity(const std::string& prompt, std::uint32_t& id, double point[3]) override;
+    bool selectObjects(const std::string& mode, std::vector<std::uint32_t>& ids) override;
+
 private:
     MenuBar& m_menuBar;
 };

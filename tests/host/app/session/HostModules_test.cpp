@@ -74,3 +74,21 @@ TEST(HostModules, PickFirstRecordFollowsSelect) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.inOrder({"rixtest: pick-first 1: 22\n", "rixtest: pick-first 2: 21 22\n"})) << r.output;
 }
+
+// The inspector module by name alone is found beside rixhost; unloading it
+// takes its menu group away; Enter at the first prompt repeats none of the
+// module's start-up commands.
+TEST(HostModules, ModulesByNameAndTheirMenusGoWithThem) {
+    HostRun r = HostRun::run("--batch", "\nMENUBAR\nARXUNLOAD RixProbix45.arx\nMENUBAR\nARXLOAD RixProbix45\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"RixProbix45.arx loaded.", "MENUGROUP: RIXPROBIX", "Command: \n", "Command: MENUBAR",
+                           "(RIXPROBIX.POP1)", "Menu group RIXPROBIX unloaded.", "Command: MENUBAR",
+                           "Command: ARXLOAD", "RixProbix45.arx loaded."}))
+        << r.output;
+    std::size_t unloaded = r.output.find("Menu group RIXPROBIX unloaded.");
+    EXPECT_GT(r.output.find("(RIXPROBIX.POP1)", unloaded), r.output.find("Command: ARXLOAD", unloaded)) << r.output;
+    // Twice: at start and after ARXLOAD, never for the Enter.
+    int menuLoads = 0;
+    for (std::size_t at = 0; (at = r.output.find("_.MENULOAD\n", at)) != std::string::npos; ++at) ++menuLoads;
+    EXPECT_EQ(menuLoads, 2) << r.output;
+}
