@@ -40,9 +40,9 @@ bool RixAcDbEntityHandler::summaryInfo(const AcRxObject* object, AecDesc& desc) 
     const RixResourceLabels label;
 
     const int color = entity->colorIndex();
-    if (color == 0)
+    if (color == AcCm::kIndexByBlock)
         desc.stream(label(RixString::kColor), label(RixString::kByBlock));
-    else if (color == 256)
+    else if (color == AcCm::kIndexByLayer)
         desc.stream(label(RixString::kColor), label(RixString::kByLayer));
     else
         desc.streamInt(label(RixString::kColor), color);

@@ -9,7 +9,7 @@
 #include "host/rx/AcRxDictionary.h"
 #include "host/dxf/DxfRawObject.h"
 
-const DxfTableKind kDxfTables[9] = {
+const DxfTableKind kDxfTables[kDxfTableCount] = {
     {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},
     {"LTYPE", "AcDbLinetypeTable", "AcDbLinetypeTableRecord"},
     {"LAYER", "AcDbLayerTable", "AcDbLayerTableRecord"},
@@ -22,7 +22,7 @@ const DxfTableKind kDxfTables[9] = {
 };
 
 int dxfTableIndexOf(std::string_view dxfName) {
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < kDxfTableCount; ++i)
         if (dxfName == kDxfTables[i].dxfName) return i;
     return -1;
 }
@@ -55,7 +55,7 @@ std::string spaceName(const std::string& name) {
 AcDbObjectId dxfBlockRecordFor(AcDbDatabase* db, AcDbObjectId& blockTable, const std::string& rawName) {
     std::string name = spaceName(rawName);
     if (blockTable.isNull() || !dxfPeek<AcDbSymbolTable>(blockTable)) {
-        AcDbObject* table = create(kDxfTables[kDxfBlockTableIndex].tableClass);
+        AcDbObject* table = create(kDxfTables[kDxfBlockTable].tableClass);
         if (!table) return AcDbObjectId::kNull;
         blockTable = addNew(db, table, AcDbObjectId::kNull);
     }
@@ -78,18 +78,20 @@ void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& block
 
 void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[9],
                                  AcDbObjectId& namedObjectsDictionary) {
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kDxfTableCount; ++i) {
         if (!tables[i].isNull() && dxfPeek<AcDbSymbolTable>(tables[i])) continue;
         if (AcDbObject* table = create(kDxfTables[i].tableClass)) tables[i] = addNew(db, table, AcDbObjectId::kNull);
     }
-    dxfBlockRecordFor(db, tables[8], "*Model_Space");
-    dxfBlockRecordFor(db, tables[8], "*Paper_Space");
-    if (auto* blocks = dxfPeek<AcDbSymbolTable>(tables[8]))
+    dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Model_Space");
+    dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Paper_Space");
+    if (auto* blocks = dxfPeek<AcDbSymbolTable>(tables[kDxfBlockTable]))
         for (AcDbObjectId id : blocks->recordIds())
             if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id))
                 if (btr->blockBeginId().isNull() && btr->blockEndId().isNull()) btr->createBeginAndEnd();
     if (namedObjectsDictionary.isNull() || !dxfPeek<AcDbDictionary>(namedObjectsDictionary))
         namedObjectsDictionary = addNew(db, new AcDbDictionary(), AcDbObjectId::kNull);
-    db->setContainerIds(tables[8], tables[2], tables[3], tables[1], tables[4], tables[5], tables[0],
-                        tables[6], tables[7], namedObjectsDictionary);
+    db->setContainerIds(tables[kDxfBlockTable], tables[kDxfLayerTable], tables[kDxfTextStyleTable],
+                        tables[kDxfLinetypeTable], tables[kDxfViewTable], tables[kDxfUcsTable],
+                        tables[kDxfViewportTable], tables[kDxfRegAppTable], tables[kDxfDimStyleTable],
+                        namedObjectsDictionary);
 }

@@ -17,8 +17,20 @@ struct DxfTableKind {
     const char* tableClass;
     const char* recordClass;
 };
-extern const DxfTableKind kDxfTables[9];
-constexpr int kDxfBlockTableIndex = 8;
+// Indexes of kDxfTables and of the table ids a reader collects.
+enum DxfTableIndex : int {
+    kDxfViewportTable,
+    kDxfLinetypeTable,
+    kDxfLayerTable,
+    kDxfTextStyleTable,
+    kDxfViewTable,
+    kDxfUcsTable,
+    kDxfRegAppTable,
+    kDxfDimStyleTable,
+    kDxfBlockTable,
+    kDxfTableCount,
+};
+extern const DxfTableKind kDxfTables[kDxfTableCount];
 // The index of a TABLE name in kDxfTables; -1 for another name.
 int dxfTableIndexOf(std::string_view dxfName);
 
@@ -39,5 +51,5 @@ void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& block
 // Gives a database read from a file what every drawing has: the nine tables,
 // both spaces with their begin and end objects and the named-object
 // dictionary; then enters the containers in the database.
-void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[9],
+void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount],
                                  AcDbObjectId& namedObjectsDictionary);

@@ -8,6 +8,7 @@
 #include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/entities/AcDbPolyFaceMesh.h"
 #include "host/db/entities/AcDbPolygonMesh.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/db/core/AcDbClassFactory.h"
 #include "host/db/core/AcDbDatabase.h"
@@ -244,8 +245,8 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
     if (acdbDxfNameIsShared(type)) {
         const int flags = intTag(raw, 70);
         if (type == "POLYLINE") {
-            m_complexIs3d = (flags & 8) != 0;
-            m_complexIsMesh = (flags & (16 | 64)) != 0;
+            m_complexIs3d = (flags & AcDbPolylineFlags::k3dPolyline) != 0;
+            m_complexIsMesh = (flags & (AcDbPolylineFlags::kPolygonMesh | AcDbPolylineFlags::kPolyfaceMesh)) != 0;
         }
         if (const char* shared = acdbDxfRecordClassName(type, flags, intTag(raw, 71), false, m_complexIs3d))
             if (AcDbObject* object = createByClassName(shared)) return object;
@@ -338,7 +339,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         if (type == "BLOCK" && (block.isNull() || !dxfPeek<AcDbBlockTableRecord>(block))) {
             // Drawings without block records name the block in its BLOCK entity.
             const DxfTag* name = raw.find(2);
-            block = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTableIndex],
+            block = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTable],
                                       name ? std::string(name->text) : std::string());
         }
         if (type == "ENDBLK" && block.isNull()) block = m_currentBlock;
@@ -378,7 +379,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
     AcDbBlockTableRecord* btr = blockRecordOf(owner);
     if (!btr) {
         if (section == kBlocksSection) owner = m_currentBlock;
-        else owner = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTableIndex],
+        else owner = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTable],
                                        intTag(raw, 67) ? "*Paper_Space" : "*Model_Space");
         btr = blockRecordOf(owner);
     }
@@ -447,8 +448,10 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
         }
         m_currentTable = id;
         // Records read later look names up in the tables read so far.
-        m_db->setContainerIds(m_tables[8], m_tables[2], m_tables[3], m_tables[1], m_tables[4], m_tables[5],
-                              m_tables[0], m_tables[6], m_tables[7], m_namedObjectsDictionary);
+        m_db->setContainerIds(m_tables[kDxfBlockTable], m_tables[kDxfLayerTable], m_tables[kDxfTextStyleTable],
+                              m_tables[kDxfLinetypeTable], m_tables[kDxfViewTable], m_tables[kDxfUcsTable],
+                              m_tables[kDxfViewportTable], m_tables[kDxfRegAppTable], m_tables[kDxfDimStyleTable],
+                              m_namedObjectsDictionary);
     }
     if (section == kObjectsSection && m_namedObjectsDictionary.isNull() && raw.type == "DICTIONARY")
         m_namedObjectsDictionary = id;

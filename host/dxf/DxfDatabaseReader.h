@@ -9,6 +9,7 @@
 
 #include "host/db/types/AcDbObjectId.h"
 #include "host/db/resbuf/AcDbResbuf.h"
+#include "host/dxf/DxfContainers.h"
 #include "host/dxf/DxfFile.h"
 
 class AcDbBlockTableRecord;
@@ -91,7 +92,7 @@ private:
     bool m_complexIs3d = false;
     bool m_complexIsMesh = false;
     AcDbObjectId m_namedObjectsDictionary;
-    AcDbObjectId m_tables[9];
+    AcDbObjectId m_tables[kDxfTableCount];
     std::uint64_t m_fileHandseed = 0;
     std::vector<std::pair<std::string, resbuf*>> m_header;  // applied at the end
 };

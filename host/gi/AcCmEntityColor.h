@@ -23,12 +23,12 @@ public:
     void setColorIndex(std::int16_t index) {
         m_index = index;
         m_rgb = 0;
-        m_method = index == 0 ? AcCm::kByBlock : index == 256 ? AcCm::kByLayer : AcCm::kByACI;
+        m_method = index == AcCm::kIndexByBlock ? AcCm::kByBlock : index == AcCm::kIndexByLayer ? AcCm::kByLayer : AcCm::kByACI;
     }
     void setRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
         m_method = AcCm::kByColor;
         m_rgb = (std::uint32_t(red) << 16) | (std::uint32_t(green) << 8) | blue;
-        if (m_index <= 0 || m_index >= 256) m_index = 7;
+        if (m_index <= AcCm::kIndexByBlock || m_index >= AcCm::kIndexByLayer) m_index = 7;
     }
     // 0x00RRGGBB of a true colour.
     std::uint32_t rgb() const { return m_rgb; }
@@ -39,6 +39,6 @@ public:
 
 private:
     std::uint32_t m_rgb = 0;
-    std::int16_t m_index = 256;
+    std::int16_t m_index = AcCm::kIndexByLayer;
     AcCm::ColorMethod m_method = AcCm::kByLayer;
 };

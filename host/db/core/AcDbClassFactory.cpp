@@ -37,6 +37,7 @@
 #include "host/db/entities/AcDbPolygonMesh.h"
 #include "host/db/entities/AcDbPolygonMeshVertex.h"
 #include "host/db/entities/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/objects/AcDbProxyClass.h"
 #include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/objects/AcDbProxyObject.h"
@@ -49,6 +50,7 @@
 #include "host/db/entities/AcDbSolid.h"
 #include "host/db/entities/AcDbSpline.h"
 #include "host/db/entities/AcDbText.h"
+#include "host/db/entities/AcDbVertex.h"
 #include "host/db/entities/AcDbTrace.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/entities/AcDbWipeout.h"
@@ -120,14 +122,16 @@ AcRxClass* acdbClassFromDxfName(std::string_view dxfName) {
 const char* acdbDxfRecordClassName(std::string_view dxfName, int group70, int group71, bool minsertMarker,
                                    bool vertexOf3dPolyline) {
     if (dxfName == "POLYLINE") {
-        if (group70 & 64) return "AcDbPolyFaceMesh";
-        if (group70 & 16) return "AcDbPolygonMesh";
-        return (group70 & 8) ? "AcDb3dPolyline" : "AcDb2dPolyline";
+        if (group70 & AcDbPolylineFlags::kPolyfaceMesh) return "AcDbPolyFaceMesh";
+        if (group70 & AcDbPolylineFlags::kPolygonMesh) return "AcDbPolygonMesh";
+        return (group70 & AcDbPolylineFlags::k3dPolyline) ? "AcDb3dPolyline" : "AcDb2dPolyline";
     }
     if (dxfName == "VERTEX") {
-        if (group70 & 128) return (group70 & 64) ? "AcDbPolyFaceMeshVertex" : "AcDbFaceRecord";
-        if (group70 & 64) return "AcDbPolygonMeshVertex";
-        return (vertexOf3dPolyline || (group70 & 32)) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+        if (group70 & AcDbVertex::kPolyfaceVertex)
+            return (group70 & AcDbVertex::k3dMeshVertex) ? "AcDbPolyFaceMeshVertex" : "AcDbFaceRecord";
+        if (group70 & AcDbVertex::k3dMeshVertex) return "AcDbPolygonMeshVertex";
+        return (vertexOf3dPolyline || (group70 & AcDbVertex::k3dPolylineVertex)) ? "AcDb3dPolylineVertex"
+                                                                                  : "AcDb2dVertex";
     }
     if (dxfName == "INSERT") return (minsertMarker || group70 > 1 || group71 > 1) ? "AcDbMInsertBlock" : "AcDbBlockReference";
     if (dxfName == "DIMENSION") {

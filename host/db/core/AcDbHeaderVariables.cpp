@@ -60,7 +60,7 @@ AcDbDate nowUniversal() { return AcDbDate(AcDbDate::kInitUniversalTime); }
     X(TEXTSTYLE, textstyle, setTextstyle, OB, AcDbObjectId, 7, kDHL_1009, {}, kTextStyle) \
     X(CLAYER, clayer, setClayer, OB, AcDbObjectId, 8, kDHL_1009, {}, kLayer) \
     X(CELTYPE, celtype, setCeltype, OB, AcDbObjectId, 6, kDHL_1009, {}, kLinetype) \
-    X(CECOLOR, cecolor, setCecolor, CO, AcCmColor, 62, kDHL_1009, colorOf(256), kNoTarget) \
+    X(CECOLOR, cecolor, setCecolor, CO, AcCmColor, 62, kDHL_1009, colorOf(AcCm::kIndexByLayer), kNoTarget) \
     X(CELTSCALE, celtscale, setCeltscale, RE, double, 40, kDHL_1012, 1.0, kNoTarget) \
     X(DISPSILH, dispSilh, setDispSilh, BO, bool, 70, kDHL_1012, false, kNoTarget) \
     X(DIMSCALE, dimscale, setDimscale, RE, double, 40, kDHL_1009, 1.0, kNoTarget) \
@@ -100,9 +100,9 @@ AcDbDate nowUniversal() { return AcDbDate(AcDbDate::kInitUniversalTime); }
     X(DIMBLK1, dimblk1, setDimblk1, OB, AcDbObjectId, 1, kDHL_1009, {}, kBlock) \
     X(DIMBLK2, dimblk2, setDimblk2, OB, AcDbObjectId, 1, kDHL_1009, {}, kBlock) \
     X(DIMSTYLE, dimstyle, setDimstyle, OB, AcDbObjectId, 2, kDHL_1009, {}, kDimStyle) \
-    X(DIMCLRD, dimclrd, setDimclrd, CO, AcCmColor, 70, kDHL_1009, colorOf(0), kNoTarget) \
-    X(DIMCLRE, dimclre, setDimclre, CO, AcCmColor, 70, kDHL_1009, colorOf(0), kNoTarget) \
-    X(DIMCLRT, dimclrt, setDimclrt, CO, AcCmColor, 70, kDHL_1009, colorOf(0), kNoTarget) \
+    X(DIMCLRD, dimclrd, setDimclrd, CO, AcCmColor, 70, kDHL_1009, colorOf(AcCm::kIndexByBlock), kNoTarget) \
+    X(DIMCLRE, dimclre, setDimclre, CO, AcCmColor, 70, kDHL_1009, colorOf(AcCm::kIndexByBlock), kNoTarget) \
+    X(DIMCLRT, dimclrt, setDimclrt, CO, AcCmColor, 70, kDHL_1009, colorOf(AcCm::kIndexByBlock), kNoTarget) \
     X(DIMTFAC, dimtfac, setDimtfac, RE, double, 40, kDHL_1009, 1.0, kNoTarget) \
     X(DIMGAP, dimgap, setDimgap, RE, double, 40, kDHL_1009, 0.09, kNoTarget) \
     X(DIMJUST, dimjust, setDimjust, IN, Adesk::Int16, 70, kDHL_1012, 0, kNoTarget) \

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/db/entities/AcDbCurve.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/entities/AcDbSubEntityList.h"
 
 class AcDb2dVertex;
@@ -10,7 +11,12 @@ class AcDb2dVertex;
 class AcDb2dPolyline : public AcDbCurve {
     ACDB_DECLARE_MEMBERS(AcDb2dPolyline)
 public:
-    enum Flags : Adesk::Int16 { kClosed = 1, kCurveFit = 2, kSplineFit = 4, kLinetypeGeneration = 128 };
+    enum Flags : Adesk::Int16 {
+        kClosed = AcDbPolylineFlags::kClosed,
+        kCurveFit = AcDbPolylineFlags::kCurveFit,
+        kSplineFit = AcDbPolylineFlags::kSplineFit,
+        kLinetypeGeneration = AcDbPolylineFlags::kLinetypeGeneration,
+    };
 
     AcDb2dPolyline();
 

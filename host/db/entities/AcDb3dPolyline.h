@@ -1,5 +1,6 @@
 #pragma once
 #include "host/db/entities/AcDbCurve.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/entities/AcDbSubEntityList.h"
 
 class AcDb3dPolylineVertex;
@@ -9,7 +10,11 @@ class AcDb3dPolylineVertex;
 class AcDb3dPolyline : public AcDbCurve {
     ACDB_DECLARE_MEMBERS(AcDb3dPolyline)
 public:
-    enum Flags : Adesk::Int16 { kClosed = 1, kSplineFit = 4, k3dPolyline = 8 };
+    enum Flags : Adesk::Int16 {
+        kClosed = AcDbPolylineFlags::kClosed,
+        kSplineFit = AcDbPolylineFlags::kSplineFit,
+        k3dPolyline = AcDbPolylineFlags::k3dPolyline,
+    };
 
     AcDb3dPolyline();
 

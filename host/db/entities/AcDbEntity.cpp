@@ -127,7 +127,7 @@ Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
 
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, bool doSubents) {
     AcCmColor c;
-    if (!c.setColorIndex(static_cast<std::int16_t>(colorIndex)) || colorIndex > 256) return Acad::eInvalidInput;
+    if (!c.setColorIndex(static_cast<std::int16_t>(colorIndex)) || colorIndex > AcCm::kIndexByLayer) return Acad::eInvalidInput;
     return setColor(c, doSubents);
 }
 
@@ -249,7 +249,7 @@ void AcDbEntity::storeNormal(const AcGeVector3d& normal) {
 
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
     db = databaseFor(this, db);
-    m_colorIndex = 256;
+    m_colorIndex = AcCm::kIndexByLayer;
     m_lineWeight = AcDb::kLnWtByLayer;
     m_linetypeId.setNull();
     if (m_extras) {
@@ -264,7 +264,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
             if (const AcDbSymbolTable* table = objectOf<AcDbSymbolTable>(db->layerTableId())) table->getAt("0", m_layerId);
         m_linetypeId = db->celtype();
         AcCmColor c = db->cecolor();
-        if (c.colorIndex() >= 0 && c.colorIndex() <= 256) {
+        if (c.colorIndex() >= AcCm::kIndexByBlock && c.colorIndex() <= AcCm::kIndexByLayer) {
             m_colorIndex = c.colorIndex();
             if (c.isByColor()) {
                 extras().hasTrueColor = true;
@@ -384,7 +384,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     AcDbEntityExtras x;
-    Adesk::Int16 color = 256, weight = AcDb::kLnWtByLayer;
+    Adesk::Int16 color = AcCm::kIndexByLayer, weight = AcDb::kLnWtByLayer;
     Adesk::UInt32 rgb = 0;
     Adesk::UInt8 visible = 0, plotType = 0;
     filer->readHardPointerId(&m_layerId);
@@ -414,7 +414,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt32(&kept);
     for (Adesk::UInt32 i = 0; i < kept && filer->filerStatus() == Acad::eOk; ++i) x.kept.append(acdbDwgReadResbuf(filer));
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    m_colorIndex = (color >= 0 && color <= 256) ? color : 256;
+    m_colorIndex = (color >= AcCm::kIndexByBlock && color <= AcCm::kIndexByLayer) ? color : AcCm::kIndexByLayer;
     x.hasTrueColor = (rgb & 0xFF000000u) == 0xC2000000u;
     x.rgb = rgb & 0xFFFFFFu;
     m_lineWeight = weight;
@@ -652,7 +652,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
         filer->writeString(6, sameName(linetypeName, "ByBlock") ? "BYBLOCK" : linetypeName);
     if (!r12 && version >= AcDb::kDHL_1021 && m_extras && !m_extras->materialId.isNull())
         filer->writeObjectId(347, m_extras->materialId);
-    if (m_colorIndex != 256) filer->writeInt16(62, m_colorIndex);
+    if (m_colorIndex != AcCm::kIndexByLayer) filer->writeInt16(62, m_colorIndex);
     if (r12) return Acad::eOk;
     if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(370, m_lineWeight);
     if (linetypeScale() != 1.0) filer->writeDouble(48, linetypeScale());

@@ -166,7 +166,7 @@ private:
 
     AcDbObjectId m_layerId;
     AcDbObjectId m_linetypeId;
-    std::int16_t m_colorIndex = 256;
+    std::int16_t m_colorIndex = AcCm::kIndexByLayer;
     std::int16_t m_lineWeight = AcDb::kLnWtByLayer;
     mutable std::uint8_t m_flags = 0;
     std::unique_ptr<AcDbEntityExtras> m_extras;

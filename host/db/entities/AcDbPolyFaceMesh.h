@@ -1,5 +1,6 @@
 #pragma once
 #include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/entities/AcDbSubEntityList.h"
 
 // A mesh of faces: vertices (AcDbPolyFaceMeshVertex) then faces
@@ -36,7 +37,7 @@ protected:
 
 private:
     AcDbSubEntityList m_vertices;
-    Adesk::Int16 m_flags = 64;
+    Adesk::Int16 m_flags = AcDbPolylineFlags::kPolyfaceMesh;
     Adesk::Int16 m_vertexCount = 0;
     Adesk::Int16 m_faceCount = 0;
     bool m_verticesFollow = true;

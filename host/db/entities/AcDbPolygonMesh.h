@@ -1,5 +1,6 @@
 #pragma once
 #include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbPolylineFlags.h"
 #include "host/db/entities/AcDbSubEntityList.h"
 
 class AcDbPolygonMeshVertex;
@@ -9,7 +10,12 @@ class AcDbPolygonMeshVertex;
 class AcDbPolygonMesh : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbPolygonMesh)
 public:
-    enum Flags : Adesk::Int16 { kClosedM = 1, kSurfaceFit = 4, kMesh = 16, kClosedN = 32 };
+    enum Flags : Adesk::Int16 {
+        kClosedM = AcDbPolylineFlags::kClosed,
+        kSurfaceFit = AcDbPolylineFlags::kSplineFit,
+        kMesh = AcDbPolylineFlags::kPolygonMesh,
+        kClosedN = AcDbPolylineFlags::kClosedN,
+    };
 
     AcDbPolygonMesh();
     AcDbPolygonMesh(Adesk::Int16 mSize, Adesk::Int16 nSize, bool closedM = false, bool closedN = false);

@@ -37,7 +37,7 @@ private:
     // What the AcDbEntity part of the tags gave, to see whether it still holds.
     struct Common {
         AcDbObjectId layer, linetype;
-        Adesk::UInt16 color = 256;
+        Adesk::UInt16 color = AcCm::kIndexByLayer;
         AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
         double linetypeScale = 1.0;
         AcDb::Visibility visibility = AcDb::kVisible;

@@ -27,7 +27,7 @@ bool liveId(AcDbObjectId id) {
 // nothing set takes them all, its class's own defaults included.
 void fillDefaults(AcDbEntity* entity, AcDbDatabase* db) {
     if (!entity->layerId().isNull()) return;
-    const bool untouched = entity->linetypeId().isNull() && entity->colorIndex() == 256 &&
+    const bool untouched = entity->linetypeId().isNull() && entity->colorIndex() == AcCm::kIndexByLayer &&
                            entity->lineWeight() == AcDb::kLnWtByLayer && entity->linetypeScale() == 1.0 &&
                            !entity->color().isByColor();
     if (untouched) {
@@ -40,7 +40,7 @@ void fillDefaults(AcDbEntity* entity, AcDbDatabase* db) {
             table->getAt("0", layer);
     if (!layer.isNull()) entity->setLayer(layer);
     if (entity->linetypeId().isNull() && !db->celtype().isNull()) entity->setLinetype(db->celtype());
-    if (entity->colorIndex() == 256 && !entity->color().isByColor() && !db->cecolor().isByLayer())
+    if (entity->colorIndex() == AcCm::kIndexByLayer && !entity->color().isByColor() && !db->cecolor().isByLayer())
         entity->setColor(db->cecolor());
     if (entity->lineWeight() == AcDb::kLnWtByLayer && db->celweight() != AcDb::kLnWtByLayer)
         entity->setLineWeight(db->celweight());

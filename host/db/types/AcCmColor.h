@@ -11,6 +11,12 @@ enum ColorMethod : std::uint8_t {
     kForeground = 0xC5,
     kNone = 0xC8
 };
+// The two palette indexes that name no palette colour, as DXF group 62
+// writes them.
+enum ColorIndex : std::int16_t {
+    kIndexByBlock = 0,
+    kIndexByLayer = 256,
+};
 }  // namespace AcCm
 
 // An entity's or layer's colour: by layer, by block, a palette index or a
@@ -32,8 +38,8 @@ public:
     std::int16_t colorIndex() const;
     // 0 gives by block, 256 by layer, 1..255 a palette colour; false for others.
     bool setColorIndex(std::int16_t index);
-    void setByLayer() { m_method = AcCm::kByLayer; m_index = 256; }
-    void setByBlock() { m_method = AcCm::kByBlock; m_index = 0; }
+    void setByLayer() { m_method = AcCm::kByLayer; m_index = AcCm::kIndexByLayer; }
+    void setByBlock() { m_method = AcCm::kByBlock; m_index = AcCm::kIndexByBlock; }
     void setForeground() { m_method = AcCm::kForeground; m_index = 7; }
     void setNone() { m_method = AcCm::kNone; m_index = 257; }
     void setRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
@@ -51,6 +57,6 @@ public:
 
 private:
     std::uint32_t m_rgb = 0;  // 0x00RRGGBB, true colours only
-    std::int16_t m_index = 256;
+    std::int16_t m_index = AcCm::kIndexByLayer;
     AcCm::ColorMethod m_method = AcCm::kByLayer;
 };

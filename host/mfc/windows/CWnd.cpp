@@ -460,13 +460,13 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     SIZE size{cx, cy};
     w->setGeometry(flags & SWP_NOMOVE ? nullptr : &position, flags & SWP_NOSIZE ? nullptr : &size);
     if (!(flags & SWP_NOZORDER)) {
-        HWND after = insertAfter ? insertAfter->m_hWnd : nullptr;
-        auto raw = reinterpret_cast<INT_PTR>(insertAfter);
-        if (raw == -1 || raw == -2) {
-            widget->setWindowFlag(Qt::WindowStaysOnTopHint, raw == -1);
-        } else if (raw == 1) {
+        // The z-order positions come as window pointers of their handle values.
+        const HWND zOrder = reinterpret_cast<HWND>(const_cast<CWnd*>(insertAfter));
+        if (zOrder == HWND_TOPMOST || zOrder == HWND_NOTOPMOST) {
+            widget->setWindowFlag(Qt::WindowStaysOnTopHint, zOrder == HWND_TOPMOST);
+        } else if (zOrder == HWND_BOTTOM) {
             widget->lower();
-        } else if (RixWindow* a = window(after); a && a->widget()) {
+        } else if (RixWindow* a = window(insertAfter ? insertAfter->m_hWnd : nullptr); a && a->widget()) {
             widget->stackUnder(a->widget());
         } else {
             widget->raise();
