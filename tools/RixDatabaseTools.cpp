@@ -109,6 +109,8 @@ const char* RixDatabaseTools::formatIdDecimal(const AcDbObjectId& id, AecRmCStri
 
 RixDatabaseTools::GroupCodeType RixDatabaseTools::groupCodeValueType(short code) {
     auto in = [code](int low, int high) { return code >= low && code <= high; };
+    // Extended data's binary chunk holds bytes, not a string.
+    if (code == 1004) return kBinary;
     if (in(0, 9) || code == 100 || code == 102 || in(300, 309) || in(390, 399) || in(410, 419) ||
         code == 999 || in(1000, 1009))
         return kString;

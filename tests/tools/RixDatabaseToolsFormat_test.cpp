@@ -90,7 +90,7 @@ TEST_F(RixFormatTest, GroupCodesAreClassifiedByTheFirstMatchingRange) {
         {211, T::kUnknown}, {270, T::kShort},   {290, T::kShort},   {299, T::kShort},  {300, T::kString},
         {310, T::kBinary},  {319, T::kBinary},  {320, T::kUnknown}, {330, T::kName},   {369, T::kName},
         {370, T::kShort},   {389, T::kShort},   {390, T::kString},  {400, T::kShort},  {410, T::kString},
-        {420, T::kUnknown}, {999, T::kString},  {1000, T::kString}, {1009, T::kString}, {1010, T::kReal},
+        {420, T::kUnknown}, {999, T::kString},  {1000, T::kString}, {1004, T::kBinary}, {1009, T::kString}, {1010, T::kReal},
         {1059, T::kReal},   {1060, T::kShort},  {1070, T::kShort},  {1071, T::kLong},  {1072, T::kUnknown},
         {-1, T::kInternal}, {-5, T::kInternal}, {-6, T::kUnknown},  {5005, T::kUnknown},
     };
@@ -118,6 +118,8 @@ TEST_F(RixFormatTest, ResultBufferValues) {
     EXPECT_EQ(show(330, [](ads_u_val& v) { v.rlname[0] = 7; v.rlname[1] = -2; }), "[7, -2]");
     EXPECT_EQ(show(90, [](ads_u_val& v) { v.rlong = -70000; }), "-70000");
     EXPECT_EQ(show(310, [&](ads_u_val& v) { v.rbinary.clen = 3; v.rbinary.buf = chunk; }), "-TBD-");
+    // Extended data's binary chunk, whose bytes are no string.
+    EXPECT_EQ(show(1004, [&](ads_u_val& v) { v.rbinary.clen = 3; v.rbinary.buf = chunk; }), "-TBD-");
     EXPECT_EQ(show(-3, [](ads_u_val&) {}), "-Internal-");
     EXPECT_EQ(show(80, [](ads_u_val&) {}), "-?-");
 }
