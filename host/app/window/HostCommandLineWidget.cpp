@@ -121,6 +121,13 @@ bool HostCommandLineWidget::eventFilter(QObject* watched, QEvent* event) {
         m_input->clear();
         if (m_onCancel) m_onCancel();
         return true;
+    case Qt::Key_Space: {
+        QString text = m_input->text();
+        bool literal = text.startsWith('(') || text.count('"') % 2 == 1;
+        if (!m_spaceEnters || literal || key->modifiers() != Qt::NoModifier) return false;
+        submit();
+        return true;
+    }
     default:
         m_completionIndex = -1;
         return false;

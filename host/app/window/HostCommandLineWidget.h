@@ -14,7 +14,8 @@ class QCompleter;
 // The main window's command line: the history of what the command line
 // wrote, the current prompt, and the input line. Up and Down walk through
 // the lines entered before; at the command prompt Tab completes command
-// names; Escape cancels. Each entered line goes to the line handler.
+// names; Space ends the input as Enter does where a CAD program's command
+// line does; Escape cancels. Each entered line goes to the line handler.
 class HostCommandLineWidget : public QWidget {
 public:
     explicit HostCommandLineWidget(QWidget* parent = nullptr);
@@ -30,6 +31,9 @@ public:
     // The names Tab completes; none turns completion off (prompts other
     // than the command prompt).
     void setCompletions(const QStringList& names);
+    // Whether Space ends the input as Enter does: at prompts that take no
+    // text with blanks, unless the line is an expression or a quoted name.
+    void setSpaceEnters(bool on) { m_spaceEnters = on; }
     // The completions of a typed start, sorted, letter case ignored.
     QStringList completionsOf(const QString& start) const;
 
@@ -56,4 +60,5 @@ private:
     int m_completionIndex = -1;
     std::function<void(const std::string&)> m_onLine;
     std::function<void()> m_onCancel;
+    bool m_spaceEnters = true;
 };

@@ -13,6 +13,7 @@
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostMenuBarWidget.h"
+#include "host/app/window/HostTextWindow.h"
 #include "host/mfc/qt/RixWindow.h"
 
 HostMainWindow::HostMainWindow(MenuBar& menus) : m_menus(menus) {}
@@ -31,6 +32,11 @@ bool HostMainWindow::createWindow() {
 
     m_tabs = new QTabWidget;
     m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    QObject::connect(m_tabs, &QTabWidget::tabCloseRequested, m_tabs, [this](int index) {
+        if (AcApDocument* doc = documentAt(index))
+            if (m_onTabClose) m_onTabClose(doc);
+    });
     auto* layout = new QVBoxLayout(window->clientWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
@@ -136,7 +142,35 @@ void HostMainWindow::refreshTitles() {
     AcApDocument* current = m_tabs->count() ? documentAt(m_tabs->currentIndex()) : nullptr;
     std::string title = current ? std::string("rixhost - ") + current->docTitle() : std::string("rixhost");
     SetWindowText(title.c_str());
+    if (current != m_statusDocument) {
+        // The status bar speaks of the drawing shown: its file, and no
+        // cursor position from another drawing's view.
+        m_statusDocument = current;
+        m_position->clear();
+        m_main->statusBar()->showMessage(current ? QString::fromUtf8(current->fileName()) : QString("Ready"));
+    }
     showSelectionCount();
+}
+
+void HostMainWindow::cycleDrawing(int step) {
+    int count = m_tabs ? m_tabs->count() : 0;
+    if (count < 2) return;
+    m_tabs->setCurrentIndex(((m_tabs->currentIndex() + step) % count + count) % count);
+}
+
+void HostMainWindow::toggleTextWindow() {
+    if (!m_textWindow) m_textWindow = new HostTextWindow(m_main);
+    if (m_textWindow->isVisible()) {
+        m_textWindow->hide();
+        return;
+    }
+    m_textWindow->setHistory(m_commandLine->history());
+    m_textWindow->show();
+    m_textWindow->raise();
+}
+
+void HostMainWindow::refreshTextWindow() {
+    if (m_textWindow && m_textWindow->isVisible()) m_textWindow->setHistory(m_commandLine->history());
 }
 
 void HostMainWindow::updateViews() {

@@ -9,6 +9,7 @@ class AcApDocument;
 class HostCommandLineWidget;
 class HostDrawingView;
 class HostMenuBarWidget;
+class HostTextWindow;
 class MenuBar;
 class QAction;
 class QLabel;
@@ -43,6 +44,13 @@ public:
     void refreshTitles();
     void updateViews();
     void showCursorPosition(double x, double y);
+    // The next (+1) or previous (-1) drawing's tab, round the end.
+    void cycleDrawing(int step);
+    // The text window (F2): shown with the history, or hidden again.
+    void toggleTextWindow();
+    // The text window, if shown, brought up to date.
+    void refreshTextWindow();
+    HostTextWindow* textWindow() const { return m_textWindow; }
     // "3 selected", or empty when the current drawing has nothing selected.
     std::string selectionStatus() const;
 
@@ -51,6 +59,8 @@ public:
     // A tab the user chose; the handler makes its document current, or
     // shows the current document's tab again.
     void setTabHandler(std::function<void(AcApDocument*)> handler) { m_onTab = std::move(handler); }
+    // A tab's close button: the handler closes its document (or not).
+    void setTabCloseHandler(std::function<void(AcApDocument*)> handler) { m_onTabClose = std::move(handler); }
     // Each view's clicks go here first (see HostDrawingView::setPointHandler).
     void setPointHandler(std::function<bool(double, double, AcDbObjectId)> handler) { m_onPoint = std::move(handler); }
 
@@ -71,5 +81,8 @@ private:
     bool m_switching = false;
     std::function<void()> m_onClose;
     std::function<void(AcApDocument*)> m_onTab;
+    std::function<void(AcApDocument*)> m_onTabClose;
+    HostTextWindow* m_textWindow = nullptr;  // a child window of the main window
+    const AcApDocument* m_statusDocument = nullptr;
     std::function<bool(double, double, AcDbObjectId)> m_onPoint;
 };

@@ -18,10 +18,12 @@
 #include "host/ap/AcEditor.h"
 #include "host/ap/AcEditorReactor.h"
 #include "host/ap/AcEdPrompts.h"
+#include "host/ap/AcEdSystemVariables.h"
 #include "host/aec/AecSettingsStore.h"
 #include "host/aec/AecUiWindowPlacement.h"
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
+#include "host/app/window/HostKeyRouter.h"
 #include "host/app/window/HostMainWindow.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/window/HostScreenshot.h"
@@ -50,7 +52,8 @@ std::string handleAnswer(AcDbObjectId id) {
 }
 
 bool isSelectionPrompt(const std::string& prompt) {
-    return prompt.rfind("Select objects", 0) == 0 || prompt.rfind("Remove objects", 0) == 0;
+    // "Select object" takes in entsel's "Select object: " too.
+    return prompt.rfind("Select object", 0) == 0 || prompt.rfind("Remove objects", 0) == 0;
 }
 
 // "Drawing (*.dxf)|*.dxf|All files (*.*)|*.*||" for "dxf"; "dxf;dwg" offers both.
@@ -132,7 +135,7 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
     m_frame = frame;
     HostCommandLineWidget* line = m_frame->commandLine();
     line->setLineHandler([this](const std::string& text) { type(text); });
-    line->setCancelHandler([this] { cancel(); });
+    line->setCancelHandler([this] { escape(); });
     m_frame->menuBarWidget()->setMacroHandler([this](const std::string& macro) { runMacro(macro); });
     m_frame->setCloseHandler([this] {
         cancel();
@@ -143,12 +146,32 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         if (AcEdCommandProcessor::instance().isCommandActive() || docs->activateDocument(doc) != Acad::eOk)
             m_frame->showDocument(docs->curDocument());
     });
+    m_frame->setTabCloseHandler([this](AcApDocument* doc) {
+        // Closing is the CLOSE command on that drawing, with its question.
+        AcApDocManager* docs = acDocManagerPtr();
+        if (AcEdCommandProcessor::instance().isCommandActive()) return;
+        if (doc != docs->curDocument() && docs->activateDocument(doc) != Acad::eOk) return;
+        type("_CLOSE\n");
+    });
+    HostKeyRouter::Actions keys;
+    keys.runMacro = [this](const std::string& macro) { runMacro(macro); };
+    keys.nextDrawing = [this](int step) { m_frame->cycleDrawing(step); };
+    keys.escape = [this] { escape(); };
+    keys.toggleTextWindow = [this] { m_frame->toggleTextWindow(); };
+    new HostKeyRouter(m_frame->qtWindow(), line, std::move(keys));
     m_frame->setPointHandler([this](double x, double y, AcDbObjectId hit) {
         // A click answers a command's prompt: the entity's handle where
         // objects are selected, else the point. At the command prompt it picks.
         if (!inputAlive() || !m_input->isWaiting() || !AcEdCommandProcessor::instance().isCommandActive()) return false;
         if (isSelectionPrompt(m_frame->commandLine()->prompt().toStdString())) {
-            if (!hit.isNull()) type(handleAnswer(hit));
+            if (hit.isNull()) return true;
+            // Where the object was picked, for those who ask (entsel).
+            AcEdSystemVariables::Value at;
+            at.type = RT3DPOINT;
+            at.point[0] = x;
+            at.point[1] = y;
+            AcEdSystemVariables::instance().set("LASTPOINT", at);
+            type(handleAnswer(hit));
         } else {
             type(pointAnswer(x, y));
         }
@@ -201,6 +224,13 @@ void HostWindowFrontEnd::cancel() {
     if (AcEdCommandProcessor::instance().isCommandActive()) type(kCancelInput);
 }
 
+void HostWindowFrontEnd::escape() {
+    cancel();
+    // Escape also drops the selection, as in CAD programs.
+    if (AcApDocument* doc = acDocManagerPtr()->curDocument())
+        if (!doc->pickfirstSet().isEmpty()) doc->setPickfirstSet(AcDbObjectIdArray());
+}
+
 void HostWindowFrontEnd::runMacro(const std::string& macro) {
     bool cancelled = false;
     for (const MenuMacro::Step& step : MenuMacro::steps(macro)) {
@@ -228,6 +258,7 @@ void HostWindowFrontEnd::refreshWindow(bool atCommandPrompt) {
         names.removeDuplicates();
     }
     m_frame->commandLine()->setCompletions(names);
+    m_frame->refreshTextWindow();
 }
 
 bool HostWindowFrontEnd::takeScreenshots() {
@@ -247,6 +278,7 @@ bool HostWindowFrontEnd::waitForInput(int mode) {
     bool commandPrompt = mode == static_cast<int>(AcEdInputSource::Mode::kCommand) &&
                          !AcEdCommandProcessor::instance().isCommandActive();
     refreshWindow(commandPrompt);
+    m_frame->commandLine()->setSpaceEnters(mode != static_cast<int>(AcEdInputSource::Mode::kText));
     if (!m_screenshot.empty()) {
         m_ended = true;
         return takeScreenshots();

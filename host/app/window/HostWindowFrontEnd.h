@@ -33,8 +33,10 @@ public:
     HostMainWindow* mainWindow() const { return m_frame; }
     // Input as if typed on the command line ("\n" is Enter).
     void type(const std::string& text);
-    // Escape: cancels the command that waits for input.
+    // Cancels the command that waits for input.
     void cancel();
+    // The Escape key: cancels, and clears the current drawing's selection.
+    void escape();
     // What picking a menu item with this macro does.
     void runMacro(const std::string& macro);
     // A QApplication when none exists yet (offscreen without a display);
