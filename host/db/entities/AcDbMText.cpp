@@ -8,9 +8,11 @@
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/db/core/AcDbExtents.h"
 #include "host/db/filers/AcDbFieldFiler.h"
+#include "host/db/entities/AcDbMTextFormat.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/gi/AcGiStrokeFont.h"
+#include "host/gi/AcGiSubEntityTraits.h"
 #include "host/gi/AcGiWorldDraw.h"
 #include "host/gi/AcGiWorldGeometry.h"
 #include "host/rx/AcRxClass.h"
@@ -29,6 +31,7 @@ enum Given : Adesk::UInt8 {
 };
 // Lines are 5/3 of the text height apart at a spacing factor of 1.
 constexpr double kLineSpacing = 5.0 / 3.0;
+constexpr double kStackScale = 0.6;  // a stack's parts, of the line's height
 constexpr std::size_t kChunk = 250;
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -292,23 +295,117 @@ Acad::ErrorStatus AcDbMText::transformBy(const AcGeMatrix3d& transform) {
     return Acad::eOk;
 }
 
+// The contents drawn with their inline formats: paragraphs wrapped at the
+// width between words, each line as high as its highest run.
 bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     if (!(m_textHeight > 0.0) || !std::isfinite(m_textHeight) || !AcDbPlanar::isFinite(m_location)) return true;
+    using Format = AcDbMTextFormat;
+    struct Piece {
+        const Format::Run* run;
+        std::string text;
+        double width;
+    };
+    auto widthOf = [](const Format::Run& run, std::string_view text) {
+        const double w = AcGiStrokeFont::textWidth(text) * run.style.height * run.style.widthFactor;
+        return run.stacked ? kStackScale * std::max(w, AcGiStrokeFont::textWidth(run.bottom) * run.style.height *
+                                                           run.style.widthFactor)
+                           : w;
+    };
+    const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, m_textHeight);
+    const double wrap = (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
+    std::vector<std::vector<Piece>> lines;
+    for (const Format::Paragraph& paragraph : paragraphs) {
+        lines.emplace_back();
+        double used = 0.0;
+        for (const Format::Run& run : paragraph) {
+            if (run.stacked) {
+                double w = widthOf(run, run.text);
+                if (wrap > 0.0 && used > 0.0 && used + w > wrap) {
+                    lines.emplace_back();
+                    used = 0.0;
+                }
+                lines.back().push_back({&run, run.text, w});
+                used += w;
+                continue;
+            }
+            // Word by word, each word with the blank after it.
+            std::size_t pos = 0;
+            while (pos < run.text.size()) {
+                std::size_t blank = run.text.find(' ', pos);
+                std::size_t end = blank == std::string::npos ? run.text.size() : blank + 1;
+                std::string word = run.text.substr(pos, end - pos);
+                double w = widthOf(run, word);
+                if (wrap > 0.0 && used > 0.0 && used + widthOf(run, word.substr(0, word.find_last_not_of(' ') + 1)) > wrap) {
+                    lines.emplace_back();
+                    used = 0.0;
+                }
+                if (!lines.back().empty() && lines.back().back().run == &run) {
+                    lines.back().back().text += word;
+                    lines.back().back().width += w;
+                } else {
+                    lines.back().push_back({&run, word, w});
+                }
+                used += w;
+                pos = end;
+            }
+        }
+    }
     Layout l = layout();
     double left = 0, top = 0;
     placement(l, left, top);
     const double boxWidth = m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
     const int column = (m_attachment - 1) % 3;
+    const double factor = (m_lineSpacingFactor > 0.0 && std::isfinite(m_lineSpacingFactor)) ? m_lineSpacingFactor : 1.0;
     AcGeVector3d n = AcDbPlanar::unitNormal(normal());
     AcGeVector3d x = direction(), y = n.crossProduct(x);
     AcGiWorldGeometry& g = wd->geometry();
-    for (std::size_t i = 0; i < l.lines.size(); ++i) {
-        if (l.lines[i].empty()) continue;
-        double offset = column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - l.widths[i]) : boxWidth - l.widths[i];
-        double baseline = top - m_textHeight - l.lineSpacing * static_cast<double>(i);
-        AcGePoint3d origin = m_location + x * (left + offset) + y * baseline;
-        g.text(origin, n, x, m_textHeight, 1.0, 0.0, l.lines[i].c_str());
+    AcGiSubEntityTraits& traits = wd->subEntityTraits();
+    const AcCmEntityColor own = traits.trueColor();
+    bool recoloured = false;
+    double baseline = top;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        double lineHeight = 0.0, lineWidth = 0.0;
+        for (const Piece& p : lines[i]) {
+            lineHeight = std::max(lineHeight, p.run->style.height);
+            lineWidth += p.width;
+        }
+        if (lineHeight == 0.0) lineHeight = m_textHeight;
+        baseline -= i == 0 ? lineHeight : kLineSpacing * factor * lineHeight;
+        double at = left + (column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - lineWidth) : boxWidth - lineWidth);
+        for (const Piece& p : lines[i]) {
+            const Format::Style& st = p.run->style;
+            if (st.hasColor) {
+                if (st.trueColor) traits.setTrueColor(AcCmEntityColor(std::uint8_t(st.rgb >> 16), std::uint8_t(st.rgb >> 8),
+                                                                      std::uint8_t(st.rgb)));
+                else traits.setColor(static_cast<std::uint16_t>(st.colorIndex));
+                recoloured = true;
+            } else if (recoloured) {
+                traits.setTrueColor(own);
+                recoloured = false;
+            }
+            const AcGePoint3d origin = m_location + x * at + y * baseline;
+            if (p.run->stacked) {
+                // The upper part above the middle of the line, the lower one below it.
+                const double h = kStackScale * st.height;
+                if (!p.run->text.empty())
+                    g.text(origin + y * (st.height - h), n, x, h, st.widthFactor, st.oblique, p.run->text.c_str());
+                if (!p.run->bottom.empty())
+                    g.text(origin - y * (0.25 * st.height), n, x, h, st.widthFactor, st.oblique, p.run->bottom.c_str());
+            } else {
+                g.text(origin, n, x, st.height, st.widthFactor, st.oblique, p.text.c_str());
+                const double below = st.height * AcGiStrokeFont::kDescent / AcGiStrokeFont::kCapHeight;
+                auto rule = [&](double lift) {
+                    AcGePoint3d ends[2] = {origin + y * lift, origin + y * lift + x * p.width};
+                    g.polyline(2, ends);
+                };
+                if (st.underline) rule(-0.5 * below);
+                if (st.overline) rule(st.height + 0.5 * below);
+                if (st.strike) rule(0.5 * st.height);
+            }
+            at += p.width;
+        }
     }
+    if (recoloured) traits.setTrueColor(own);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbMText.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/ap/AcEdRubberBand.h"
@@ -259,4 +260,27 @@ TEST_F(DrawingViewTest, ARubberBandRunsFromTheBasePointToTheCursorWhileAPromptWa
         EXPECT_GT(along(view->grab().toImage()), 15);
     }
     EXPECT_EQ(along(view->grab().toImage()), 0);  // gone with the prompt
+}
+
+TEST_F(DrawingViewTest, MultilineTextShowsItsInlineColoursAndHeights) {
+    // Between the lines: a red word, one twice as high in the entity's colour, a green one on the next line.
+    auto* text = new AcDbMText();
+    text->setLocation(AcGePoint3d(5, 50, 0));
+    text->setTextHeight(3);
+    text->setContents("{\\C1;RED} {\\H2x;BIG}\\P\\C3;GREEN");
+    const std::uint32_t red = HostAciPalette::rgb(1), green = HostAciPalette::rgb(3), blue = HostAciPalette::rgb(5);
+    int redBefore = count(red), greenBefore = count(green);
+    WindowTest::add(db, text, 5);
+    EXPECT_GT(count(red), redBefore + 10);
+    EXPECT_GT(count(green), greenBefore + 10);
+    const HostDrawingCache::Entity* e = view->cache().find(view->cache().entities().back().id);
+    ASSERT_NE(e, nullptr);
+    // The big word, in the entity's blue, reaches 3 higher than the red one on the same baseline.
+    auto top = [&](std::uint32_t rgb) {
+        double y = -1e9;
+        for (const HostViewLine& l : e->lines)
+            if (l.rgb == rgb) y = std::max({y, l.y1, l.y2});
+        return y;
+    };
+    EXPECT_NEAR(top(blue) - top(red), 3.0, 0.5);
 }

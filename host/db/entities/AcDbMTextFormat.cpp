@@ -1,0 +1,177 @@
+#include "host/db/entities/AcDbMTextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A number at the start of a code's value; false when there is none.
+bool number(std::string_view value, double& out) {
+    std::string text(value);
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(out);
+}
+}  // namespace
+
+std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view s, double height) {
+    std::vector<Paragraph> paragraphs(1);
+    Style style;
+    style.height = height > 0.0 && std::isfinite(height) ? height : 1.0;
+    std::vector<Style> saved;
+    std::string text;
+    auto flush = [&]() {
+        if (text.empty()) return;
+        Run run;
+        run.text.swap(text);
+        run.style = style;
+        paragraphs.back().push_back(std::move(run));
+    };
+    auto change = [&]() { flush(); };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '{') {
+            flush();
+            saved.push_back(style);
+            continue;
+        }
+        if (c == '}') {
+            flush();
+            if (!saved.empty()) {
+                style = saved.back();
+                saved.pop_back();
+            }
+            continue;
+        }
+        if (c == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+            const char k = s[i + 2];
+            char32_t sign = k == 'd' || k == 'D' ? 0xB0 : k == 'p' || k == 'P' ? 0xB1 : k == 'c' || k == 'C' ? 0x2300 : 0;
+            if (sign) {
+                appendUtf8(text, sign);
+                i += 2;
+                continue;
+            }
+            if (k == '%') {
+                text += '%';
+                i += 2;
+                continue;
+            }
+        }
+        if (c == '^' && i + 1 < s.size() && (s[i + 1] == 'I' || s[i + 1] == 'J' || s[i + 1] == 'M')) {
+            ++i;
+            if (s[i] == 'I') {
+                text += ' ';
+            } else {
+                flush();
+                paragraphs.emplace_back();
+            }
+            continue;
+        }
+        if (c != '\\' || i + 1 >= s.size()) {
+            text += c;
+            continue;
+        }
+        const char k = s[++i];
+        // The value of a code that runs to ';'.
+        auto value = [&]() {
+            std::size_t end = s.find(';', i + 1);
+            std::string_view v = s.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
+            i = end == std::string_view::npos ? s.size() : end;
+            return v;
+        };
+        switch (k) {
+            case 'P': case 'X': case 'N':
+                flush();
+                paragraphs.emplace_back();
+                break;
+            case '~': text += ' '; break;
+            case '\\': case '{': case '}': text += k; break;
+            case 'L': change(); style.underline = true; break;
+            case 'l': change(); style.underline = false; break;
+            case 'O': change(); style.overline = true; break;
+            case 'o': change(); style.overline = false; break;
+            case 'K': change(); style.strike = true; break;
+            case 'k': change(); style.strike = false; break;
+            case 'S': {
+                flush();
+                std::string_view v = value();
+                std::size_t split = v.find_first_of("^/#");
+                Run run;
+                run.stacked = true;
+                run.style = style;
+                run.text = std::string(v.substr(0, split));
+                if (split != std::string_view::npos) run.bottom = std::string(v.substr(split + 1));
+                // "a^ b" puts a space before the lower part: not shown.
+                if (!run.bottom.empty() && run.bottom.front() == ' ') run.bottom.erase(0, 1);
+                paragraphs.back().push_back(std::move(run));
+                break;
+            }
+            case 'H': {
+                std::string_view v = value();
+                double h = 0.0;
+                if (number(v, h) && h > 0.0) {
+                    change();
+                    style.height = !v.empty() && (v.back() == 'x' || v.back() == 'X') ? style.height * h : h;
+                }
+                break;
+            }
+            case 'W': {
+                double w = 0.0;
+                if (number(value(), w) && w > 0.0) {
+                    change();
+                    style.widthFactor = w;
+                }
+                break;
+            }
+            case 'Q': {
+                double q = 0.0;
+                if (number(value(), q)) {
+                    change();
+                    style.oblique = std::clamp(q, -85.0, 85.0) * M_PI / 180.0;
+                }
+                break;
+            }
+            case 'C': {
+                double n = 0.0;
+                if (number(value(), n)) {
+                    change();
+                    // 0 and 256 are by block and by layer: the entity's own colour again.
+                    style.hasColor = n >= 1 && n <= 255;
+                    style.trueColor = false;
+                    style.colorIndex = static_cast<std::int16_t>(n);
+                }
+                break;
+            }
+            case 'c': {
+                double n = 0.0;
+                if (number(value(), n) && n >= 0) {
+                    change();
+                    const auto bgr = static_cast<std::uint32_t>(n) & 0xFFFFFFu;
+                    style.hasColor = style.trueColor = true;
+                    style.rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16);
+                }
+                break;
+            }
+            case 'A': case 'F': case 'f': case 'T': case 'p': value(); break;
+            default:
+                text += '\\';
+                text += k;
+                break;
+        }
+    }
+    flush();
+    return paragraphs;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The contents of a multiline text as paragraphs of runs, each run a piece
+// of text in one format: the inline codes applied. \P (and \X, \N, ^J)
+// break paragraphs; \H height (absolute, or times the current one with an
+// x), \W width factor, \Q oblique angle, \C colour index, \c true colour
+// (blue, green, red from the high byte down), \L \O \K underline, overline
+// and strike-through on (small letters off), \S a stack (a^b, a/b or a#b);
+// braces keep a change within them. Font, alignment, tracking and
+// paragraph codes are read past. %%d, %%p and %%c are the degree,
+// plus-minus and diameter signs.
+class AcDbMTextFormat {
+public:
+    struct Style {
+        double height = 1.0;
+        double widthFactor = 1.0;
+        double oblique = 0.0;  // radians
+        bool hasColor = false;
+        bool trueColor = false;
+        std::int16_t colorIndex = 0;
+        std::uint32_t rgb = 0;  // 0x00RRGGBB
+        bool underline = false, overline = false, strike = false;
+    };
+    struct Run {
+        std::string text;    // a stack's upper part
+        std::string bottom;  // a stack's lower part
+        bool stacked = false;
+        Style style;
+    };
+    using Paragraph = std::vector<Run>;
+
+    // `height` is the text's own height, where \H starts from.
+    static std::vector<Paragraph> parse(std::string_view contents, double height);
+};
