@@ -7,6 +7,8 @@ std::unique_ptr<AcDbDatabase> HostDrawingIo::readDrawing(const char* path, std::
                                                          std::string& error) {
     DxfLoadReport report;
     std::unique_ptr<AcDbDatabase> db = dxfReadFile(path ? path : "", report);
+    // A drawing opens on the space it was saved in.
+    if (db && !db->tilemode() && !db->paperSpaceId().isNull()) db->setCurrentSpaceId(db->paperSpaceId());
     warnings = std::move(report.warnings);
     error = report.error;
     return db;

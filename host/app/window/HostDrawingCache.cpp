@@ -11,6 +11,8 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
 #include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/app/window/HostViewportDrawable.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/gi/AcGiLineStream.h"
 
@@ -149,6 +151,17 @@ void HostDrawingCache::drop(std::uint32_t slot) {
     m_extentsDirty = true;
 }
 
+void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target) {
+    HostViewportDrawable view(viewport);
+    if (!view.showsModel()) return;
+    AcGiLineStream stream(&m_collector, view.context());
+    m_collector.setStream(&stream);
+    m_collector.setTarget(&target.lines);
+    m_collector.setFillTarget(&target.fills);
+    stream.drawEntity(&view, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
+    m_collector.setStream(m_stream);
+}
+
 void HostDrawingCache::begin(AcGiLineStream& stream) {
     m_collector.setStream(&stream);
     m_collector.setFillMode(m_db->fillmode());
@@ -170,6 +183,7 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     const std::uint64_t curves = m_stream->curveCount();
     m_stream->resetShortestDashPeriod();
     m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
+    if (const AcDbViewport* viewport = AcDbViewport::cast(entity)) drawViewport(viewport, target);
     m_collector.setFillTarget(nullptr);
     if (std::isfinite(m_stream->shortestDashPeriod())) {
         target.dashPeriod = m_stream->shortestDashPeriod();
@@ -279,7 +293,8 @@ void HostDrawingCache::noteObject(const AcDbObject* object, bool mayBeNew) {
         AcDbObjectId owner = entity->ownerId();
         AcDbObjectId id = entity->objectId();
         if (owner == m_spaceId || (mayBeNew && owner.isNull()) || m_index.count(id)) m_dirty.push_back(id);
-        else if (!mayBeNew) m_rebuild = true;  // a block's contents: its references draw it
+        else if (!mayBeNew || (owner == m_db->modelSpaceId() && m_spaceId != owner))
+            m_rebuild = true;  // a block's contents, or model space seen through viewports
     } else if (AcDbLayerTableRecord::cast(object) || AcDbLinetypeTableRecord::cast(object)) {
         m_rebuild = true;  // by-layer colours and visibility, dashes
     } else {

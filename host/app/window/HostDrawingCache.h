@@ -11,6 +11,7 @@
 #include "host/app/window/HostSpatialIndex.h"
 
 class AcDbEntity;
+class AcDbViewport;
 class AcGiLineStream;
 
 // What the drawing view shows of one drawing: the lines and filled areas of
@@ -86,6 +87,8 @@ private:
     void begin(AcGiLineStream& stream);
     void end();
     void drawInto(AcDbEntity* entity, Entity& target);
+    // A paper-space viewport's view of model space, after its frame.
+    void drawViewport(const AcDbViewport* viewport, Entity& target);
     void reindex();
     static void highlightChanged(AcDbObjectId id, bool highlighted);
 

@@ -32,3 +32,15 @@ TEST(HostDrawing, ScriptDrawsEditsSavesAndTheFileLoadsAgain) {
     EXPECT_EQ(lines, 2) << again.output;
     EXPECT_TRUE(again.has("\tCIRCLE\tAcDbCircle\t")) << again.output;
 }
+
+TEST(HostDrawing, ADrawingOpensOnTheSpaceItWasSavedIn) {
+    for (int tilemode : {0, 1}) {
+        std::string dir = HostRun::freshDir();
+        HostRun::write(dir + "/saved.dxf", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$TILEMODE\n70\n" +
+                                               std::to_string(tilemode) + "\n0\nENDSEC\n0\nEOF\n");
+        // A line drawn at once goes to the current space: paper space is group 67 = 1.
+        HostRun r = HostRun::run("--batch --no-module saved.dxf", "LINE\n0,0\n1,1\n\nLIST\nL\n\n", "", dir);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find("    67  1\n") != std::string::npos, tilemode == 0) << r.output;
+    }
+}

@@ -1,0 +1,75 @@
+#include "host/app/window/HostViewportDrawable.h"
+
+#include <cmath>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/gi/AcGiClipBoundary.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
+
+HostViewportDrawable::Context::Context(AcDbDatabase* db, const AcDbViewport* viewport)
+    : AcDbGiContext(db), m_viewport(viewport) {
+    // With $PSLTSCALE on, dashes keep their paper size in every viewport;
+    // off, they are model lengths and shrink with the viewport's scale.
+    double scale = AcDbGiContext::linetypeScale();
+    if (db && !db->psltscale() && viewport && viewport->customScale() > 0.0) scale *= viewport->customScale();
+    m_linetypeScale = scale;
+}
+
+bool HostViewportDrawable::Context::layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) {
+    if (!AcDbGiContext::layerTraits(layerId, traits)) return false;
+    if (m_viewport && m_viewport->isLayerFrozenInViewport(layerId)) traits.isFrozen = true;
+    return true;
+}
+
+double HostViewportDrawable::Context::linetypeScale() { return m_linetypeScale; }
+
+HostViewportDrawable::HostViewportDrawable(const AcDbViewport* viewport)
+    : m_viewport(viewport), m_context(viewport ? viewport->database() : nullptr, viewport) {
+    m_shows = viewport && viewport->database() && viewport->number() != 1 && viewport->isOn() &&
+              viewport->width() > 0.0 && viewport->height() > 0.0 && viewport->viewHeight() > 0.0 &&
+              std::isfinite(viewport->customScale());
+}
+
+unsigned HostViewportDrawable::setAttributes(AcGiDrawableTraits*) { return kDrawableUsesNesting; }
+
+bool HostViewportDrawable::worldDraw(AcGiWorldDraw* wd) {
+    if (!m_shows) return true;
+    const AcDbViewport& vp = *m_viewport;
+    AcGiWorldGeometry& g = wd->geometry();
+    // Cut to the viewport's rectangle on the paper.
+    AcGiClipBoundary clip;
+    const AcGePoint3d c = vp.centerPoint();
+    clip.points = {AcGePoint2d(c.x - vp.width() / 2, c.y - vp.height() / 2),
+                   AcGePoint2d(c.x + vp.width() / 2, c.y + vp.height() / 2)};
+    g.pushClipBoundary(&clip);
+    // Model to paper: about the target, turned by the twist, the view's
+    // centre onto the viewport's, scaled by the viewport's scale.
+    const double s = vp.customScale(), t = -vp.twistAngle();
+    const double cs = std::cos(t) * s, sn = std::sin(t) * s;
+    const AcGePoint3d target = vp.viewTarget();
+    const AcGePoint2d view = vp.viewCenter();
+    AcGeMatrix3d m;
+    m.entry[0][0] = cs;
+    m.entry[0][1] = -sn;
+    m.entry[1][0] = sn;
+    m.entry[1][1] = cs;
+    m.entry[2][2] = s;
+    m.entry[0][3] = c.x - (cs * target.x - sn * target.y) - s * view.x;
+    m.entry[1][3] = c.y - (sn * target.x + cs * target.y) - s * view.y;
+    m.entry[2][3] = -s * target.z;
+    g.pushModelTransform(m);
+    AcDbBlockTableRecordIterator it(vp.database()->modelSpaceId());
+    for (it.start(); !it.done() && !wd->regenAbort(); it.step()) {
+        AcDbEntity* entity = nullptr;
+        if (it.getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        g.draw(entity);
+        entity->close();
+    }
+    g.popModelTransform();
+    g.popClipBoundary();
+    return true;
+}
