@@ -70,6 +70,8 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 // The index of the keyword an answer names, or -1.
 int matchKeyword(const InitGet& init, const std::string& answer) {
     if (answer.empty()) return -1;
+    // "_OFF" is the keyword by its global name, as menus and programs type it.
+    if (answer[0] == '_' && answer.size() > 1) return matchKeyword(init, answer.substr(1));
     const std::vector<std::string>& words = init.local;
     for (std::size_t i = 0; i < words.size(); ++i)
         if (strcasecmp(words[i].c_str(), answer.c_str()) == 0) return int(i);

@@ -12,7 +12,9 @@
 #include "host/ap/AcApDocument.h"
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
+#include "host/app/window/HostLayersDock.h"
 #include "host/app/window/HostMenuBarWidget.h"
+#include "host/app/window/HostPropertiesDock.h"
 #include "host/app/window/HostTextWindow.h"
 #include "host/mfc/qt/RixWindow.h"
 
@@ -55,6 +57,12 @@ bool HostMainWindow::createWindow() {
     m_main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     m_main->resizeDocks({dock}, {170}, Qt::Vertical);
 
+    m_layers = new HostLayersDock(m_main);
+    m_main->addDockWidget(Qt::RightDockWidgetArea, m_layers);
+    m_properties = new HostPropertiesDock(m_main);
+    m_main->addDockWidget(Qt::RightDockWidgetArea, m_properties);
+    m_main->resizeDocks({m_layers}, {330}, Qt::Horizontal);
+
     m_selection = new QLabel;
     m_main->statusBar()->addPermanentWidget(m_selection);
     m_position = new QLabel;
@@ -75,6 +83,8 @@ bool HostMainWindow::createWindow() {
     });
     m_menuBar->addWindowAction("VIEW", extents);
     m_menuBar->addWindowAction("VIEW", m_panMode);
+    m_menuBar->addWindowAction("VIEW", m_layers->toggleViewAction());
+    m_menuBar->addWindowAction("VIEW", m_properties->toggleViewAction());
     m_main->setMenuBar(m_menuBar);
     m_menuBar->sync();
     m_commandLine->setFocus();
@@ -177,6 +187,8 @@ void HostMainWindow::updateViews() {
     if (!m_tabs) return;
     for (int i = 0; i < m_tabs->count(); ++i) m_tabs->widget(i)->update();
     showSelectionCount();
+    HostDrawingView* view = currentView();
+    m_properties->show(view ? view->selection() : AcDbObjectIdArray());
 }
 
 std::string HostMainWindow::selectionStatus() const { return m_selection ? m_selection->text().toStdString() : ""; }

@@ -8,7 +8,9 @@
 class AcApDocument;
 class HostCommandLineWidget;
 class HostDrawingView;
+class HostLayersDock;
 class HostMenuBarWidget;
+class HostPropertiesDock;
 class HostTextWindow;
 class MenuBar;
 class QAction;
@@ -34,6 +36,8 @@ public:
     HostCommandLineWidget* commandLine() const { return m_commandLine; }
     HostMenuBarWidget* menuBarWidget() const { return m_menuBar; }
     QTabWidget* tabs() const { return m_tabs; }
+    HostLayersDock* layersDock() const { return m_layers; }
+    HostPropertiesDock* propertiesDock() const { return m_properties; }
 
     void addDocument(AcApDocument* doc);
     void removeDocument(AcApDocument* doc);
@@ -82,6 +86,8 @@ private:
     std::function<void()> m_onClose;
     std::function<void(AcApDocument*)> m_onTab;
     std::function<void(AcApDocument*)> m_onTabClose;
+    HostLayersDock* m_layers = nullptr;
+    HostPropertiesDock* m_properties = nullptr;
     HostTextWindow* m_textWindow = nullptr;  // a child window of the main window
     const AcApDocument* m_statusDocument = nullptr;
     std::function<bool(double, double, AcDbObjectId)> m_onPoint;

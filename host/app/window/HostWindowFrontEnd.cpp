@@ -24,6 +24,8 @@
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostKeyRouter.h"
+#include "host/app/window/HostLayersDock.h"
+#include "host/app/window/HostPropertiesDock.h"
 #include "host/app/window/HostMainWindow.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/window/HostScreenshot.h"
@@ -153,6 +155,11 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         if (doc != docs->curDocument() && docs->activateDocument(doc) != Acad::eOk) return;
         type("_CLOSE\n");
     });
+    m_frame->layersDock()->setCommandHandler([this](const std::string& expression) {
+        // The panel's changes are commands, typed at the command prompt only.
+        if (!inputAlive() || !m_input->isWaiting() || AcEdCommandProcessor::instance().isCommandActive()) return;
+        type(expression + "\n");
+    });
     HostKeyRouter::Actions keys;
     keys.runMacro = [this](const std::string& macro) { runMacro(macro); };
     keys.nextDrawing = [this](int step) { m_frame->cycleDrawing(step); };
@@ -259,6 +266,9 @@ void HostWindowFrontEnd::refreshWindow(bool atCommandPrompt) {
     }
     m_frame->commandLine()->setCompletions(names);
     m_frame->refreshTextWindow();
+    AcApDocument* doc = acDocManagerPtr()->curDocument();
+    m_frame->layersDock()->refresh(doc ? doc->database() : nullptr, atCommandPrompt);
+    m_frame->propertiesDock()->show(doc ? doc->pickfirstSet() : AcDbObjectIdArray());
 }
 
 bool HostWindowFrontEnd::takeScreenshots() {
