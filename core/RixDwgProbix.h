@@ -64,8 +64,9 @@ public:
     CMenu* popupMenu(const AcRxObject* object) const;
     void DumpDwgTreeToFile();
 
-    // What the registry needs of the main window, which sets these when it
-    // exists: the tree's current selection, the panes to tell of a new
+    // What the registry needs of the main window, which the module points at
+    // the window's class while it is loaded (the window itself may come and
+    // go): the tree's current selection, the panes to tell of a new
     // selection, and writing the tree into a file the user picks.
     struct FrameHooks {
         AcDbObjectId (*curSelection)() = nullptr;
