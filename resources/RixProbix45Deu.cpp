@@ -1,9 +1,10 @@
 // German resources of the inspector module: texts, menus, the window's
-// pane templates and the version record.
+// pane templates and icon, and the version record.
 #include "host/win32/ResourceData.h"
 #include "resources/RixDialog.h"
 #include "resources/RixMenu.h"
 #include "host/win32/WindowStyles.h"
+#include "resources/RixProbixIcon.h"
 
 namespace {
 
@@ -100,12 +101,18 @@ const RixVersionResource kVersion = {
     "4.5",
 };
 
+// The inspector window's icon.
+const RixIconResource kIcons[] = {
+    {135, rix_icon::kSize, rix_icon::kSize, rix_icon::kPixels.data()},
+};
+
 const RixResourceModule kModule = {
     kRixResourceMagic, kRixResourceFormat, "DEU",
     kStrings, sizeof kStrings / sizeof kStrings[0],
     kMenus, sizeof kMenus / sizeof kMenus[0],
     kDialogs, sizeof kDialogs / sizeof kDialogs[0],
     &kVersion,
+    kIcons, sizeof kIcons / sizeof kIcons[0],
 };
 
 }  // namespace

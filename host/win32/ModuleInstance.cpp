@@ -134,6 +134,15 @@ const RixMenuResource* rixFindMenu(HINSTANCE instance, UINT id) {
     return nullptr;
 }
 
+const RixIconResource* rixFindIcon(HINSTANCE instance, UINT id) {
+    const RixResourceModule* t = rixResourceTables(instance);
+    if (!t || !t->icons) return nullptr;
+    for (unsigned i = 0; i < t->iconCount; ++i)
+        if (t->icons[i].id == id && t->icons[i].pixels && t->icons[i].width > 0 && t->icons[i].height > 0)
+            return &t->icons[i];
+    return nullptr;
+}
+
 const RixDialogResource* rixFindDialog(HINSTANCE instance, UINT id) {
     const RixResourceModule* t = rixResourceTables(instance);
     if (!t || !t->dialogs) return nullptr;

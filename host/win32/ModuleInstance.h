@@ -1,6 +1,6 @@
 #pragma once
 // Module instances: shared objects opened by path, and the resource tables
-// (strings, menus, dialog templates, version record) a module carries.
+// (strings, menus, dialog templates, version record, icons) a module carries.
 // A resource module exports rixResourceModule(); tables already in memory
 // (the host's own, a test's) get an instance through rixResourceInstance.
 #include "host/win32/ResourceData.h"
@@ -24,6 +24,7 @@ const RixResourceModule* rixResourceTables(HINSTANCE instance);
 const char* rixFindString(HINSTANCE instance, UINT id);
 const RixMenuResource* rixFindMenu(HINSTANCE instance, UINT id);
 const RixDialogResource* rixFindDialog(HINSTANCE instance, UINT id);
+const RixIconResource* rixFindIcon(HINSTANCE instance, UINT id);
 
 // Copies string `id` (cut to `size` - 1 bytes, zero-terminated) and returns
 // its length; 0 and an empty buffer when the string does not exist.

@@ -1,6 +1,6 @@
 #pragma once
-// The data a resource module carries: strings, menus, dialog templates and a
-// version record, all looked up by numeric id. A resource module is a shared
+// The data a resource module carries: strings, menus, dialog templates, a
+// version record and icons, all looked up by numeric id. A resource module is a shared
 // object that exports rixResourceModule() returning one RixResourceModule.
 
 struct RixStringResource {
@@ -45,6 +45,13 @@ struct RixDialogResource {
     unsigned count;
 };
 
+// An icon: `width` x `height` pixels, each 0xAARRGGBB, the top row first.
+struct RixIconResource {
+    unsigned id;
+    int width, height;
+    const unsigned* pixels;
+};
+
 // The version record shown by an about box and `versionInfoText`.
 struct RixVersionResource {
     const char* companyName;
@@ -66,10 +73,13 @@ struct RixResourceModule {
     const RixDialogResource* dialogs;
     unsigned dialogCount;
     const RixVersionResource* versionInfo;  // may be null
+    // Tables that leave these out carry no icons.
+    const RixIconResource* icons = nullptr;
+    unsigned iconCount = 0;
 };
 
 constexpr unsigned kRixResourceMagic = 0x52495852u;  // "RXIR"
-constexpr unsigned kRixResourceFormat = 1;
+constexpr unsigned kRixResourceFormat = 2;  // 2: with icons
 
 using RixResourceModuleFunc = const RixResourceModule* (*)();
 #define RIX_RESOURCE_MODULE_SYMBOL "rixResourceModule"

@@ -7,6 +7,7 @@
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
 #include "host/aec/AecSettingsStore.h"
+#include "host/aec/AecUiResourceHandle.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "tests/ui/InspectorWindowTest.h"
@@ -94,6 +95,9 @@ TEST_F(FrameTest, AFirstStartTakesTheDefaultSizesClampedToHalfTheWindow) {
             store()->setInt("DwgProbixFrame", "SplitterTopWndRowHeight", c.storedRow);
         }
         ASSERT_NE(openInspector(), nullptr);
+        EXPECT_EQ(RixUiDwgProbixFrame::instance()->GetIcon(TRUE),
+                  LoadIcon(aecResourceHandle("RixProbix45"), MAKEINTRESOURCE(135)));
+        EXPECT_NE(RixUiDwgProbixFrame::instance()->GetIcon(TRUE), nullptr);
         // 640 by 480; the window layer learns a new window's frame only once
         // it is shown, so the frame comes on top of that.
         const CSize size = windowRect().Size();

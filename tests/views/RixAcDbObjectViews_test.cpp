@@ -52,7 +52,9 @@ protected:
     // Shows the pick set with `marked` (null for none) as the selection.
     void show(AcDbObjectId marked) {
         AcDbObject* object = nullptr;
-        if (!marked.isNull()) ASSERT_EQ(acdbOpenAcDbObject(object, marked, AcDb::kForRead), Acad::eOk);
+        if (!marked.isNull()) {
+            ASSERT_EQ(acdbOpenAcDbObject(object, marked, AcDb::kForRead), Acad::eOk);
+        }
         m_pickSet.updateView(object, "Pick set", m_list);
         if (object) object->close();
     }

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QVariant>
 #include <QScreen>
 #include <QWidget>
 #include <cerrno>
@@ -9,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "host/mfc/modal/AfxMessageBox.h"
@@ -22,6 +29,22 @@
 #include "host/mfc/core/CCmdUI.h"
 #include "host/mfc/qt/RixFrameWindow.h"
 #include "host/mfc/qt/RixWindow.h"
+#include "host/win32/ModuleInstance.h"
+
+struct HICON__ {
+    QIcon icon;
+};
+
+namespace {
+// The window classes registered with an icon, named after it.
+std::map<std::string, HICON>& iconClasses() {
+    static std::map<std::string, HICON> classes;
+    return classes;
+}
+
+// Where a window keeps its icons: properties of its widget, gone with it.
+const char* iconProperty(bool big) { return big ? "rixBigIcon" : "rixSmallIcon"; }
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -113,6 +136,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     }
     w->markCreated();
     w->reportSize();
+    if (cs.lpszClass) {
+        auto it = iconClasses().find(cs.lpszClass);
+        if (it != iconClasses().end()) SetIcon(it->second, TRUE);
+    }
     if (w->widget()) {
         // A child without WS_VISIBLE stays hidden when its parent shows.
         if (static_cast<DWORD>(cs.style) & WS_VISIBLE) w->widget()->show();
@@ -662,7 +689,6 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
     return w && w->killTimer(id);
 }
 
-HICON CWnd::SetIcon(HICON, BOOL) { return nullptr; }
 
 int CWnd::GetDlgCtrlID() const {
     RixWindow* w = window(m_hWnd);
@@ -897,6 +923,41 @@ BOOL GetCursorPos(LPPOINT point) {
     return TRUE;
 }
 
-const char* AfxRegisterWndClass(UINT, HCURSOR, HBRUSH, HICON) { return "RixWnd"; }
+const char* AfxRegisterWndClass(UINT, HCURSOR, HBRUSH, HICON icon) {
+    if (!icon) return "RixWnd";
+    const std::string name = "RixWnd:" + std::to_string(reinterpret_cast<std::uintptr_t>(icon));
+    // Map keys stay where they are: the name outlives the call.
+    return iconClasses().try_emplace(name, icon).first->first.c_str();
+}
 
-HICON LoadIconA(HINSTANCE, const char*) { return nullptr; }
+HICON LoadIconA(HINSTANCE instance, const char* name) {
+    if (!IS_INTRESOURCE(name)) return nullptr;
+    const RixIconResource* resource = rixFindIcon(instance, static_cast<UINT>(reinterpret_cast<UINT_PTR>(name)));
+    if (!resource) return nullptr;
+    static std::map<const RixIconResource*, std::unique_ptr<HICON__>> loaded;
+    std::unique_ptr<HICON__>& icon = loaded[resource];
+    if (!icon) {
+        QImage image(resource->width, resource->height, QImage::Format_ARGB32);
+        for (int y = 0; y < resource->height; ++y)
+            for (int x = 0; x < resource->width; ++x)
+                image.setPixel(x, y, resource->pixels[y * resource->width + x]);
+        icon = std::make_unique<HICON__>();
+        icon->icon = QIcon(QPixmap::fromImage(image));
+    }
+    return icon.get();
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    RixWindow* w = window(m_hWnd);
+    if (!w || !w->widget()) return nullptr;
+    HICON previous = GetIcon(bigIcon);
+    w->widget()->setProperty(iconProperty(bigIcon != FALSE), QVariant::fromValue(static_cast<void*>(icon)));
+    if (bigIcon && w->isTopLevel()) w->widget()->setWindowIcon(icon ? icon->icon : QIcon());
+    return previous;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    RixWindow* w = window(m_hWnd);
+    if (!w || !w->widget()) return nullptr;
+    return static_cast<HICON>(w->widget()->property(iconProperty(bigIcon != FALSE)).value<void*>());
+}

@@ -146,7 +146,9 @@ public:
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* callback = nullptr);
     BOOL KillTimer(UINT_PTR id);
+    // The window's icon (a top-level window shows it); the previous one.
     HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
 
     // Relatives.
     int GetDlgCtrlID() const;
@@ -219,11 +221,13 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 BOOL IsWindow(HWND hWnd);
 BOOL GetCursorPos(LPPOINT point);
 // Registers a window class with the given styles and returns its name; the
-// class behaves as a plain window.
+// class behaves as a plain window, and a window made of it takes its icon.
 const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
                                 HICON icon = nullptr);
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
 inline HCURSOR LoadCursor(HINSTANCE instance, const char* name) { return LoadCursorA(instance, name); }
+// Icon MAKEINTRESOURCE(id) of a module's resources; null when it has none.
+// The icon lives as long as the process.
 HICON LoadIconA(HINSTANCE instance, const char* name);
 inline HICON LoadIcon(HINSTANCE instance, const char* name) { return LoadIconA(instance, name); }
 // Sets the cursor shown over the window whose WM_SETCURSOR is being handled.

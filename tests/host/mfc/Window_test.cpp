@@ -18,6 +18,7 @@
 #include "host/mfc/controls/CStatic.h"
 #include "host/mfc/controls/CToolTipCtrl.h"
 #include "host/mfc/windows/CView.h"
+#include "host/win32/ModuleInstance.h"
 #include "host/win32/ShellExecute.h"
 #include "host/win32/SystemMetrics.h"
 
@@ -273,3 +274,30 @@ TEST(ShellOpen, GoesToTheInstalledHandler) {
 }
 
 }  // namespace
+
+TEST(WindowIcon, AWindowOfAClassWithAnIconShowsIt) {
+    // A 2 x 1 icon in tables of the test's own.
+    static const unsigned pixels[] = {0xFFFF0000u, 0xFF0000FFu};
+    static const RixIconResource icons[] = {{7, 2, 1, pixels}};
+    static const RixResourceModule tables = {kRixResourceMagic, kRixResourceFormat, "ENU", nullptr, 0, nullptr, 0,
+                                             nullptr, 0, nullptr, icons, 1};
+    HINSTANCE instance = rixResourceInstance(&tables);
+    HICON icon = LoadIcon(instance, MAKEINTRESOURCE(7));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIcon(instance, MAKEINTRESOURCE(7)), icon) << "loaded once";
+    EXPECT_EQ(LoadIcon(instance, MAKEINTRESOURCE(8)), nullptr);
+    EXPECT_EQ(LoadIcon(nullptr, MAKEINTRESOURCE(7)), nullptr);
+
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(AfxRegisterWndClass(0, nullptr, nullptr, icon), "iconic", WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 200, 100)));
+    EXPECT_EQ(frame->GetIcon(TRUE), icon);
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == "iconic") shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->windowIcon().isNull());
+    EXPECT_EQ(frame->SetIcon(nullptr, TRUE), icon);
+    EXPECT_TRUE(shown->windowIcon().isNull());
+    frame->DestroyWindow();
+}
