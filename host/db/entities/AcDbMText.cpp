@@ -452,7 +452,7 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writePoint3d(10, m_location);
     filer->writeDouble(40, m_textHeight);
     filer->writeDouble(41, m_width);
-    if ((m_given & kDefinedHeightGiven) && filer->dwgVersion() >= AcDb::kDHL_1032) filer->writeDouble(46, m_definedHeight);
+    if ((m_given & kDefinedHeightGiven) && !filer->isR12()) filer->writeDouble(46, m_definedHeight);
     filer->writeInt16(71, m_attachment);
     if (m_given & kFlowGiven) filer->writeInt16(72, m_flowDirection);
     // Text longer than one value goes out in pieces: 3 for all but the last, 1 for that.
@@ -500,6 +500,20 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                                         case 72: m->m_flowDirection = static_cast<Adesk::Int16>(tag.integer); m->m_given |= kFlowGiven; return true;
                                         // The pieces (3) come before the last part (1): in file order.
                                         case 3: case 1: m->m_contents.append(tag.text); return true;
+                                        // An embedded object (columns, later releases) reuses the
+                                        // codes above for its own values: kept whole as it stands.
+                                        case 101: {
+                                            m->dxfInKeep(filer, tag);
+                                            AcDbDxfTag rest;
+                                            while (filer->readItem(rest) == Acad::eOk) {
+                                                if (rest.code == 100) {
+                                                    filer->pushBackItem();
+                                                    break;
+                                                }
+                                                m->dxfInKeep(filer, rest);
+                                            }
+                                            return true;
+                                        }
                                         case 7: {
                                             AcDbDatabase* db = filer->database();
                                             m->m_style = db ? dxfLookUp(filer, db->textStyleTableId(), tag.text) : AcDbObjectId::kNull;

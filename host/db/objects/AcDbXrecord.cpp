@@ -11,7 +11,8 @@ AcDbXrecord::AcDbXrecord() = default;
 
 bool AcDbXrecord::isDataCode(int code) {
     if (code <= 0 || code >= 1000) return false;
-    if (code == 5 || code == 100 || code == 102 || code == 105) return false;
+    // 102 is data here: xrecords of round-trip data hold 102 texts of their own.
+    if (code == 5 || code == 100 || code == 105) return false;
     return acdbGroupCodeValueKind(code) != AcDbGroupValueKind::kNone;
 }
 

@@ -1,0 +1,88 @@
+// The lossless gate: drawings written by other programs (the shared drawings
+// folder, when it is there) and by the ezdxf peer for every version are read,
+// saved and compared with what the peer reads from the original, object by
+// object; a second save must give the same bytes as the first.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "AcDbDatabase.h"
+#include "DxfFile.h"
+#include "DxfTestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The drawings of other programs: $RIX_DRAWINGS, or the shared folder beside
+// the repository (or beside the folder of its work trees).
+std::vector<std::string> sharedDrawings() {
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("RIX_DRAWINGS")) candidates.push_back(env);
+    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../shared/drawings");
+    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../../shared/drawings");
+    std::vector<std::string> files;
+    for (const std::string& dir : candidates) {
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".dxf") files.push_back(entry.path().string());
+        break;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
+    if (!dxftest::peerAvailable()) GTEST_SKIP() << "ezdxf is not available";
+    std::vector<std::string> drawings = dxftest::peerDrawings();
+    for (const std::string& path : sharedDrawings()) drawings.push_back(path);
+    const std::string dir = dxftest::scratchDirectory("lossless");
+
+    std::string pairs;
+    std::map<std::string, std::string> savedOf;
+    int index = 0;
+    for (const std::string& path : drawings) {
+        SCOPED_TRACE(path);
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadFile(path, report);
+        if (!db) continue;  // refused: damage only RECOVER reads past
+        const std::string saved = dir + "/" + std::to_string(index++) + "-" + fs::path(path).filename().string();
+        std::string error;
+        ASSERT_TRUE(dxfWriteFile(db.get(), saved, report.version, error)) << error;
+        DxfLoadReport again;
+        std::unique_ptr<AcDbDatabase> reread = dxfReadFile(saved, again);
+        ASSERT_TRUE(reread) << again.error;
+        std::string second;
+        ASSERT_TRUE(dxfWriteString(reread.get(), report.version, second, error)) << error;
+        EXPECT_TRUE(dxftest::readFile(saved) == second) << "a second save differs from the first";
+        pairs += " " + quoted(path) + " " + quoted(saved);
+        savedOf[path] = saved;
+    }
+    ASSERT_FALSE(pairs.empty());
+
+    std::istringstream lines(dxftest::runPeer("ezdxf_compare.py" + pairs));
+    std::map<std::string, std::vector<std::string>> differences;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string file = line.substr(0, line.find('\t'));
+        if (line.find("\toriginal not readable") != std::string::npos) continue;  // nothing to compare with
+        differences[file].push_back(line.substr(file.size() + 1));
+    }
+    for (const auto& [file, what] : differences) {
+        std::string first;
+        for (std::size_t i = 0; i < what.size() && i < 8; ++i) first += "\n  " + what[i];
+        ADD_FAILURE() << file << " (saved as " << savedOf[file] << "): " << what.size()
+                      << " differences" << first;
+    }
+}

@@ -1,0 +1,113 @@
+// What reading a small drawing and saving it again keeps: each case is a
+// kind of record that other programs write and that was once lost or changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AcDbDatabase.h"
+#include "AcDbMText.h"
+#include "AcDbObject.h"
+#include "AcDbStub.h"
+#include "AcDbXrecord.h"
+#include "DxfFile.h"
+#include "DxfTestFiles.h"
+
+using dxftest::Pair;
+
+namespace {
+
+// A drawing of one version with the given ENTITIES and OBJECTS records.
+std::string drawing(const char* version, const std::vector<Pair>& entities, const std::vector<Pair>& objects = {}) {
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"}};
+    p.insert(p.end(), entities.begin(), entities.end());
+    p.insert(p.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}});
+    p.insert(p.end(), objects.begin(), objects.end());
+    p.insert(p.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    return dxftest::asciiDxf(p);
+}
+
+struct Loaded {
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db;
+    std::string saved;
+
+    explicit Loaded(const std::string& text) {
+        db = dxfReadMemory(text, "case.dxf", report);
+        EXPECT_TRUE(db) << report.error;
+        std::string error;
+        if (db) EXPECT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
+    }
+    AcDbObject* object(const char* handle) const {
+        AcDbObjectId id;
+        if (!db || db->getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk) return nullptr;
+        AcDbStub* s = AcDbIdTable::instance().stub(id);
+        return s ? s->object : nullptr;
+    }
+    // The saved record of a handle, its 0 tag first.
+    std::vector<Pair> record(const char* handle) const {
+        std::vector<Pair> all = dxftest::pairsOf(saved), out;
+        for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+            if (all[i].code != 0 || (all[i + 1].code != 5 && all[i + 1].code != 105) || all[i + 1].value != handle)
+                continue;
+            out.push_back(all[i]);
+            for (std::size_t j = i + 1; j < all.size() && all[j].code != 0; ++j) out.push_back(all[j]);
+            break;
+        }
+        return out;
+    }
+    bool warned(const std::string& what) const {
+        return std::any_of(report.warnings.begin(), report.warnings.end(),
+                           [&](const std::string& w) { return w.find(what) != std::string::npos; });
+    }
+};
+
+// Whether `part` stands in `whole` as one run, in order.
+bool holdsRun(const std::vector<Pair>& whole, const std::vector<Pair>& part) {
+    auto same = [](const Pair& a, const Pair& b) { return a.code == b.code && a.value == b.value; };
+    return std::search(whole.begin(), whole.end(), part.begin(), part.end(), same) != whole.end();
+}
+
+std::string text(const std::vector<Pair>& pairs) { return dxftest::asciiDxf(pairs); }
+
+}  // namespace
+
+// The embedded object of a multiline text reuses the codes of location,
+// height, width and direction; it stays apart from them and whole. The
+// defined height is a field from R2007 on.
+TEST(DxfRoundTrip, MTextKeepsItsEmbeddedObjectAndDefinedHeight) {
+    const std::vector<Pair> embedded = {{101, "Embedded Object"}, {70, "1"}, {10, "1.0"}, {20, "0.0"}, {30, "0.0"},
+                                        {11, "7.0"}, {21, "8.0"}, {31, "0.0"}, {40, "30.0"}, {41, "12.0"},
+                                        {42, "0.0"}, {43, "0.0"}, {71, "2"}, {72, "1"}, {44, "30.0"},
+                                        {45, "12.0"}, {73, "0"}, {74, "0"}, {46, "0.0"}};
+    for (const char* version : {"AC1021", "AC1027", "AC1032"}) {
+        SCOPED_TRACE(version);
+        std::vector<Pair> mtext = {{0, "MTEXT"}, {5, "A0"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbMText"},
+                                   {10, "5.0"}, {20, "6.0"}, {30, "0.0"}, {40, "2.5"}, {41, "30.0"},
+                                   {46, "12.5"}, {71, "1"}, {72, "5"}, {1, "Text"}, {73, "1"}, {44, "1.0"}};
+        mtext.insert(mtext.end(), embedded.begin(), embedded.end());
+        Loaded l(drawing(version, mtext));
+        auto* m = AcDbMText::cast(l.object("A0"));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->location(), AcGePoint3d(5, 6, 0));
+        EXPECT_DOUBLE_EQ(m->textHeight(), 2.5);
+        EXPECT_DOUBLE_EQ(m->width(), 30.0);
+        EXPECT_EQ(m->direction(), AcGeVector3d(1, 0, 0));
+        std::vector<Pair> saved = l.record("A0");
+        EXPECT_TRUE(holdsRun(saved, embedded)) << text(saved);
+        EXPECT_TRUE(holdsRun(saved, {{46, "12.5"}})) << text(saved);
+    }
+}
+
+// Round-trip data of newer releases stands in xrecords with 102 texts.
+TEST(DxfRoundTrip, XrecordKeepsItsDataWith102Texts) {
+    const std::vector<Pair> data = {{102, "ACAD_ROUNDTRIP_DATA"}, {1, "first"}, {102, "second group"}, {90, "7"}};
+    std::vector<Pair> objects = {{0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {3, "X"}, {350, "D0"},
+                                 {0, "XRECORD"}, {5, "D0"}, {330, "C"}, {100, "AcDbXrecord"}, {280, "1"}};
+    objects.insert(objects.end(), data.begin(), data.end());
+    Loaded l(drawing("AC1015", {}, objects));
+    auto* x = AcDbXrecord::cast(l.object("D0"));
+    ASSERT_TRUE(x);
+    EXPECT_FALSE(l.warned("xrecord")) << ::testing::PrintToString(l.report.warnings);
+    EXPECT_TRUE(holdsRun(l.record("D0"), data)) << text(l.record("D0"));
+}
