@@ -147,6 +147,7 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
 
 std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
     m_db = std::make_unique<AcDbDatabase>(false, true);
+    m_db->holdNewHandles();
     m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
         m_report.warnings.push_back(message);
     });
@@ -269,8 +270,7 @@ AcDbObjectId DxfDatabaseReader::placeObject(const DxfRawObject& raw, AcDbObject*
     } else if (m_version > AcDb::kDHL_1009) {
         warn(0, ("missing handle of a " + std::string(raw.type) + ", one assigned").c_str());
     }
-    // Handles made here start above every handle the file names.
-    if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
+    // The database holds new handles until the whole file is read.
     if (m_db->addAcDbObject(id, object) != Acad::eOk) return id;
     object->close();
     return id;
@@ -469,6 +469,7 @@ void DxfDatabaseReader::finish() {
     }
     m_header.clear();
     if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
+    m_db->giveHeldHandles();
     AcDbIdTable& table = AcDbIdTable::instance();
     std::sort(m_referenced.begin(), m_referenced.end());
     m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end()), m_referenced.end());

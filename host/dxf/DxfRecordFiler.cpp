@@ -1,5 +1,7 @@
 #include "host/dxf/DxfRecordFiler.h"
 
+#include <algorithm>
+
 #include "host/db/core/AcDbDatabase.h"
 
 DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn)
@@ -8,6 +10,8 @@ DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, W
 void DxfRecordFiler::setTags(std::span<const DxfTag> tags) {
     m_tags = tags;
     m_next = 0;
+    m_markerless = m_version > AcDb::kDHL_1009 && !tags.empty() &&
+                   std::none_of(tags.begin(), tags.end(), [](const DxfTag& t) { return t.code == 100; });
 }
 
 Acad::ErrorStatus DxfRecordFiler::readItem(AcDbDxfTag& tag) {

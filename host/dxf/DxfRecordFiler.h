@@ -36,7 +36,8 @@ public:
         return Acad::eIsReading;
     }
 
-    AcDb::AcDbDwgVersion dwgVersion() const override { return m_version; }
+    // A record without subclass markers in a later file is written the R12 way.
+    AcDb::AcDbDwgVersion dwgVersion() const override { return m_markerless ? AcDb::kDHL_1009 : m_version; }
     AcDbDatabase* database() const override { return m_db; }
 
 private:
@@ -45,5 +46,6 @@ private:
     Warn m_warn;
     std::span<const DxfTag> m_tags;
     std::size_t m_next = 0;
+    bool m_markerless = false;
     std::string m_binary;  // a binary chunk's bytes, for the last tag read
 };

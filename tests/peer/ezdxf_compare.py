@@ -14,6 +14,7 @@ A file that ezdxf cannot read plainly is read by its recover loader, and
 then so is the saved one.
 """
 import io
+import re
 import math
 import multiprocessing
 import os
@@ -38,25 +39,38 @@ def raw_tags(path):
     return tagger.ascii_tags_loader(io.StringIO(text, newline=None))
 
 
-def file_handles(path):
-    """The handles the file itself gives its records (outside HEADER)."""
-    handles = []
+def file_contents(path):
+    """What the file itself holds: the type of each record by its handle
+    (outside HEADER), and the names of its header variables."""
+    types = {}
+    variables = set()
     section = None
     after_section = False
+    record = None
     try:
         for tag in raw_tags(path):
             if tag.code == 0:
                 after_section = tag.value == "SECTION"
+                record = str(tag.value).strip()
                 continue
             if after_section and tag.code == 2:
                 section = tag.value
                 after_section = False
                 continue
-            if section != "HEADER" and tag.code in (5, 105):
-                handles.append(str(tag.value).strip().upper())
+            if section == "HEADER" and tag.code == 9:
+                variables.add(str(tag.value).strip())
+            elif section != "HEADER" and tag.code in (5, 105) and record:
+                types.setdefault(str(tag.value).strip().upper(), record)
+                record = None  # a later 5 is data (a sort table's, say)
     except Exception:
         pass
-    return handles
+    return types, variables
+
+
+def unescaped(text):
+    """\\U+XXXX escapes as the characters they stand for: readers differ in
+    whether they decode them, and both forms mean the same text."""
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
 
 
 def load(path, use_recover):
@@ -72,6 +86,8 @@ def same_value(a, b):
             return math.isclose(float(a), float(b), rel_tol=REL, abs_tol=0.0)
         except (TypeError, ValueError):
             return False
+    if isinstance(a, str) and isinstance(b, str):
+        return unescaped(a) == unescaped(b)
     if isinstance(a, (tuple, list)) or hasattr(a, "__iter__") and not isinstance(a, (str, bytes)):
         try:
             la, lb = list(a), list(b)
@@ -124,10 +140,10 @@ def keyed_without_handles(doc):
     return keyed
 
 
-def header_differences(original, saved):
+def header_differences(original, saved, in_file):
     out = []
     for name in original.header.varnames():
-        if name in HEADER_SKIPPED:
+        if name in HEADER_SKIPPED or name not in in_file:
             continue
         a = original.header.get(name)
         if name not in saved.header:
@@ -159,13 +175,13 @@ def compare(pair):
     version = original.dxfversion
     if saved.dxfversion != version:
         lines.append(f"{original_path}\t-\t-\tversion {version} became {saved.dxfversion}")
-    handles = file_handles(original_path)
+    handles, variables = file_contents(original_path)
     if handles:
         pairs = []
-        for h in dict.fromkeys(handles):
+        for h, kind in handles.items():
             entity = original.entitydb.get(h)
-            if entity is None:
-                continue  # dropped by ezdxf itself
+            if entity is None or entity.dxftype() != kind:
+                continue  # dropped by ezdxf, or its own object under a handle it gave again
             pairs.append((h, entity, saved.entitydb.get(h)))
     else:
         theirs = keyed_without_handles(saved)
@@ -182,7 +198,7 @@ def compare(pair):
         what = compare_tags(a, b)
         if what:
             lines.append(f"{original_path}\t{key}\t{kind}\t{what}")
-    for section, name, what in header_differences(original, saved):
+    for section, name, what in header_differences(original, saved, variables):
         lines.append(f"{original_path}\t{name}\t{section}\t{what}")
     return lines
 

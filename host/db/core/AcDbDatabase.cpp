@@ -114,21 +114,39 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (!object) return Acad::eNullObjectPointer;
     if (!object->objectId().isNull()) return Acad::eAlreadyInDb;
     AcDbIdTable& table = AcDbIdTable::instance();
-    // Skip handles that a reader placed or a forward reference reserved.
-    AcDbObjectId existing;
-    if (m_handseed.value() <= m_maxHandle)
-        while (getAcDbObjectId(existing, false, m_handseed) == Acad::eOk) ++m_handseed;
-    id = table.newStub(m_tableIndex, m_handseed.value());
-    ++m_handseed;
+    if (m_holdingHandles) {
+        id = table.newStub(m_tableIndex, 0);
+        m_held.push_back(id);
+    } else {
+        // Skip handles that a reader placed or a forward reference reserved.
+        AcDbObjectId existing;
+        if (m_handseed.value() <= m_maxHandle)
+            while (getAcDbObjectId(existing, false, m_handseed) == Acad::eOk) ++m_handseed;
+        id = table.newStub(m_tableIndex, m_handseed.value());
+        ++m_handseed;
+    }
     AcDbStub* s = table.stub(id);
     s->object = object;
     s->set(AcDbStub::kWriteOpen, true);
     s->set(AcDbStub::kNewObject, true);
     object->setIdentity(id);
-    place(id);
+    if (!m_holdingHandles) place(id);
     m_ids.push_back(id);
     if (m_undoRecorder) m_undoRecorder->objectAppended(id);
     return Acad::eOk;
+}
+
+void AcDbDatabase::giveHeldHandles() {
+    m_holdingHandles = false;
+    std::uint64_t next = std::max(m_handseed.value(), m_maxHandle + 1);
+    AcDbIdTable& table = AcDbIdTable::instance();
+    for (AcDbObjectId id : m_held) {
+        table.stub(id)->handle = next++;
+        place(id);
+    }
+    m_held.clear();
+    m_held.shrink_to_fit();
+    m_handseed = AcDbHandle(next);
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {

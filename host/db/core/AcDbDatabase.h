@@ -62,6 +62,12 @@ public:
     AcDbObjectId idAt(std::size_t index) const;
     AcDbHandle handseed() const { return m_handseed; }
     Acad::ErrorStatus setHandseed(AcDbHandle handseed);
+    // While a drawing is read, objects added without a handle of their own
+    // wait for one; giveHeldHandles then numbers them above every handle
+    // the file named, so that no record later in the file finds its handle
+    // taken and no pointer reaches another object.
+    void holdNewHandles() { m_holdingHandles = true; }
+    void giveHeldHandles();
 
     // Containers
     AcDbObjectId blockTableId() const { return m_blockTableId; }
@@ -160,6 +166,8 @@ private:
     std::size_t m_handleCount = 0;
     std::uint64_t m_maxHandle = 0;  // the largest handle in the map: new handles above it need no probe
     AcDbHandle m_handseed{1};
+    bool m_holdingHandles = false;
+    std::vector<AcDbObjectId> m_held;  // added while holding, in order
     AcDbObjectId m_blockTableId, m_layerTableId, m_textStyleTableId, m_linetypeTableId, m_viewTableId,
         m_ucsTableId, m_viewportTableId, m_regAppTableId, m_dimStyleTableId, m_namedObjectsDictionaryId;
     AcDbObjectId m_currentSpaceId;

@@ -43,8 +43,12 @@ struct AcDbEntityExtras {
     std::string layoutName;      // DXF 410
     // Names a drawing gave that its tables lack, kept to be written back.
     std::string unresolvedLayer;
+    // The linetype as the drawing wrote it, where that is not the record's
+    // own name as it stands (ByLayer, a name in other letter case) or names
+    // no record at all.
     std::string unresolvedLinetype;
     AcDbResbufChain kept;  // codes read from a drawing that no class here knows
+    std::uint32_t keptInEntityPart = 0;  // the first of them stood in the entity's common part
 };
 
 namespace {
@@ -377,6 +381,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     for (const resbuf* rb = x.kept.head(); rb; rb = rb->rbnext) ++kept;
     filer->writeUInt32(kept);
     for (const resbuf* rb = x.kept.head(); rb; rb = rb->rbnext) acdbDwgWriteResbuf(filer, rb);
+    filer->writeUInt32(x.keptInEntityPart);
     return filer->filerStatus();
 }
 
@@ -413,6 +418,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt32 kept = 0;
     filer->readUInt32(&kept);
     for (Adesk::UInt32 i = 0; i < kept && filer->filerStatus() == Acad::eOk; ++i) x.kept.append(acdbDwgReadResbuf(filer));
+    filer->readUInt32(&x.keptInEntityPart);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     m_colorIndex = (color >= AcCm::kIndexByBlock && color <= AcCm::kIndexByLayer) ? color : AcCm::kIndexByLayer;
     x.hasTrueColor = (rgb & 0xFF000000u) == 0xC2000000u;
@@ -489,6 +495,7 @@ void AcDbEntity::setLinetypeFromDxf(AcDbDxfFiler* filer, std::string_view name) 
         // By layer is also what no linetype at all means.
         if (name.size() == 7 && strncasecmp(name.data(), "BYLAYER", 7) == 0) {
             m_linetypeId.setNull();
+            extras().unresolvedLinetype.assign(name);
             return;
         }
         std::string message = "linetype " + std::string(name) + " is not in the linetype table";
@@ -498,7 +505,8 @@ void AcDbEntity::setLinetypeFromDxf(AcDbDxfFiler* filer, std::string_view name) 
         return;
     }
     m_linetypeId = id;
-    if (m_extras) m_extras->unresolvedLinetype.clear();
+    if (AcDbSymbolTableRecord::nameOf(id) != name) extras().unresolvedLinetype.assign(name);
+    else if (m_extras) m_extras->unresolvedLinetype.clear();
 }
 
 void AcDbEntity::setColorFromDxf(AcDbDxfFiler* filer, std::int64_t index) {
@@ -577,7 +585,9 @@ void AcDbEntity::dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
 
 void AcDbEntity::dxfOutKept(AcDbDxfFiler* filer) const {
     if (!m_extras) return;
-    for (const resbuf* rb = m_extras->kept.head(); rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
+    const resbuf* rb = m_extras->kept.head();
+    for (std::uint32_t i = 0; rb && i < m_extras->keptInEntityPart; ++i) rb = rb->rbnext;
+    for (; rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
 }
 
 bool AcDbEntity::isInPaperSpace() const {
@@ -603,6 +613,10 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
             break;
         }
         dxfInUnknown(filer, tag);
+    }
+    if (m_extras) {
+        m_extras->keptInEntityPart = 0;
+        for (const resbuf* rb = m_extras->kept.head(); rb; rb = rb->rbnext) ++m_extras->keptInEntityPart;
     }
     return Acad::eOk;
 }
@@ -647,8 +661,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeString(8, layerName);
     acutDelString(layerName);
     std::string linetypeName = AcDbSymbolTableRecord::nameOf(m_linetypeId);
-    if (linetypeName.empty() && m_extras) linetypeName = m_extras->unresolvedLinetype;
-    if (!linetypeName.empty() && !sameName(linetypeName, "ByLayer"))
+    const std::string* asRead = m_extras && !m_extras->unresolvedLinetype.empty() ? &m_extras->unresolvedLinetype : nullptr;
+    if (asRead && (linetypeName.empty() || sameName(linetypeName, asRead->c_str())))
+        filer->writeString(6, *asRead);
+    else if (!linetypeName.empty() && !sameName(linetypeName, "ByLayer"))
         filer->writeString(6, sameName(linetypeName, "ByBlock") ? "BYBLOCK" : linetypeName);
     if (!r12 && version >= AcDb::kDHL_1021 && m_extras && !m_extras->materialId.isNull())
         filer->writeObjectId(347, m_extras->materialId);
@@ -659,6 +675,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (m_flags & kInvisible) filer->writeInt16(60, 1);
     if (!m_extras) return Acad::eOk;
     const AcDbEntityExtras& x = *m_extras;
+    // What stood in this part and no class knows (proxy graphics, say) stays in it.
+    const resbuf* rb = x.kept.head();
+    for (std::uint32_t i = 0; rb && i < x.keptInEntityPart; ++i, rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
     if (version >= AcDb::kDHL_1800) {
         if (x.hasTrueColor) filer->writeInt32(420, static_cast<std::int32_t>(x.rgb));
         if (!x.colorName.empty()) filer->writeString(430, x.colorName);

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "AcDbDatabase.h"
+#include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbObject.h"
 #include "AcDbStub.h"
+#include "AcDbText.h"
 #include "AcDbXrecord.h"
 #include "DxfFile.h"
 #include "DxfTestFiles.h"
@@ -36,7 +38,9 @@ struct Loaded {
         db = dxfReadMemory(text, "case.dxf", report);
         EXPECT_TRUE(db) << report.error;
         std::string error;
-        if (db) EXPECT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
+        if (db) {
+            EXPECT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
+        }
     }
     AcDbObject* object(const char* handle) const {
         AcDbObjectId id;
@@ -110,4 +114,78 @@ TEST(DxfRoundTrip, XrecordKeepsItsDataWith102Texts) {
     ASSERT_TRUE(x);
     EXPECT_FALSE(l.warned("xrecord")) << ::testing::PrintToString(l.report.warnings);
     EXPECT_TRUE(holdsRun(l.record("D0"), data)) << text(l.record("D0"));
+}
+
+// Proxy graphics stand in an entity's common part and stay there; linetype
+// names keep the letters the file gave them.
+TEST(DxfRoundTrip, EntityPartsKeepTheirPlaceAndLetters) {
+    const std::vector<Pair> graphics = {{92, "4"}, {310, "0A0B0C0D"}};
+    std::vector<Pair> image = {{0, "IMAGE"}, {5, "B0"}, {100, "AcDbEntity"}, {8, "0"}};
+    image.insert(image.end(), graphics.begin(), graphics.end());
+    image.insert(image.end(), {{100, "AcDbRasterImage"}, {90, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
+                               {11, "1.0"}, {21, "0.0"}, {31, "0.0"}, {12, "0.0"}, {22, "1.0"}, {32, "0.0"},
+                               {13, "10.0"}, {23, "10.0"}});
+    const std::vector<Pair> lines = {
+        {0, "LINE"}, {5, "B1"}, {100, "AcDbEntity"}, {8, "0"}, {6, "ByLayer"}, {100, "AcDbLine"},
+        {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"},
+        {0, "LINE"}, {5, "B2"}, {100, "AcDbEntity"}, {8, "0"}, {6, "ByBlock"}, {100, "AcDbLine"},
+        {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"}};
+    image.insert(image.end(), lines.begin(), lines.end());
+    Loaded l(drawing("AC1015", image));
+    std::vector<Pair> saved = l.record("B0");
+    std::vector<Pair> expected = graphics;
+    expected.push_back({100, "AcDbRasterImage"});
+    EXPECT_TRUE(holdsRun(saved, expected)) << text(saved);
+    EXPECT_TRUE(holdsRun(l.record("B1"), {{6, "ByLayer"}})) << text(l.record("B1"));
+    EXPECT_TRUE(holdsRun(l.record("B2"), {{6, "ByBlock"}})) << text(l.record("B2"));
+}
+
+// Some writers leave the subclass markers out of later files: the record
+// is then read as R12 wrote it.
+TEST(DxfRoundTrip, TextWithoutSubclassMarkersIsReadWhole) {
+    Loaded l(drawing("AC1015", {{0, "TEXT"}, {5, "B3"}, {8, "0"}, {10, "3.0"}, {20, "4.0"}, {30, "0.0"},
+                                {40, "2.0"}, {1, "hello"}, {50, "0.0"}}));
+    auto* t = AcDbText::cast(l.object("B3"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->position(), AcGePoint3d(3, 4, 0));
+    EXPECT_STREQ(t->textStringConst(), "hello");
+    EXPECT_DOUBLE_EQ(t->height(), 2.0);
+}
+
+// A record whose handle is taken, and the objects reading makes itself,
+// are numbered once the whole file is read, above its highest handle: no
+// record later in the file loses its own. A handle after the first
+// subclass marker is the record's.
+TEST(DxfRoundTrip, NewHandlesComeAboveEveryHandleOfTheFile) {
+    auto line = [](const char* handle, const char* x, bool handleAfterMarker = false) {
+        std::vector<Pair> p = {{0, "LINE"}};
+        if (!handleAfterMarker) p.push_back({5, handle});
+        p.insert(p.end(), {{100, "AcDbEntity"}, {8, "0"}});
+        if (handleAfterMarker) p.push_back({5, handle});
+        p.insert(p.end(), {{100, "AcDbLine"}, {10, x}, {20, "0.0"}, {30, "0.0"}, {11, "9.0"}, {21, "9.0"}, {31, "0.0"}});
+        return p;
+    };
+    std::vector<Pair> entities;
+    for (auto part : {line("B0", "0.0"), line("B0", "1.0"), line("B1", "2.0"), line("B2", "3.0", true)})
+        entities.insert(entities.end(), part.begin(), part.end());
+    Loaded l(drawing("AC1015", entities));
+    const char* handles[] = {"B0", "B1", "B2"};
+    const double xs[] = {0.0, 2.0, 3.0};
+    for (int i = 0; i < 3; ++i) {
+        auto* e = AcDbLine::cast(l.object(handles[i]));
+        ASSERT_TRUE(e) << handles[i];
+        EXPECT_EQ(e->startPoint().x, xs[i]) << handles[i];
+    }
+    EXPECT_TRUE(l.warned("duplicate handle")) << ::testing::PrintToString(l.report.warnings);
+    EXPECT_FALSE(l.warned("missing handle")) << ::testing::PrintToString(l.report.warnings);
+    for (std::size_t i = 0; i < l.db->numIds(); ++i) {
+        AcDbObjectId id = l.db->idAt(i);
+        AcDbStub* s = AcDbIdTable::instance().stub(id);
+        bool fromFile = s->handle >= 0xB0 && s->handle <= 0xB2;
+        auto* e = AcDbLine::cast(s->object);
+        if (!fromFile || (e && e->startPoint().x == 1.0)) {
+            EXPECT_GT(s->handle, 0xB2u) << "new handle " << std::hex << s->handle;
+        }
+    }
+    EXPECT_GT(l.db->handseed().value(), 0xB2u);
 }
