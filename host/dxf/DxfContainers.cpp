@@ -76,18 +76,22 @@ void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& block
     if (const DxfTag* t = blockEntity.find(2)) record->setNameDirect(spaceName(std::string(t->text)).c_str());
 }
 
+AcDbObjectId dxfTable(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount], int index) {
+    if (tables[index].isNull() || !dxfPeek<AcDbSymbolTable>(tables[index]))
+        if (AcDbObject* table = create(kDxfTables[index].tableClass))
+            tables[index] = addNew(db, table, AcDbObjectId::kNull);
+    return tables[index];
+}
+
 void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[9],
                                  AcDbObjectId& namedObjectsDictionary) {
-    for (int i = 0; i < kDxfTableCount; ++i) {
-        if (!tables[i].isNull() && dxfPeek<AcDbSymbolTable>(tables[i])) continue;
-        if (AcDbObject* table = create(kDxfTables[i].tableClass)) tables[i] = addNew(db, table, AcDbObjectId::kNull);
-    }
+    for (int i = 0; i < kDxfTableCount; ++i) dxfTable(db, tables, i);
     dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Model_Space");
     dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Paper_Space");
     if (auto* blocks = dxfPeek<AcDbSymbolTable>(tables[kDxfBlockTable]))
         for (AcDbObjectId id : blocks->recordIds())
             if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id))
-                if (btr->blockBeginId().isNull() && btr->blockEndId().isNull()) btr->createBeginAndEnd();
+                if (btr->blockBeginId().isNull() || btr->blockEndId().isNull()) btr->createBeginAndEnd();
     if (namedObjectsDictionary.isNull() || !dxfPeek<AcDbDictionary>(namedObjectsDictionary))
         namedObjectsDictionary = addNew(db, new AcDbDictionary(), AcDbObjectId::kNull);
     db->setContainerIds(tables[kDxfBlockTable], tables[kDxfLayerTable], tables[kDxfTextStyleTable],

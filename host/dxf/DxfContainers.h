@@ -48,8 +48,10 @@ T* dxfPeek(AcDbObjectId id) {
 AcDbObjectId dxfBlockRecordFor(AcDbDatabase* db, AcDbObjectId& blockTable, const std::string& name);
 // What a BLOCK entity tells its record beyond what the record read itself.
 void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& blockEntity);
+// The table of a kind (index in kDxfTables), made when the file had none.
+AcDbObjectId dxfTable(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount], int index);
 // Gives a database read from a file what every drawing has: the nine tables,
-// both spaces with their begin and end objects and the named-object
+// both spaces, every block with its begin and end objects and the named-object
 // dictionary; then enters the containers in the database.
 void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount],
                                  AcDbObjectId& namedObjectsDictionary);

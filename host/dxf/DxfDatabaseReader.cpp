@@ -239,7 +239,8 @@ AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEnti
         if (index < 0) return nullptr;
         return createByClassName(kDxfTables[index].tableClass);
     }
-    int tableIndex = m_currentTable.isNull() ? -1 : dxfTableIndexOf(type);
+    // A record is one by its type, also where no table of its kind is open.
+    int tableIndex = dxfTableIndexOf(type);
     if (tableIndex >= 0) return createByClassName(kDxfTables[tableIndex].recordClass);
     // Names several classes share (POLYLINE, VERTEX, INSERT, DIMENSION) are
     // told apart by the class factory, like every other name.
@@ -328,10 +329,27 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         return;
     }
     if (kind.record) {
-        if (owner.isNull()) owner = m_currentTable;
-        object->setOwnerIdDirect(owner);
-        if (auto* table = dxfPeek<AcDbSymbolTable>(owner)) table->addRecordDirect(id);
-        else warn(raw.handle, "table record outside its table");
+        // A record is filed by where it stands: in the table it appears in
+        // when that is of its kind, else in the table of its kind; whatever
+        // its owner pointer says. Records read before their table are
+        // filed once every table is known.
+        const int index = dxfTableIndexOf(type);
+        const bool inItsTable = !m_currentTable.isNull() && index == m_currentTableIndex;
+        AcDbObjectId table = inItsTable ? m_currentTable : index >= 0 ? m_tables[index] : AcDbObjectId::kNull;
+        if (!m_currentTable.isNull() && !inItsTable)
+            warn(raw.handle, ("table record " + std::string(type) + " in another table; filed in its own").c_str());
+        else if (m_currentTable.isNull())
+            warn(raw.handle, ("table record " + std::string(type) + " outside its table; filed in its table").c_str());
+        else if (raw.hasOwner && owner != table)
+            warn(raw.handle, "table record's owner is not the table it stands in; owner set to its table");
+        auto* symbols = dxfPeek<AcDbSymbolTable>(table);
+        if (!symbols) {
+            object->setOwnerIdDirect(owner);
+            m_strayRecords.push_back({id, index});
+            return;
+        }
+        object->setOwnerIdDirect(table);
+        symbols->addRecordDirect(id);
         return;
     }
     if (type == "BLOCK" || type == "ENDBLK") {
@@ -447,6 +465,7 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
             else m_tables[index] = id;
         }
         m_currentTable = id;
+        m_currentTableIndex = index;
         // Records read later look names up in the tables read so far.
         m_db->setContainerIds(m_tables[kDxfBlockTable], m_tables[kDxfLayerTable], m_tables[kDxfTextStyleTable],
                               m_tables[kDxfLinetypeTable], m_tables[kDxfViewTable], m_tables[kDxfUcsTable],
@@ -459,6 +478,22 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
 }
 
 void DxfDatabaseReader::finish() {
+    for (const StrayRecord& stray : m_strayRecords) {
+        if (stray.tableIndex < 0) continue;
+        auto* symbols = dxfPeek<AcDbSymbolTable>(dxfTable(m_db.get(), m_tables, stray.tableIndex));
+        AcDbStub* s = AcDbIdTable::instance().stub(stray.id);
+        if (!symbols || !s || !s->object) continue;
+        s->object->setOwnerIdDirect(m_tables[stray.tableIndex]);
+        symbols->addRecordDirect(stray.id);
+    }
+    if (auto* blocks = dxfPeek<AcDbSymbolTable>(m_tables[kDxfBlockTable]))
+        for (AcDbObjectId id : blocks->recordIds())
+            if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id); btr && !btr->blockBeginId().isNull() &&
+                                                               btr->blockEndId().isNull()) {
+                std::string name;
+                btr->getName(name);
+                warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
+            }
     ensureContainers();
     // Header variables name layers, styles and blocks: set them once those are read.
     for (auto& [name, value] : m_header) {

@@ -87,6 +87,12 @@ private:
     AcDbBlockTableRecord* m_lastBlock = nullptr;
     std::vector<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
     AcDbObjectId m_currentTable;
+    int m_currentTableIndex = -1;  // its place in kDxfTables
+    struct StrayRecord {
+        AcDbObjectId id;
+        int tableIndex;
+    };
+    std::vector<StrayRecord> m_strayRecords;  // records read where no table of their kind was yet
     AcDbObjectId m_currentBlock;     // BLOCKS: the block being read
     AcDbObjectId m_currentComplex;   // POLYLINE or INSERT whose sub-entities follow
     bool m_complexIs3d = false;

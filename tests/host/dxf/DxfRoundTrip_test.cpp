@@ -8,7 +8,9 @@
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbObject.h"
+#include "AcDbBlockTableRecord.h"
 #include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
 #include "AcDbText.h"
 #include "AcDbXrecord.h"
 #include "DxfFile.h"
@@ -188,4 +190,67 @@ TEST(DxfRoundTrip, NewHandlesComeAboveEveryHandleOfTheFile) {
         }
     }
     EXPECT_GT(l.db->handseed().value(), 0xB2u);
+}
+
+// A table record belongs to the table it stands in (or, outside any table,
+// to the table of its kind), whatever its owner pointer names. A block
+// whose ENDBLK is missing gets one.
+TEST(DxfRoundTrip, TableRecordsAreFiledWhereTheyStandAndBlocksEnd) {
+    auto record = [](const char* type, const char* handle, const char* owner, const char* subclass, const char* name) {
+        return std::vector<Pair>{{0, type}, {5, handle}, {330, owner}, {100, "AcDbSymbolTableRecord"},
+                                 {100, subclass}, {2, name}, {70, "0"}};
+    };
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "TABLES"}};
+    auto add = [&p](const std::vector<Pair>& part) { p.insert(p.end(), part.begin(), part.end()); };
+    auto table = [](const char* name, const char* handle) {
+        return std::vector<Pair>{{0, "TABLE"}, {2, name}, {5, handle}, {330, "0"}, {100, "AcDbSymbolTable"}, {70, "1"}};
+    };
+    add(table("VPORT", "8"));
+    add(record("VPORT", "21", "2", "AcDbViewportTableRecord", "*Active"));  // names the layer table
+    add({{0, "ENDTAB"}});
+    add(table("LAYER", "2"));
+    add(record("LAYER", "10", "2", "AcDbLayerTableRecord", "0"));
+    add({{0, "ENDTAB"}});
+    add(table("STYLE", "3"));
+    add(record("STYLE", "22", "2", "AcDbTextStyleTableRecord", "Standard"));
+    add({{0, "ENDTAB"}});
+    // Block records outside any table, the block table missing.
+    add(record("BLOCK_RECORD", "30", "1", "AcDbBlockTableRecord", "*Model_Space"));
+    add(record("BLOCK_RECORD", "31", "1", "AcDbBlockTableRecord", "B"));
+    add({{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
+    add({{0, "BLOCK"}, {5, "40"}, {330, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"}, {2, "B"},
+         {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, "B"}});
+    add({{0, "LINE"}, {5, "41"}, {330, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}, {10, "0.0"},
+         {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"}});
+    add({{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    add({{0, "LINE"}, {5, "50"}, {330, "30"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}, {10, "0.0"},
+         {20, "0.0"}, {30, "0.0"}, {11, "2.0"}, {21, "2.0"}, {31, "0.0"}});
+    add({{0, "ENDSEC"}, {0, "EOF"}});
+    Loaded l(dxftest::asciiDxf(p));
+    ASSERT_TRUE(l.db);
+    auto recordsOf = [&](AcDbObjectId tableId) {
+        auto* t = AcDbSymbolTable::cast(AcDbIdTable::instance().stub(tableId)->object);
+        std::vector<std::string> handles;
+        for (AcDbObjectId id : t->recordIds()) handles.push_back(std::to_string(id.handle().value()));
+        return handles;
+    };
+    EXPECT_EQ(recordsOf(l.db->viewportTableId()), std::vector<std::string>{std::to_string(0x21)});
+    EXPECT_EQ(recordsOf(l.db->layerTableId()), std::vector<std::string>{std::to_string(0x10)});
+    EXPECT_EQ(recordsOf(l.db->textStyleTableId()), std::vector<std::string>{std::to_string(0x22)});
+    EXPECT_EQ(l.record("22").at(0).value, "STYLE");
+    EXPECT_EQ(l.db->modelSpaceId().handle().value(), 0x30u);
+    auto* space = AcDbBlockTableRecord::cast(l.object("30"));
+    auto* block = AcDbBlockTableRecord::cast(l.object("31"));
+    ASSERT_TRUE(space && block);
+    EXPECT_EQ(space->ownerId(), l.db->blockTableId());
+    EXPECT_EQ(l.object("50")->ownerId(), space->objectId());
+    EXPECT_EQ(l.object("41")->ownerId(), block->objectId());
+    EXPECT_FALSE(block->blockEndId().isNull());
+    EXPECT_TRUE(l.warned("outside its table")) << ::testing::PrintToString(l.report.warnings);
+    EXPECT_TRUE(l.warned("block B has no ENDBLK")) << ::testing::PrintToString(l.report.warnings);
+    const std::string& saved = l.saved;
+    std::size_t begin = saved.find("\nBLOCK\n  5\n40\n"), end = saved.find("\nENDBLK\n", begin);
+    EXPECT_NE(end, std::string::npos) << saved;
+    EXPECT_LT(saved.find("\n41\n", begin), end);
 }
