@@ -228,7 +228,8 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
         if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
     }
     if (var.name.size() > 1)
-        m_header.emplace_back(std::string(var.name.substr(1)), dxfHeaderValue(var));
+        m_header.emplace_back(std::string(var.name.substr(1)),
+                              dxfHeaderValue(var, [this](std::uint64_t h) { return idOf(h); }));
 }
 
 AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEntitySection) {

@@ -82,9 +82,9 @@ void DxfDatabaseWriter::writeHeader(DxfTokenWriter& out) {
     out.writeString(1, dxfVersionText(m_version));
     out.headerVariable("$HANDSEED");
     out.writeHandle(5, isR12() ? r12Handseed() : m_db->handseed().value());
-    if (m_version < AcDb::kDHL_1021) {
+    if (std::string page = dxfSavedCodePage(m_db, m_version); !page.empty()) {
         out.headerVariable("$DWGCODEPAGE");
-        out.writeString(3, "ANSI_1252");
+        out.writeString(3, page);
     }
     dxfWriteHeaderVariables(m_db, out, m_version);
     out.endSection();

@@ -1,11 +1,12 @@
 #include "host/dxf/DxfFile.h"
 
-#include "host/db/core/AcDbDatabase.h"
-#include "host/dxf/DxfDatabaseReader.h"
-#include "host/dxf/DxfDatabaseWriter.h"
-#include "host/dxf/DxfSectionReader.h"
-#include "host/dxf/DxfTokenReader.h"
-#include "host/dxf/DxfTokenWriter.h"
+#include "AcDbDatabase.h"
+#include "DxfDatabaseReader.h"
+#include "DxfDatabaseWriter.h"
+#include "DxfHeaderMapping.h"
+#include "DxfSectionReader.h"
+#include "DxfTokenReader.h"
+#include "DxfTokenWriter.h"
 
 namespace {
 std::unique_ptr<AcDbDatabase> readFrom(DxfTokenReader& tokens, const std::string& name, DxfLoadReport& report) {
@@ -40,6 +41,7 @@ AcDb::AcDbDwgVersion writable(AcDb::AcDbDwgVersion version) {
 bool writeTo(DxfTokenWriter& out, AcDbDatabase* db, AcDb::AcDbDwgVersion version) {
     DxfTextCodec codec;
     if (version >= AcDb::kDHL_1021) codec.setUtf8();
+    else codec.setCodePage(dxfSavedCodePage(db, version));
     out.setCodec(codec);
     DxfDatabaseWriter(db, version).write(out);
     return !out.failed();

@@ -85,12 +85,18 @@ void AcDbDate::setJulianDate(std::int32_t day, std::int32_t msec) {
     m_msec = msec >= 0 && msec < kMsecPerDay ? msec : 0;
 }
 
-double AcDbDate::julianFraction() const { return m_day + double(m_msec) / kMsecPerDay; }
+double AcDbDate::julianFraction() const {
+    AcDbDate given;
+    given.setJulianFraction(m_fraction);
+    if (given.m_day == m_day && given.m_msec == m_msec) return m_fraction;
+    return m_day + double(m_msec) / kMsecPerDay;
+}
 
 // Values beyond the 32-bit day range or not numbers give the zero date.
 void AcDbDate::setJulianFraction(double value) {
     if (!std::isfinite(value) || value < -2147483648.0 || value >= 2147483647.0) {
         setToZero();
+        m_fraction = 0.0;
         return;
     }
     double day = std::floor(value);
@@ -101,6 +107,7 @@ void AcDbDate::setJulianFraction(double value) {
         msec -= kMsecPerDay;
     }
     m_msec = msec;
+    m_fraction = value;
 }
 
 void AcDbDate::getLocalTime() { now(*this, true); }

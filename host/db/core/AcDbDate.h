@@ -40,4 +40,8 @@ public:
 private:
     std::int32_t m_day = 0;
     std::int32_t m_msec = 0;
+    // The day number and fraction as last set, finer than a millisecond:
+    // given back while the date is still the one it names, so that a
+    // drawing's dates and timers are written as they were read.
+    double m_fraction = 0.0;
 };

@@ -455,8 +455,7 @@ struct AcDbHeaderVariablesAccess {
         return rb;
     }
     static resbuf* out(int code, AcDbObjectId id, const AcDbHeaderVariables& h, Target target, const char* name) {
-        if (id.isNull())
-            if (const std::string* pending = unresolved(h, name)) return out(code, pending->c_str(), h, target, name);
+        if (const std::string* pending = unresolved(h, name)) return out(code, pending->c_str(), h, target, name);
         return out(code, nameOf(database(h), id, target).c_str(), h, target, name);
     }
     template <class T>
@@ -680,6 +679,16 @@ Acad::ErrorStatus AcDbHeaderVariables::setHeaderVar(const char* name, const resb
     const Entry* e = entryOf(name);
     if (!e) return Acad::eKeyNotFound;
     return e->set(*this, value);
+}
+
+Acad::ErrorStatus AcDbHeaderVariables::keepUnresolvedHeaderName(const char* name, const resbuf* value) {
+    if (!value) return Acad::eNullPtr;
+    const Entry* e = entryOf(name);
+    if (!e) return Acad::eKeyNotFound;
+    if (acdbGroupCodeValueKind(value->restype) != AcDbGroupValueKind::kString || !value->resval.rstring)
+        return Acad::eInvalidResBuf;
+    AcDbHeaderVariablesAccess::setUnresolved(*this, e->info.name, value->resval.rstring);
+    return Acad::eOk;
 }
 
 void AcDbHeaderVariables::setOtherHeaderVar(const char* name, const resbuf* value) {

@@ -435,6 +435,11 @@ public:
     // up in the owning database, so set references once its tables are read.
     // eKeyNotFound for a variable not in the table or a name not found.
     Acad::ErrorStatus setHeaderVar(const char* name, const resbuf* value);
+    // A drawing file's name for a reference that names no record (BYLAYER
+    // for $CELTYPE in R12, a style the drawing lacks): kept as given and
+    // written back so, the reference unchanged. For a name setHeaderVar
+    // did not find; eKeyNotFound for a variable not in the table.
+    Acad::ErrorStatus keepUnresolvedHeaderName(const char* name, const resbuf* value);
 
     // Variables of a drawing file that are not in the table, kept in the
     // order they were read so that they can be written back.

@@ -254,3 +254,32 @@ TEST(DxfRoundTrip, TableRecordsAreFiledWhereTheyStandAndBlocksEnd) {
     EXPECT_NE(end, std::string::npos) << saved;
     EXPECT_LT(saved.find("\n41\n", begin), end);
 }
+
+// Header variables come back as the file gave them: the code page, 2D
+// limits, names that name nothing here, references by handle, timers to
+// their last digit.
+TEST(DxfRoundTrip, HeaderVariablesAreWrittenAsRead) {
+    const std::vector<std::vector<Pair>> variables = {
+        {{9, "$DWGCODEPAGE"}, {3, "ANSI_1251"}},
+        {{9, "$LIMMIN"}, {10, "1.5"}, {20, "2.5"}},
+        {{9, "$CELTYPE"}, {6, "NoSuchLinetype"}},
+        {{9, "$TEXTSTYLE"}, {7, "NoSuchStyle"}},
+        {{9, "$DIMSTYLE"}, {2, "ISO-25"}},
+        {{9, "$TDINDWG"}, {40, "0.1321759259"}},
+        {{9, "$CMATERIAL"}, {347, "A0"}},
+        {{9, "$INTERFEREOBJVS"}, {345, "A1"}},
+    };
+    for (const char* version : {"AC1015", "AC1032"}) {
+        SCOPED_TRACE(version);
+        std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}};
+        for (const auto& v : variables) p.insert(p.end(), v.begin(), v.end());
+        p.insert(p.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"},
+                           {0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {3, "M"}, {350, "A0"}, {3, "V"}, {350, "A1"},
+                           {0, "MATERIAL"}, {5, "A0"}, {330, "C"}, {100, "AcDbMaterial"}, {1, "Global"},
+                           {0, "VISUALSTYLE"}, {5, "A1"}, {330, "C"}, {100, "AcDbVisualStyle"}, {2, "Basic"},
+                           {0, "ENDSEC"}, {0, "EOF"}});
+        Loaded l(dxftest::asciiDxf(p));
+        std::vector<Pair> saved = dxftest::pairsOf(l.saved);
+        for (const auto& v : variables) EXPECT_TRUE(holdsRun(saved, v)) << v[0].value << "\n" << l.saved.substr(0, 600);
+    }
+}
