@@ -147,7 +147,10 @@ Acad::ErrorStatus AcDbDictionary::setName(const char* oldKey, const char* newKey
     return Acad::eOk;
 }
 
-void AcDbDictionary::setTreatElementsAsHard(bool hard) { m_hardOwner = hard; }
+void AcDbDictionary::setTreatElementsAsHard(bool hard) {
+    m_hardOwner = hard;
+    if (m_hardOwnerFlag >= 0) m_hardOwnerFlag = hard;
+}
 
 void AcDbDictionary::setMergeStyle(AcDb::DuplicateRecordCloning style) { m_mergeStyle = style; }
 
@@ -226,12 +229,19 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
     if (!filer) return Acad::eNullPtr;
     filer->writeSubclassMarker("AcDbDictionary");
-    if (m_hardOwner) filer->writeInt16(280, 1);
+    if (m_hardOwnerFlag >= 0) filer->writeInt16(280, m_hardOwnerFlag);
+    else if (m_hardOwner && !m_read) filer->writeInt16(280, 1);
     filer->writeInt16(281, m_mergeStyle);
-    for (const auto& [key, entry] : m_entries) {
-        if (!live(entry.id)) continue;
-        filer->writeString(3, key);
-        filer->writeObjectId(m_hardOwner ? 360 : 350, entry.id);
+    // Entries in the order they were read or added.
+    std::vector<std::pair<std::uint32_t, const std::pair<const std::string, Entry>*>> ordered;
+    ordered.reserve(m_entries.size());
+    for (const auto& item : m_entries)
+        if (live(item.second.id)) ordered.push_back({item.second.sequence, &item});
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sequence, item] : ordered) {
+        filer->writeString(3, item->first);
+        int code = item->second.dxfCode ? item->second.dxfCode : (m_hardOwner ? 360 : 350);
+        filer->writeObjectId(code, item->second.id);
     }
     return Acad::eOk;
 }
@@ -240,6 +250,8 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     if (!filer) return Acad::eNullPtr;
     if (!filer->atSubclassData("AcDbDictionary")) return Acad::eBadDxfSequence;
     m_entries.clear();
+    m_read = true;
+    m_hardOwnerFlag = -1;
     std::string key;
     bool haveKey = false;
     AcDbDxfTag tag;
@@ -249,7 +261,10 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
             break;
         }
         switch (tag.code) {
-            case 280: m_hardOwner = tag.integer != 0; break;
+            case 280:
+                m_hardOwner = tag.integer != 0;
+                m_hardOwnerFlag = static_cast<std::int8_t>(tag.integer != 0);
+                break;
             case 281:
                 if (tag.integer >= AcDb::kDrcNotApplicable && tag.integer <= AcDb::kDrcUnmangleName)
                     m_mergeStyle = static_cast<AcDb::DuplicateRecordCloning>(tag.integer);
@@ -266,6 +281,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
                 }
                 if (tag.code == 360) m_hardOwner = true;
                 setEntryDirect(key.c_str(), filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)));
+                m_entries[key].dxfCode = static_cast<std::int16_t>(tag.code);
                 haveKey = false;
                 break;
             default:

@@ -59,12 +59,15 @@ public:
     struct Entry {
         AcDbObjectId id;
         std::uint32_t sequence = 0;  // the order of insertion, for collated iteration
+        std::int16_t dxfCode = 0;    // 350 or 360 as a file gave it; 0 for the dictionary's kind
     };
 
 private:
     std::map<std::string, Entry, AcDbNameLess> m_entries;
     std::uint32_t m_nextSequence = 0;
     bool m_hardOwner = false;
+    std::int8_t m_hardOwnerFlag = -1;  // 280 as a file gave it, -1 when it gave none
+    bool m_read = false;               // filled from a file
     AcDb::DuplicateRecordCloning m_mergeStyle = AcDb::kDrcIgnore;
 };
 

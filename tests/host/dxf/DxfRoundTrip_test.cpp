@@ -283,3 +283,17 @@ TEST(DxfRoundTrip, HeaderVariablesAreWrittenAsRead) {
         for (const auto& v : variables) EXPECT_TRUE(holdsRun(saved, v)) << v[0].value << "\n" << l.saved.substr(0, 600);
     }
 }
+
+// A dictionary keeps its entries in the file's order, each with the code
+// the file gave it, and adds no ownership flag the file did not have.
+TEST(DxfRoundTrip, DictionaryEntriesKeepTheirOrderAndCodes) {
+    const std::vector<Pair> entries = {{3, "Zeta"}, {350, "D1"}, {3, "Alpha"}, {360, "D2"}, {3, "Mid"}, {350, "D3"}};
+    std::vector<Pair> objects = {{0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {281, "1"}};
+    objects.insert(objects.end(), entries.begin(), entries.end());
+    for (const char* h : {"D1", "D2", "D3"})
+        objects.insert(objects.end(), {{0, "XRECORD"}, {5, h}, {330, "C"}, {100, "AcDbXrecord"}, {280, "1"}, {1, h}});
+    Loaded l(drawing("AC1015", {}, objects));
+    std::vector<Pair> saved = l.record("C");
+    EXPECT_TRUE(holdsRun(saved, entries)) << text(saved);
+    EXPECT_FALSE(holdsRun(saved, {{280, "1"}})) << text(saved);
+}
