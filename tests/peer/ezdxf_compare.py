@@ -24,6 +24,7 @@ import ezdxf
 from ezdxf import recover
 from ezdxf.lldxf import tagger
 from ezdxf.lldxf.tagwriter import TagCollector
+from ezdxf.lldxf.types import TYPE_TABLE
 
 REL = 1e-12
 # Written by every save as the saving program has it.
@@ -41,9 +42,10 @@ def raw_tags(path):
 
 def file_contents(path):
     """What the file itself holds: the type of each record by its handle
-    (outside HEADER), and the names of its header variables."""
+    (outside HEADER), and its header variables with their value tags."""
     types = {}
-    variables = set()
+    variables = {}
+    current = None
     section = None
     after_section = False
     record = None
@@ -58,13 +60,30 @@ def file_contents(path):
                 after_section = False
                 continue
             if section == "HEADER" and tag.code == 9:
-                variables.add(str(tag.value).strip())
+                current = variables.setdefault(str(tag.value).strip(), [])
+            elif section == "HEADER" and current is not None:
+                current.append((tag.code, typed(tag)))
             elif section != "HEADER" and tag.code in (5, 105) and record:
                 types.setdefault(str(tag.value).strip().upper(), record)
                 record = None  # a later 5 is data (a sort table's, say)
     except Exception:
         pass
     return types, variables
+
+
+def typed(tag):
+    """A raw tag's value as its group code's type has it."""
+    value = tag.value
+    if isinstance(value, (bytes, bytearray)):
+        return value.hex().upper()
+    try:
+        return TYPE_TABLE.get(tag.code, str)(value)
+    except (TypeError, ValueError):
+        return value
+
+
+def is_pointer(code):
+    return isinstance(code, int) and (320 <= code <= 369 or 390 <= code <= 399 or 480 <= code <= 481)
 
 
 def unescaped(text):
@@ -106,8 +125,10 @@ def exported(entity, version):
     return [(t.code, t.value) for t in collector.tags]
 
 
-def compare_tags(a, b):
+def compare_tags(a, b, in_file):
     for i, (x, y) in enumerate(zip(a, b)):
+        if x[0] == y[0] and is_pointer(x[0]) and str(x[1]).upper() not in in_file:
+            continue  # a pointer to an object ezdxf made itself: each reader makes its own
         if x[0] != y[0] or not same_value(x[1], y[1]):
             return f"tag {i}: {x[0]}/{x[1]!r} became {y[0]}/{y[1]!r}"
     if len(a) != len(b):
@@ -140,17 +161,17 @@ def keyed_without_handles(doc):
     return keyed
 
 
-def header_differences(original, saved, in_file):
+def header_differences(original, saved):
+    """The variables as both files have them (ezdxf sets some anew on load)."""
     out = []
-    for name in original.header.varnames():
-        if name in HEADER_SKIPPED or name not in in_file:
+    for name, a in original.items():
+        if name in HEADER_SKIPPED:
             continue
-        a = original.header.get(name)
-        if name not in saved.header:
+        if name not in saved:
             out.append(("HEADER", name, "missing"))
             continue
-        b = saved.header.get(name)
-        if not same_value(a, b):
+        b = saved[name]
+        if len(a) != len(b) or any(x[0] != y[0] or not same_value(x[1], y[1]) for x, y in zip(a, b)):
             out.append(("HEADER", name, f"{a!r} became {b!r}"))
     return out
 
@@ -195,10 +216,10 @@ def compare(pair):
         if not handles:  # handles were given on load, by each reader its own way
             a = [t for t in a if t[0] not in (5, 105, 330, 340, 360)]
             b = [t for t in b if t[0] not in (5, 105, 330, 340, 360)]
-        what = compare_tags(a, b)
+        what = compare_tags(a, b, handles)
         if what:
             lines.append(f"{original_path}\t{key}\t{kind}\t{what}")
-    for section, name, what in header_differences(original, saved, variables):
+    for section, name, what in header_differences(variables, file_contents(saved_path)[1]):
         lines.append(f"{original_path}\t{name}\t{section}\t{what}")
     return lines
 

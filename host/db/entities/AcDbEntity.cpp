@@ -665,7 +665,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (asRead && (linetypeName.empty() || sameName(linetypeName, asRead->c_str())))
         filer->writeString(6, *asRead);
     else if (!linetypeName.empty() && !sameName(linetypeName, "ByLayer"))
-        filer->writeString(6, sameName(linetypeName, "ByBlock") ? "BYBLOCK" : linetypeName);
+        filer->writeString(6, r12 && sameName(linetypeName, "ByBlock") ? "BYBLOCK" : linetypeName);
     if (!r12 && version >= AcDb::kDHL_1021 && m_extras && !m_extras->materialId.isNull())
         filer->writeObjectId(347, m_extras->materialId);
     if (m_colorIndex != AcCm::kIndexByLayer) filer->writeInt16(62, m_colorIndex);

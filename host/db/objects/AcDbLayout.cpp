@@ -133,7 +133,7 @@ Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
     v3(17, m_ucsY);
     filer->writeInt16(76, m_orthoType);
     filer->writeObjectId(330, m_block);
-    filer->writeObjectId(331, m_lastViewport);
+    if (!m_lastViewport.isNull()) filer->writeObjectId(331, m_lastViewport);
     if (!m_namedUcs.isNull()) filer->writeObjectId(345, m_namedUcs);
     if (!m_baseUcs.isNull()) filer->writeObjectId(346, m_baseUcs);
     if (!m_shadePlot.isNull()) filer->writeObjectId(333, m_shadePlot);

@@ -10,8 +10,9 @@ ACDB_DEFINE_MEMBERS(AcDbXrecord, AcDbObject, "XRECORD")
 AcDbXrecord::AcDbXrecord() = default;
 
 bool AcDbXrecord::isDataCode(int code) {
-    if (code <= 0 || code >= 1000) return false;
-    // 102 is data here: xrecords of round-trip data hold 102 texts of their own.
+    // 102 and extended-data codes are data here: xrecords of round-trip data
+    // hold them; only 1001 would start the record's own extended data.
+    if (code <= 0 || code == 1001 || code > 1071) return false;
     if (code == 5 || code == 100 || code == 105) return false;
     return acdbGroupCodeValueKind(code) != AcDbGroupValueKind::kNone;
 }

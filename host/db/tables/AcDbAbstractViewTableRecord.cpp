@@ -157,16 +157,24 @@ bool AcDbAbstractViewTableRecord::dxfInCamera(const AcDbDxfTag& tag) {
 }
 
 void AcDbAbstractViewTableRecord::dxfOutUcs(AcDbDxfFiler* filer) const {
-    filer->writePoint3d(110, m_ucsOrigin);
-    filer->writePoint3d(111, AcGePoint3d(m_ucsXAxis.x, m_ucsXAxis.y, m_ucsXAxis.z));
-    filer->writePoint3d(112, AcGePoint3d(m_ucsYAxis.x, m_ucsYAxis.y, m_ucsYAxis.z));
-    filer->writeInt16(79, m_orthoUcs);
-    filer->writeDouble(146, m_elevation);
+    if (m_ucsGiven & 1) filer->writePoint3d(110, m_ucsOrigin);
+    if (m_ucsGiven & 2) filer->writePoint3d(111, AcGePoint3d(m_ucsXAxis.x, m_ucsXAxis.y, m_ucsXAxis.z));
+    if (m_ucsGiven & 4) filer->writePoint3d(112, AcGePoint3d(m_ucsYAxis.x, m_ucsYAxis.y, m_ucsYAxis.z));
+    if (m_ucsGiven & 8) filer->writeInt16(79, m_orthoUcs);
+    if (m_ucsGiven & 16) filer->writeDouble(146, m_elevation);
     if (!m_ucsNameId.isNull()) filer->writeObjectId(345, m_ucsNameId);
     if (!m_baseUcsId.isNull()) filer->writeObjectId(346, m_baseUcsId);
 }
 
 bool AcDbAbstractViewTableRecord::dxfInUcs(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    switch (tag.code) {
+        case 110: case 111: case 112: case 79: case 146: break;
+        default: return dxfInUcsReference(filer, tag);
+    }
+    const Adesk::UInt8 bit = tag.code == 110 ? 1 : tag.code == 111 ? 2 : tag.code == 112 ? 4 : tag.code == 79 ? 8 : 16;
+    // The first UCS code of a record starts its own set.
+    if (!(m_ucsGiven & 0x80)) m_ucsGiven = 0x80;
+    m_ucsGiven |= bit;
     switch (tag.code) {
         case 110: m_ucsOrigin = tag.point; return true;
         case 111: m_ucsXAxis = AcGeVector3d(tag.point.x, tag.point.y, tag.point.z); return true;
@@ -176,6 +184,12 @@ bool AcDbAbstractViewTableRecord::dxfInUcs(AcDbDxfFiler* filer, const AcDbDxfTag
                                                                                     : kNonOrthoView;
             return true;
         case 146: m_elevation = tag.real; return true;
+        default: return false;
+    }
+}
+
+bool AcDbAbstractViewTableRecord::dxfInUcsReference(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    switch (tag.code) {
         case 345: m_ucsNameId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); return true;
         case 346: m_baseUcsId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); return true;
         default: return false;

@@ -67,6 +67,7 @@ protected:
     // The UCS groups 110, 111, 112, 79, 146, 345, 346.
     void dxfOutUcs(AcDbDxfFiler* filer) const;
     bool dxfInUcs(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
+    bool dxfInUcsReference(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
     // Lens, clip distances, view mode and render mode (42, 43, 44, 71, 281).
     void dxfOutCamera(AcDbDxfFiler* filer) const;
     bool dxfInCamera(const AcDbDxfTag& tag);
@@ -85,6 +86,9 @@ private:
     double m_frontClip = 0.0;
     double m_backClip = 0.0;
     double m_elevation = 0.0;
+    // Which of the UCS codes (110, 111, 112, 79, 146) a file gave, to be
+    // written back as they were; a new record writes them all.
+    Adesk::UInt8 m_ucsGiven = 0x1F;
     AcDbObjectId m_ucsNameId;
     AcDbObjectId m_baseUcsId;
     OrthographicView m_orthoUcs = kNonOrthoView;

@@ -1,5 +1,7 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 
+#include <strings.h>
+
 #include <cstdlib>
 
 #include "host/db/core/AcDbDatabase.h"
@@ -94,11 +96,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     filer->writeInt16(62, m_isOff ? -index : index);
     if (!filer->isR12() && m_color.isByColor()) filer->writeInt32(420, static_cast<std::int32_t>(m_color.rgb()));
     std::string linetype = nameOf(m_linetypeId);
+    if (!m_linetypeAsRead.empty() && (linetype.empty() || strcasecmp(linetype.c_str(), m_linetypeAsRead.c_str()) == 0))
+        linetype = m_linetypeAsRead;
     filer->writeString(6, linetype.empty() ? "Continuous" : linetype);
     if (filer->isR12()) return Acad::eOk;
     if (!m_isPlottable) filer->writeBool(290, false);
     filer->writeInt16(370, m_lineWeight);
-    filer->writeObjectId(390, m_plotStyleNameId);
+    if (!m_plotStyleNameId.isNull()) filer->writeObjectId(390, m_plotStyleNameId);
     if (filer->dwgVersion() >= AcDb::kDHL_1021 && !m_materialId.isNull()) filer->writeObjectId(347, m_materialId);
     dxfOutKept(filer);
     return Acad::eOk;
@@ -130,6 +134,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 6:
                 m_linetypeId = db ? dxfLookUp(filer, db->linetypeTableId(), tag.text) : AcDbObjectId::kNull;
+                if (nameOf(m_linetypeId) != tag.text) m_linetypeAsRead.assign(tag.text);
+                else m_linetypeAsRead.clear();
                 break;
             case 290: m_isPlottable = tag.integer != 0; break;
             case 370: m_lineWeight = static_cast<AcDb::LineWeight>(tag.integer); break;

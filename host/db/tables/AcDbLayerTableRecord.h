@@ -42,6 +42,7 @@ private:
     enum : Adesk::UInt16 { kFrozen = 1, kFrozenInNewViewports = 2, kLocked = 4 };
     AcCmColor m_color;
     AcDbObjectId m_linetypeId;
+    std::string m_linetypeAsRead;  // the linetype name as a file wrote it, where not the record's own
     AcDbObjectId m_plotStyleNameId;
     AcDbObjectId m_materialId;
     AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLwDefault;

@@ -221,7 +221,7 @@ TEST(RecordDxf, R12FormsLeaveOutLaterCodes) {
     std::string r12 = written(r.get(), db, AcDb::kDHL_1009), r2000 = written(r.get(), db, AcDb::kDHL_1015);
     EXPECT_EQ(r12, "2=Walls\n70=5\n62=-3\n6=Continuous\n");
     EXPECT_EQ(r2000, "100=AcDbSymbolTableRecord\n100=AcDbLayerTableRecord\n2=Walls\n70=5\n62=-3\n6=Continuous\n"
-                     "290=0\n370=50\n390=0\n");
+                     "290=0\n370=50\n");  // no plot style: no 390
 }
 
 TEST(RecordDxf, UnknownCodesAreKeptAndWrittenBack) {

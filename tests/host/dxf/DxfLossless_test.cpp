@@ -72,7 +72,10 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
     }
     ASSERT_FALSE(pairs.empty());
 
-    std::istringstream lines(dxftest::runPeer("ezdxf_compare.py" + pairs));
+    bool same = false;
+    const std::string report = dxftest::runPeer("ezdxf_compare.py" + pairs, &same);
+    ASSERT_TRUE(same || !report.empty()) << "the comparison did not run to its end";
+    std::istringstream lines(report);
     std::map<std::string, std::vector<std::string>> differences;
     for (std::string line; std::getline(lines, line);) {
         const std::string file = line.substr(0, line.find('\t'));
