@@ -1,13 +1,14 @@
 #include "host/dxf/DxfContainers.h"
 
-#include "host/db/tables/AcDbBlockTableRecord.h"
-#include "host/db/core/AcDbDatabase.h"
-#include "host/db/objects/AcDbDictionary.h"
-#include "host/db/core/AcDbStub.h"
-#include "host/db/tables/AcDbSymbolTable.h"
-#include "host/rx/AcRxClass.h"
-#include "host/rx/AcRxDictionary.h"
-#include "host/dxf/DxfRawObject.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbDatabase.h"
+#include "AcDbDictionary.h"
+#include "AcDbLayerTableRecord.h"
+#include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
+#include "AcRxClass.h"
+#include "AcRxDictionary.h"
+#include "DxfRawObject.h"
 
 const DxfTableKind kDxfTables[kDxfTableCount] = {
     {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},
@@ -83,9 +84,16 @@ AcDbObjectId dxfTable(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount], 
     return tables[index];
 }
 
-void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[9],
+void dxfEnsureStandardContainers(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount],
                                  AcDbObjectId& namedObjectsDictionary) {
     for (int i = 0; i < kDxfTableCount; ++i) dxfTable(db, tables, i);
+    // Every drawing has layer 0: blocks' begin and end objects made here stand on it.
+    if (auto* layers = dxfPeek<AcDbSymbolTable>(tables[kDxfLayerTable]); layers && !layers->has("0")) {
+        auto* zero = new AcDbLayerTableRecord();
+        zero->setNameDirect("0");
+        AcDbObjectId id = addNew(db, zero, tables[kDxfLayerTable]);
+        if (!id.isNull()) layers->addRecordDirect(id);
+    }
     dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Model_Space");
     dxfBlockRecordFor(db, tables[kDxfBlockTable], "*Paper_Space");
     if (auto* blocks = dxfPeek<AcDbSymbolTable>(tables[kDxfBlockTable]))

@@ -148,6 +148,7 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
 std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
     m_db = std::make_unique<AcDbDatabase>(false, true);
     m_db->holdNewHandles();
+    m_report.version = m_version;  // a file without $ACADVER is R12
     m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
         m_report.warnings.push_back(message);
     });

@@ -6,22 +6,24 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/db/core/AcDbDatabase.h"
-#include "host/db/filers/AcDbDxfFiler.h"
-#include "host/db/resbuf/AcDbDxfResbuf.h"
-#include "host/db/filers/AcDbDwgFiler.h"
-#include "host/db/core/AcDbExtents.h"
-#include "host/db/tables/AcDbLayerTableRecord.h"
-#include "host/db/resbuf/AcDbResbufChain.h"
-#include "host/db/core/AcDbStub.h"
-#include "host/db/tables/AcDbSymbolTable.h"
-#include "host/db/tables/AcDbSymbolTableRecord.h"
-#include "host/gi/AcGiDrawable.h"
-#include "host/gi/AcGiExtentsSink.h"
-#include "host/gi/AcGiLineStream.h"
-#include "host/gi/AcGiSubEntityTraits.h"
-#include "host/gi/AcGiWorldDraw.h"
-#include "host/rx/AcRxClass.h"
+#include "AcDbBlockBegin.h"
+#include "AcDbBlockEnd.h"
+#include "AcDbDatabase.h"
+#include "AcDbDxfFiler.h"
+#include "AcDbDxfResbuf.h"
+#include "AcDbDwgFiler.h"
+#include "AcDbExtents.h"
+#include "AcDbLayerTableRecord.h"
+#include "AcDbResbufChain.h"
+#include "AcDbStub.h"
+#include "AcDbSymbolTable.h"
+#include "AcDbSymbolTableRecord.h"
+#include "AcGiDrawable.h"
+#include "AcGiExtentsSink.h"
+#include "AcGiLineStream.h"
+#include "AcGiSubEntityTraits.h"
+#include "AcGiWorldDraw.h"
+#include "AcRxClass.h"
 
 ACRX_DEFINE_MEMBERS_EX(AcDbEntity, AcDbObject, nullptr, "ObjectDBX Classes", nullptr)
 
@@ -505,7 +507,9 @@ void AcDbEntity::setLinetypeFromDxf(AcDbDxfFiler* filer, std::string_view name) 
         return;
     }
     m_linetypeId = id;
-    if (AcDbSymbolTableRecord::nameOf(id) != name) extras().unresolvedLinetype.assign(name);
+    // By layer is written only where a file wrote it.
+    const bool byLayer = name.size() == 7 && strncasecmp(name.data(), "BYLAYER", 7) == 0;
+    if (byLayer || AcDbSymbolTableRecord::nameOf(id) != name) extras().unresolvedLinetype.assign(name);
     else if (m_extras) m_extras->unresolvedLinetype.clear();
 }
 
@@ -655,7 +659,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     const bool r12 = filer->isR12();
     const AcDb::AcDbDwgVersion version = filer->dwgVersion();
     filer->writeSubclassMarker("AcDbEntity");
-    if (isInPaperSpace()) filer->writeInt16(67, 1);
+    // A block's begin and end stand in the block, not in a space: their
+    // flag is the one a file gave.
+    const bool blockEntity = AcDbBlockBegin::cast(this) || AcDbBlockEnd::cast(this);
+    if (blockEntity ? (m_flags & kInPaperSpace) != 0 : isInPaperSpace()) filer->writeInt16(67, 1);
     if (!r12 && m_extras && !m_extras->layoutName.empty()) filer->writeString(410, m_extras->layoutName);
     char* layerName = layer();
     filer->writeString(8, layerName);

@@ -577,7 +577,7 @@ void AcDbHatch::parse(AcDbDxfFiler* filer, const AcDbTagList& tags) {
             }
             case 75: m_style = static_cast<Adesk::Int16>(t.integer); break;
             case 76: m_patternType = static_cast<Adesk::Int16>(t.integer); break;
-            case 52: m_patternAngle = t.real; break;
+            case 52: m_patternAngle = t.real; m_patternGiven = true; break;
             case 41: m_patternScale = t.real; break;
             case 77: m_patternDouble = t.integer != 0; break;
             case 78: {
@@ -696,7 +696,7 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
     }
     filer->writeInt16(75, m_style);
     filer->writeInt16(76, m_patternType);
-    if (!m_solidFill) {
+    if (!m_solidFill || m_patternGiven) {
         filer->writeDouble(52, m_patternAngle);
         filer->writeDouble(41, m_patternScale);
         filer->writeInt16(77, m_patternDouble ? 1 : 0);

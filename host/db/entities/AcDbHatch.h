@@ -126,6 +126,7 @@ private:
     Adesk::Int16 m_style = kNormal;
     Adesk::Int16 m_patternType = kPreDefined;
     bool m_solidFill = true;
+    bool m_patternGiven = false;  // a file gave pattern codes (some give them for solid fills too)
     bool m_associative = false;
     bool m_patternDouble = false;
     bool m_pixelSizeGiven = false;

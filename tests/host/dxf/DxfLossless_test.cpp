@@ -66,7 +66,10 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
         ASSERT_TRUE(reread) << again.error;
         std::string second;
         ASSERT_TRUE(dxfWriteString(reread.get(), report.version, second, error)) << error;
-        EXPECT_TRUE(dxftest::readFile(saved) == second) << "a second save differs from the first";
+        if (dxftest::readFile(saved) != second) {
+            dxftest::writeFile(saved + ".second", second);
+            ADD_FAILURE() << "a second save differs from the first: " << saved << " and " << saved << ".second";
+        }
         pairs += " " + quoted(path) + " " + quoted(saved);
         savedOf[path] = saved;
     }
