@@ -165,6 +165,13 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 return std::move(m_db);
             case DxfSectionReader::kSectionBegin:
                 section = sectionOf(sections.sectionName());
+                if ((section == kBlocksSection || section == kEntitiesSection) && m_tables[2].isNull()) {
+                    // Entities of a file without tables still name their layers: those are made.
+                    dxfTable(m_db.get(), m_tables, 2);
+                    m_db->setContainerIds(m_tables[8], m_tables[2], m_tables[3], m_tables[1], m_tables[4],
+                                          m_tables[5], m_tables[0], m_tables[6], m_tables[7],
+                                          m_namedObjectsDictionary);
+                }
                 if (section == kNoSection) {
                     keepSection(sections);
                     if (sections.failed()) {
