@@ -11,7 +11,8 @@ data; reals within a relative 1e-12), and the header variables.
 One line per difference: "ORIGINAL<TAB>KEY<TAB>TYPE<TAB>WHAT". Pairs are
 compared in parallel. Exit status 0 when nothing differs, 1 otherwise.
 A file that ezdxf cannot read plainly is read by its recover loader, and
-then so is the saved one.
+then so is the saved one. Objects that an R12 file carries against its
+format are not compared: a save of that version has no place for them.
 """
 import io
 import re
@@ -28,7 +29,7 @@ from ezdxf.lldxf.types import TYPE_TABLE
 
 REL = 1e-12
 # Written by every save as the saving program has it.
-HEADER_SKIPPED = {"$HANDSEED", "$ACADMAINTVER"}
+HEADER_SKIPPED = {"$HANDSEED", "$ACADMAINTVER", "$ACADVER"}  # R13 and R14 are saved as R2000
 
 
 def raw_tags(path):
@@ -64,7 +65,7 @@ def file_contents(path):
             elif section == "HEADER" and current is not None:
                 current.append((tag.code, typed(tag)))
             elif section != "HEADER" and tag.code in (5, 105) and record:
-                types.setdefault(str(tag.value).strip().upper(), record)
+                types.setdefault(str(tag.value).strip().upper(), (record, section))
                 record = None  # a later 5 is data (a sort table's, say)
     except Exception:
         pass
@@ -116,13 +117,38 @@ def same_value(a, b):
     return a == b
 
 
+def defaults_of(entity):
+    """The scalar attributes' defaults by group code: a value written that
+    equals its default means what leaving it out means."""
+    out = {}
+    attribs = getattr(getattr(entity, "DXFATTRIBS", None), "_attribs", {})
+    for attr in attribs.values():
+        if attr.xtype is None and isinstance(attr.default, (int, float, str)):
+            out.setdefault(attr.code, set()).add(attr.default)
+    return out
+
+
 def exported(entity, version):
     collector = TagCollector(dxfversion=version)
     try:
         entity.export_dxf(collector)
     except Exception as e:  # a record ezdxf cannot file out
         return [("error", type(e).__name__)]
-    return [(t.code, t.value) for t in collector.tags]
+    tags = [(t.code, t.value) for t in collector.tags]
+    defaults = defaults_of(entity)
+    out = []
+    i = 0
+    while i < len(tags):
+        code, value = tags[i]
+        if code == 210 and [t[1] for t in tags[i:i + 3]] == [0.0, 0.0, 1.0]:
+            i += 3  # the default extrusion
+            continue
+        if code in defaults and any(same_value(value, d) for d in defaults[code]):
+            i += 1
+            continue
+        out.append((code, value))
+        i += 1
+    return out
 
 
 def compare_tags(a, b, in_file):
@@ -199,10 +225,12 @@ def compare(pair):
     handles, variables = file_contents(original_path)
     if handles:
         pairs = []
-        for h, kind in handles.items():
+        for h, (kind, section) in handles.items():
             entity = original.entitydb.get(h)
             if entity is None or entity.dxftype() != kind:
                 continue  # dropped by ezdxf, or its own object under a handle it gave again
+            if version == "AC1009" and section == "OBJECTS":
+                continue  # an R12 file has no objects: a save of its version cannot hold them
             pairs.append((h, entity, saved.entitydb.get(h)))
     else:
         theirs = keyed_without_handles(saved)

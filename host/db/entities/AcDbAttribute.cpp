@@ -99,13 +99,19 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     es = dxfInSections(filer, {{"AcDbText", dxfInTextField},
-                               {"AcDbAttribute", [](AcDbEntity* e, AcDbDxfFiler*, const AcDbDxfTag& tag) {
+                               {"AcDbAttribute", [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
                                     auto* a = static_cast<AcDbAttribute*>(e);
                                     switch (tag.code) {
                                         case 2: a->m_tag.assign(tag.text); return true;
                                         case 70: a->m_flags = static_cast<Adesk::Int16>(tag.integer); return true;
                                         case 73: a->m_fieldLength = static_cast<Adesk::Int16>(tag.integer); return true;
                                         case 74: a->setVerticalModeDirect(static_cast<Adesk::Int16>(tag.integer)); return true;
+                                        // Later releases' multiline-attribute flags: the part's own,
+                                        // not the text's generation and alignment.
+                                        case 71: case 72:
+                                            if (filer->isR12()) return false;
+                                            a->dxfInKeep(filer, tag);
+                                            return true;
                                         case 280:
                                             if (a->m_tag.empty() && a->m_version < 0)
                                                 a->m_version = static_cast<Adesk::Int16>(tag.integer);

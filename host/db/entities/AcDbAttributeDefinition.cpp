@@ -100,7 +100,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     es = dxfInSections(filer, {{"AcDbText", dxfInTextField},
-                               {"AcDbAttributeDefinition", [](AcDbEntity* e, AcDbDxfFiler*, const AcDbDxfTag& tag) {
+                               {"AcDbAttributeDefinition", [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
                                     auto* a = static_cast<AcDbAttributeDefinition*>(e);
                                     switch (tag.code) {
                                         case 2: a->m_tag.assign(tag.text); return true;
@@ -108,6 +108,12 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
                                         case 70: a->m_flags = static_cast<Adesk::Int16>(tag.integer); return true;
                                         case 73: a->m_fieldLength = static_cast<Adesk::Int16>(tag.integer); return true;
                                         case 74: a->setVerticalModeDirect(static_cast<Adesk::Int16>(tag.integer)); return true;
+                                        // Later releases' multiline-attribute flags: the part's own,
+                                        // not the text's generation and alignment.
+                                        case 71: case 72:
+                                            if (filer->isR12()) return false;
+                                            a->dxfInKeep(filer, tag);
+                                            return true;
                                         case 280:
                                             // The version stands before the prompt, the lock after the rest.
                                             if (a->m_tag.empty() && a->m_prompt.empty() && a->m_version < 0)

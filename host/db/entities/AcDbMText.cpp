@@ -28,6 +28,7 @@ enum Given : Adesk::UInt8 {
     kSpacingGiven = 16,
     kDefinedHeightGiven = 32,
     kActualSizeGiven = 64,
+    kWidthLeftOut = 128,  // a file gave no width (41): none is written back
 };
 // Lines are 5/3 of the text height apart at a spacing factor of 1.
 constexpr double kLineSpacing = 5.0 / 3.0;
@@ -173,7 +174,7 @@ Acad::ErrorStatus AcDbMText::setWidth(double width) {
     RIX_CHECK();
     if (!(width >= 0.0) || !std::isfinite(width)) return Acad::eInvalidInput;
     m_width = width;
-    m_given &= Adesk::UInt8(~kActualSizeGiven);
+    m_given &= Adesk::UInt8(~(kActualSizeGiven | kWidthLeftOut));
     return Acad::eOk;
 }
 
@@ -451,7 +452,7 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeSubclassMarker("AcDbMText");
     filer->writePoint3d(10, m_location);
     filer->writeDouble(40, m_textHeight);
-    filer->writeDouble(41, m_width);
+    if (!(m_given & kWidthLeftOut)) filer->writeDouble(41, m_width);
     if ((m_given & kDefinedHeightGiven) && !filer->isR12()) filer->writeDouble(46, m_definedHeight);
     filer->writeInt16(71, m_attachment);
     if (m_given & kFlowGiven) filer->writeInt16(72, m_flowDirection);
@@ -489,12 +490,16 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     m_contents.clear();
+    m_given |= kWidthLeftOut;
     es = dxfInSections(filer, {{"AcDbMText", [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
                                     auto* m = static_cast<AcDbMText*>(e);
                                     switch (tag.code) {
                                         case 10: m->m_location = tag.point; return true;
                                         case 40: m->m_textHeight = tag.real; return true;
-                                        case 41: m->m_width = tag.real; return true;
+                                        case 41:
+                                            m->m_width = tag.real;
+                                            m->m_given &= Adesk::UInt8(~kWidthLeftOut);
+                                            return true;
                                         case 46: m->m_definedHeight = tag.real; m->m_given |= kDefinedHeightGiven; return true;
                                         case 71: m->m_attachment = static_cast<Adesk::Int16>(tag.integer); return true;
                                         case 72: m->m_flowDirection = static_cast<Adesk::Int16>(tag.integer); m->m_given |= kFlowGiven; return true;

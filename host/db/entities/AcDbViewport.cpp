@@ -353,7 +353,7 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
     if (!m_baseUcs.isNull()) filer->writeObjectId(346, m_baseUcs);
     filer->writeInt16(79, m_orthoType);
     filer->writeDouble(146, m_elevation);
-    filer->writeInt16(170, m_shadePlot);
+    if (m_shadePlotGiven) filer->writeInt16(170, m_shadePlot);
     m_later.dxfOut(filer);
     dxfOutKept(filer);
     return Acad::eOk;
@@ -364,6 +364,7 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
     if (es != Acad::eOk) return es;
     m_frozenLayers.clear();
     m_later.clear();
+    m_shadePlotGiven = false;
     return dxfInSections(filer, {{"AcDbViewport", [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
                                       auto* v = static_cast<AcDbViewport*>(e);
                                       auto id = [&]() { return filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); };
@@ -401,7 +402,10 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
                                           case 346: v->m_baseUcs = id(); return true;
                                           case 79: v->m_orthoType = static_cast<Adesk::Int16>(tag.integer); return true;
                                           case 146: v->m_elevation = tag.real; return true;
-                                          case 170: v->m_shadePlot = static_cast<Adesk::Int16>(tag.integer); return true;
+                                          case 170:
+                                              v->m_shadePlot = static_cast<Adesk::Int16>(tag.integer);
+                                              v->m_shadePlotGiven = true;
+                                              return true;
                                           // Visual style, background, lighting and sun of later releases.
                                           case 61: case 332: case 333: case 348: case 292: case 282: case 141: case 142:
                                           case 63: case 421: case 431: case 361: case 335: case 343: case 344: case 91:

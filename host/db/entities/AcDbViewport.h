@@ -155,5 +155,6 @@ private:
     Adesk::Int16 m_ucsIcon = 0;  // DXF 74
     Adesk::Int16 m_orthoType = 0;
     Adesk::Int16 m_shadePlot = 0;
+    bool m_shadePlotGiven = true;  // false for a file's viewport that had no 170
     bool m_transparent = false;
 };

@@ -172,8 +172,6 @@ bool AcDbAbstractViewTableRecord::dxfInUcs(AcDbDxfFiler* filer, const AcDbDxfTag
         default: return dxfInUcsReference(filer, tag);
     }
     const Adesk::UInt8 bit = tag.code == 110 ? 1 : tag.code == 111 ? 2 : tag.code == 112 ? 4 : tag.code == 79 ? 8 : 16;
-    // The first UCS code of a record starts its own set.
-    if (!(m_ucsGiven & 0x80)) m_ucsGiven = 0x80;
     m_ucsGiven |= bit;
     switch (tag.code) {
         case 110: m_ucsOrigin = tag.point; return true;

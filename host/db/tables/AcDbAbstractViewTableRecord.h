@@ -68,6 +68,8 @@ protected:
     void dxfOutUcs(AcDbDxfFiler* filer) const;
     bool dxfInUcs(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
     bool dxfInUcsReference(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
+    // A record read from a file writes back only the UCS codes it had.
+    void beginDxfUcs() { m_ucsGiven = 0x80; }
     // Lens, clip distances, view mode and render mode (42, 43, 44, 71, 281).
     void dxfOutCamera(AcDbDxfFiler* filer) const;
     bool dxfInCamera(const AcDbDxfTag& tag);

@@ -75,6 +75,7 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     dxfInMarker(filer, "AcDbViewTableRecord");
+    beginDxfUcs();
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk) {
         switch (tag.code) {

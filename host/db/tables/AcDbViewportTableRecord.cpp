@@ -122,7 +122,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     filer->writeInt16(78, m_snapPair);
     if (filer->isR12()) return Acad::eOk;
     filer->writeInt16(281, renderMode());
-    filer->writeInt16(65, m_ucsPerViewport ? 1 : 0);
+    if (m_ucsPerViewportGiven) filer->writeInt16(65, m_ucsPerViewport ? 1 : 0);
     dxfOutUcs(filer);
     dxfOutKept(filer);
     return Acad::eOk;
@@ -132,6 +132,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     dxfInMarker(filer, "AcDbViewportTableRecord");
+    m_ucsPerViewportGiven = false;
+    beginDxfUcs();
     double aspect = 0.0;
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk) {
@@ -157,7 +159,10 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case 76: m_gridOn = tag.integer != 0; break;
             case 77: m_isometricSnap = tag.integer != 0; break;
             case 78: m_snapPair = static_cast<Adesk::Int16>(tag.integer); break;
-            case 65: m_ucsPerViewport = tag.integer != 0; break;
+            case 65:
+                m_ucsPerViewport = tag.integer != 0;
+                m_ucsPerViewportGiven = true;
+                break;
             // Later releases' display settings that this host does not keep.
             case 1: case 60: case 61: case 63: case 141: case 142: case 170: case 282: case 292:
             case 332: case 333: case 348: case 361: case 421: case 431:

@@ -67,4 +67,5 @@ private:
     bool m_isometricSnap = false;
     bool m_fastZoom = true;
     bool m_ucsPerViewport = true;
+    bool m_ucsPerViewportGiven = true;  // false for a file's record that had no 65
 };

@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "AcDbDatabase.h"
@@ -52,6 +54,7 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
 
     std::string pairs;
     std::map<std::string, std::string> savedOf;
+    std::map<std::string, std::vector<std::string>> warningsOf;
     int index = 0;
     for (const std::string& path : drawings) {
         SCOPED_TRACE(path);
@@ -71,6 +74,7 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
             ADD_FAILURE() << "a second save differs from the first: " << saved << " and " << saved << ".second";
         }
         pairs += " " + quoted(path) + " " + quoted(saved);
+        warningsOf[path] = report.warnings;
         savedOf[path] = saved;
     }
     ASSERT_FALSE(pairs.empty());
@@ -83,7 +87,15 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
     for (std::string line; std::getline(lines, line);) {
         const std::string file = line.substr(0, line.find('\t'));
         if (line.find("\toriginal not readable") != std::string::npos) continue;  // nothing to compare with
-        differences[file].push_back(line.substr(file.size() + 1));
+        const std::string what = line.substr(file.size() + 1);
+        // An owner the load set right, and said so, is a repair, not a loss.
+        const std::string handle = what.substr(0, what.find('\t'));
+        const bool ownerRepaired = std::regex_search(what, std::regex("\ttag [0-9]+: 330/")) &&
+                                   std::any_of(warningsOf[file].begin(), warningsOf[file].end(), [&](const std::string& w) {
+                                       return w.find("owner") != std::string::npos &&
+                                              w.find("(handle " + handle + ")") != std::string::npos;
+                                   });
+        if (!ownerRepaired) differences[file].push_back(what);
     }
     for (const auto& [file, what] : differences) {
         std::string first;
