@@ -1,14 +1,14 @@
 #include "host/dxf/DxfContainers.h"
 
-#include "AcDbBlockTableRecord.h"
-#include "AcDbDatabase.h"
-#include "AcDbDictionary.h"
-#include "AcDbLayerTableRecord.h"
-#include "AcDbStub.h"
-#include "AcDbSymbolTable.h"
-#include "AcRxClass.h"
-#include "AcRxDictionary.h"
-#include "DxfRawObject.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/tables/AcDbSymbolTable.h"
+#include "host/rx/AcRxClass.h"
+#include "host/rx/AcRxDictionary.h"
+#include "host/dxf/DxfRawObject.h"
 
 const DxfTableKind kDxfTables[kDxfTableCount] = {
     {"VPORT", "AcDbViewportTable", "AcDbViewportTableRecord"},

@@ -1,12 +1,12 @@
 #include "host/dxf/DxfFile.h"
 
-#include "AcDbDatabase.h"
-#include "DxfDatabaseReader.h"
-#include "DxfDatabaseWriter.h"
-#include "DxfHeaderMapping.h"
-#include "DxfSectionReader.h"
-#include "DxfTokenReader.h"
-#include "DxfTokenWriter.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfDatabaseReader.h"
+#include "host/dxf/DxfDatabaseWriter.h"
+#include "host/dxf/DxfHeaderMapping.h"
+#include "host/dxf/DxfSectionReader.h"
+#include "host/dxf/DxfTokenReader.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace {
 std::unique_ptr<AcDbDatabase> readFrom(DxfTokenReader& tokens, const std::string& name, DxfLoadReport& report) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "AcDbDatabase.h"
-#include "DxfHeaderVariable.h"
-#include "DxfTextCodec.h"
-#include "DxfTagResbuf.h"
-#include "DxfTokenWriter.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfHeaderVariable.h"
+#include "host/dxf/DxfTextCodec.h"
+#include "host/dxf/DxfTagResbuf.h"
+#include "host/dxf/DxfTokenWriter.h"
 
 namespace {
 // Written by the writer itself from the database's own state (the code

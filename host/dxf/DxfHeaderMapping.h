@@ -1,9 +1,9 @@
 #pragma once
-#include "AcDb.h"
+#include "host/db/types/AcDb.h"
 #include <string>
 
-#include "AcDbResbuf.h"
-#include "DxfTagResbuf.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+#include "host/dxf/DxfTagResbuf.h"
 
 class AcDbDatabase;
 class DxfTokenWriter;

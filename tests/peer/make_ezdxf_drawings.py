@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes peer drawings with ezdxf (Debian's python3-ezdxf) into a folder:
-ezdxf_R12.dxf, ezdxf_R2000.dxf, ezdxf_R2010.dxf, ezdxf_R2018.dxf and binary
+one for every version, ezdxf_R12.dxf, ezdxf_R2000.dxf, ezdxf_R2004.dxf,
+ezdxf_R2007.dxf, ezdxf_R2010.dxf, ezdxf_R2013.dxf, ezdxf_R2018.dxf, and binary
 copies ezdxf_R12_bin.dxf and ezdxf_R2018_bin.dxf. Each holds layers (a
 locked and a frozen one), blocks with attributes, extended data of two
 applications and the common entities; from R2000 on also xrecords in the
@@ -19,7 +20,7 @@ from ezdxf.entities.dxfclass import DXFClass
 from ezdxf.entities.dxfentity import DXFTagStorage
 from ezdxf.lldxf.extendedtags import ExtendedTags
 
-VERSIONS = ["R12", "R2000", "R2010", "R2018"]
+VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
 APP1 = "RIX_TEST"
 APP2 = "RIX_OTHER"
 

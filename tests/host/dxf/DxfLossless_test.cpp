@@ -11,9 +11,9 @@
 #include <regex>
 #include <sstream>
 
-#include "AcDbDatabase.h"
-#include "DxfFile.h"
-#include "DxfTestFiles.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfFile.h"
+#include "tests/host/dxf/DxfTestFiles.h"
 
 namespace fs = std::filesystem;
 

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "AcDbDatabase.h"
-#include "AcDbLine.h"
-#include "AcDbMText.h"
-#include "AcDbObject.h"
-#include "AcDbBlockTableRecord.h"
-#include "AcDbStub.h"
-#include "AcDbSymbolTable.h"
-#include "AcDbText.h"
-#include "AcDbXrecord.h"
-#include "DxfFile.h"
-#include "DxfTestFiles.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbMText.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/tables/AcDbSymbolTable.h"
+#include "host/db/entities/AcDbText.h"
+#include "host/db/objects/AcDbXrecord.h"
+#include "host/dxf/DxfFile.h"
+#include "tests/host/dxf/DxfTestFiles.h"
 
 using dxftest::Pair;
 

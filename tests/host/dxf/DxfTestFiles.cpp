@@ -151,8 +151,9 @@ std::vector<std::string> peerDrawings() {
     bool ok = false;
     runPeer("make_ezdxf_drawings.py " + dir, &ok);
     if (!ok) return files;
-    for (const char* name : {"ezdxf_R12.dxf", "ezdxf_R2000.dxf", "ezdxf_R2010.dxf",
-                             "ezdxf_R2018.dxf", "ezdxf_R12_bin.dxf", "ezdxf_R2018_bin.dxf"})
+    for (const char* name : {"ezdxf_R12.dxf", "ezdxf_R2000.dxf", "ezdxf_R2004.dxf", "ezdxf_R2007.dxf",
+                             "ezdxf_R2010.dxf", "ezdxf_R2013.dxf", "ezdxf_R2018.dxf", "ezdxf_R12_bin.dxf",
+                             "ezdxf_R2018_bin.dxf"})
         files.push_back(dir + "/" + name);
     return files;
 }
