@@ -141,20 +141,25 @@ std::string runPeer(const std::string& scriptAndArguments, bool* ok) {
     return out;
 }
 
-std::vector<std::string> peerDrawings() {
-    static std::vector<std::string> files;
+std::vector<std::string> peerDrawings(bool everyVersion) {
+    static std::string dir;
     static bool made = false;
-    if (made) return files;
-    made = true;
-    if (!peerAvailable()) return files;
-    const std::string dir = scratchDirectory("ezdxf-drawings");
-    bool ok = false;
-    runPeer("make_ezdxf_drawings.py " + dir, &ok);
-    if (!ok) return files;
-    for (const char* name : {"ezdxf_R12.dxf", "ezdxf_R2000.dxf", "ezdxf_R2004.dxf", "ezdxf_R2007.dxf",
-                             "ezdxf_R2010.dxf", "ezdxf_R2013.dxf", "ezdxf_R2018.dxf", "ezdxf_R12_bin.dxf",
-                             "ezdxf_R2018_bin.dxf"})
+    if (!made) {
+        made = true;
+        if (peerAvailable()) {
+            bool ok = false;
+            const std::string scratch = scratchDirectory("ezdxf-drawings");
+            runPeer("make_ezdxf_drawings.py " + scratch, &ok);
+            if (ok) dir = scratch;
+        }
+    }
+    std::vector<std::string> files;
+    if (dir.empty()) return files;
+    for (const char* name : {"ezdxf_R12.dxf", "ezdxf_R2000.dxf", "ezdxf_R2010.dxf", "ezdxf_R2018.dxf",
+                             "ezdxf_R12_bin.dxf", "ezdxf_R2018_bin.dxf"})
         files.push_back(dir + "/" + name);
+    if (everyVersion)
+        for (const char* name : {"ezdxf_R2004.dxf", "ezdxf_R2007.dxf", "ezdxf_R2013.dxf"}) files.push_back(dir + "/" + name);
     return files;
 }
 

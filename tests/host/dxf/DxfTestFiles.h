@@ -31,8 +31,9 @@ bool peerAvailable();
 // Runs a peer script of tests/peer with arguments; its standard output.
 // Sets ok to whether it exited with status 0.
 std::string runPeer(const std::string& scriptAndArguments, bool* ok = nullptr);
-// The ezdxf drawings (every version from R12 to R2018, binary R12/R2018), written
-// once per run; empty when the peer is missing.
-std::vector<std::string> peerDrawings();
+// The ezdxf drawings (R12, R2000, R2010, R2018, binary R12/R2018; with
+// everyVersion also R2004, R2007 and R2013), written once per run; empty
+// when the peer is missing.
+std::vector<std::string> peerDrawings(bool everyVersion = false);
 
 }  // namespace dxftest
