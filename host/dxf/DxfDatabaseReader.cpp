@@ -165,12 +165,10 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 return std::move(m_db);
             case DxfSectionReader::kSectionBegin:
                 section = sectionOf(sections.sectionName());
-                if ((section == kBlocksSection || section == kEntitiesSection) && m_tables[2].isNull()) {
+                if ((section == kBlocksSection || section == kEntitiesSection) && m_tables[kDxfLayerTable].isNull()) {
                     // Entities of a file without tables still name their layers: those are made.
-                    dxfTable(m_db.get(), m_tables, 2);
-                    m_db->setContainerIds(m_tables[8], m_tables[2], m_tables[3], m_tables[1], m_tables[4],
-                                          m_tables[5], m_tables[0], m_tables[6], m_tables[7],
-                                          m_namedObjectsDictionary);
+                    dxfTable(m_db.get(), m_tables, kDxfLayerTable);
+                    enterTables();
                 }
                 if (section == kNoSection) {
                     keepSection(sections);
@@ -476,10 +474,7 @@ void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
         m_currentTable = id;
         m_currentTableIndex = index;
         // Records read later look names up in the tables read so far.
-        m_db->setContainerIds(m_tables[kDxfBlockTable], m_tables[kDxfLayerTable], m_tables[kDxfTextStyleTable],
-                              m_tables[kDxfLinetypeTable], m_tables[kDxfViewTable], m_tables[kDxfUcsTable],
-                              m_tables[kDxfViewportTable], m_tables[kDxfRegAppTable], m_tables[kDxfDimStyleTable],
-                              m_namedObjectsDictionary);
+        enterTables();
     }
     if (section == kObjectsSection && m_namedObjectsDictionary.isNull() && raw.type == "DICTIONARY")
         m_namedObjectsDictionary = id;
@@ -533,6 +528,13 @@ void DxfDatabaseReader::finish() {
         }
     }
     m_report.objectCount = m_db->numIds();
+}
+
+void DxfDatabaseReader::enterTables() {
+    m_db->setContainerIds(m_tables[kDxfBlockTable], m_tables[kDxfLayerTable], m_tables[kDxfTextStyleTable],
+                          m_tables[kDxfLinetypeTable], m_tables[kDxfViewTable], m_tables[kDxfUcsTable],
+                          m_tables[kDxfViewportTable], m_tables[kDxfRegAppTable], m_tables[kDxfDimStyleTable],
+                          m_namedObjectsDictionary);
 }
 
 void DxfDatabaseReader::ensureContainers() {

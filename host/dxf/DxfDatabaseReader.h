@@ -66,6 +66,7 @@ private:
     void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
     void finish();
     void ensureContainers();
+    void enterTables();  // the tables read so far become the database's
     AcDbObjectId idOf(std::uint64_t handle);
 
     DxfLoadReport& m_report;
