@@ -1,5 +1,15 @@
 #include "host/db/entities/AcDbProxyEntity.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/tables/AcDbBlockTable.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
+
 #include "host/db/filers/AcDbDwgFiler.h"
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/db/objects/AcDbProxyClass.h"
@@ -42,6 +52,60 @@ std::size_t AcDbProxyEntity::afterEntityPart() const {
 }
 
 Acad::ErrorStatus AcDbProxyEntity::getGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+
+bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
+    // The block reference part: block name, insertion point, scales, rotation, normal.
+    std::string name;
+    AcGePoint3d position;
+    AcGeScale3d scale(1.0, 1.0, 1.0);
+    double rotation = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    bool inReference = false;
+    for (std::size_t i = 0; i < m_tags.size(); ++i) {
+        AcDbTagList::Tag t = m_tags.at(i);
+        if (t.code == 100) {
+            if (inReference) break;
+            inReference = t.text == "AcDbBlockReference";
+            continue;
+        }
+        if (!inReference) continue;
+        switch (t.code) {
+            case 2: name = std::string(t.text); break;
+            case 10: position = t.point; break;
+            case 41: scale.sx = t.real; break;
+            case 42: scale.sy = t.real; break;
+            case 43: scale.sz = t.real; break;
+            case 50: rotation = t.real * M_PI / 180.0; break;
+            case 210: normal = AcGeVector3d(t.point.x, t.point.y, t.point.z); break;
+            default: break;
+        }
+    }
+    AcDbDatabase* db = database();
+    if (name.empty() || !db) return true;
+    AcDbBlockTable* table = nullptr;
+    if (db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return true;
+    AcDbObjectId blockId;
+    Acad::ErrorStatus found = table->getAt(name.c_str(), blockId);
+    table->close();
+    if (found != Acad::eOk) return true;
+    // The placement a reference with these values has.
+    AcDbBlockReference placed;
+    if (placed.setBlockTableRecord(blockId) != Acad::eOk || placed.setPosition(position) != Acad::eOk ||
+        placed.setScaleFactors(scale) != Acad::eOk || placed.setRotation(rotation) != Acad::eOk ||
+        placed.setNormal(normal) != Acad::eOk)
+        return true;
+    AcGiWorldGeometry& g = wd->geometry();
+    g.pushModelTransform(placed.blockTransform());
+    AcDbBlockTableRecordIterator it(blockId);
+    for (it.start(); !it.done() && !wd->regenAbort(); it.step()) {
+        AcDbEntity* entity = nullptr;
+        if (it.getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        g.draw(entity);
+        entity->close();
+    }
+    g.popModelTransform();
+    return true;
+}
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);

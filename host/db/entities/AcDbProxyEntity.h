@@ -8,7 +8,10 @@ struct AcDbProxyClass;
 // and its DXF tags from the first subclass marker on, exactly, and writes
 // them back as they were; its layer, colour, linetype and lineweight are read
 // from its AcDbEntity part. Handle, owner, reactors, extension dictionary
-// and extended data are an object's like any other. It draws nothing.
+// and extended data are an object's like any other. One that is a block
+// reference at heart (a table: its tags name a block after the
+// AcDbBlockReference marker) draws that block where the tags place it;
+// others draw nothing.
 class AcDbProxyEntity : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbProxyEntity)
 public:
@@ -23,6 +26,11 @@ public:
     const AcDbTagList& tags() const { return m_tags; }
 
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+
+protected:
+    bool subWorldDraw(AcGiWorldDraw* wd) override;
+
+public:
 
     // Own fields after the entity's: DXF name, application name, class
     // name, then the tags (count, then code and value of each).
