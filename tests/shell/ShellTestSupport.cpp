@@ -81,8 +81,9 @@ HostRun shellRunHost(const std::string& settings, const std::vector<std::string>
     std::string inputFile = scratch.file("input.txt");
     std::string outputFile = scratch.file("output.txt");
     shellWriteFile(inputFile, input);
-    std::string command =
-        shellQuote(shellBinDir() + "/rixhost") + " --batch --settings " + shellQuote(settings);
+    // The host's copy of the sample drawing goes to the scratch folder, not the user's data.
+    std::string command = "XDG_DATA_HOME=" + shellQuote(scratch.file("data")) + " " +
+                          shellQuote(shellBinDir() + "/rixhost") + " --batch --settings " + shellQuote(settings);
     for (const std::string& a : arguments) command += " " + shellQuote(a);
     command += " < " + shellQuote(inputFile) + " > " + shellQuote(outputFile) + " 2>&1";
     HostRun run;

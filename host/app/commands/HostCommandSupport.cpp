@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <strings.h>
 #include <sys/stat.h>
+#include <vector>
 
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
@@ -99,6 +100,11 @@ std::string HostCommandSupport::absolutePath(const std::string& path) {
 }
 
 namespace {
+std::vector<std::string>& protectedFolders() {
+    static std::vector<std::string> s_folders;
+    return s_folders;
+}
+
 bool isDirectory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -130,6 +136,21 @@ void HostCommandSupport::reportFailure(const std::string& action, const std::str
     AcEdCommandLine::instance().printError(action + " " + path + ": " + why + "\n");
 }
 
+void HostCommandSupport::protectFolder(const std::string& folder) {
+    std::string absolute = absolutePath(folder);
+    if (!absolute.empty()) protectedFolders().push_back(absolute);
+}
+
+bool HostCommandSupport::isProtected(const std::string& path) {
+    // By the folder's absolute path: the file may not be there yet.
+    std::size_t cut = path.find_last_of('/');
+    std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+    std::string absolute = absolutePath(folder) + "/" + path.substr(cut == std::string::npos ? 0 : cut + 1);
+    for (const std::string& protectedFolder : protectedFolders())
+        if (absolute.compare(0, protectedFolder.size() + 1, protectedFolder + "/") == 0) return true;
+    return false;
+}
+
 bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path, bool dxfOut, bool replaceConfirmed) {
     AcDbDatabase* db = doc ? doc->database() : nullptr;
     AcApDrawingIo* io = acapDrawingIo();
@@ -145,6 +166,10 @@ bool HostCommandSupport::saveDrawing(AcApDocument* doc, const std::string& path,
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) target += ".dxf";
     if (isDirectory(target)) {
         line.printError("Cannot save " + target + ": it is a directory.\n");
+        return false;
+    }
+    if (isProtected(target)) {
+        line.printError("Cannot save " + target + ": it is a bundled sample drawing, kept as it is; save under another name.\n");
         return false;
     }
     bool ownFile = doc->isNamed() && absolutePath(target) == absolutePath(doc->fileName());
@@ -185,7 +210,11 @@ bool HostCommandSupport::offerToSave(AcApDocument* doc) {
     if (answer == 0) return true;
     std::string name = defaultSaveName(doc);
     bool inDialog = false;
-    if (!doc->isNamed() && !askFileName("Save drawing as", name, "dxf", true, name, &inDialog)) return false;
+    bool readOnly = isProtected(doc->fileName());
+    if (readOnly) print(std::string(doc->fileName()) + " is a bundled sample, open read-only.\n");
+    if ((!doc->isNamed() || readOnly) &&
+        !askFileName("Save drawing as", readOnly ? std::string() : name, "dxf", true, name, &inDialog))
+        return false;
     return saveDrawing(doc, name, false, inDialog);
 }
 

@@ -35,6 +35,10 @@ public:
     // "<action> <path>: <why>" as an error; `error` may start with the path
     // itself (the file layer's messages do), which is then not said twice.
     static void reportFailure(const std::string& action, const std::string& path, const std::string& error);
+    // Files in a protected folder (the bundled samples) are never saved
+    // onto: they are open read-only, and saving asks for another name.
+    static void protectFolder(const std::string& folder);
+    static bool isProtected(const std::string& path);
     // The release a drawing version is known by ("R2018"; "AC1009" is R12).
     static std::string releaseName(AcDb::AcDbDwgVersion version);
     // A file's absolute path; the path itself when it cannot be resolved.

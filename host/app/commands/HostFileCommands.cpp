@@ -52,7 +52,13 @@ void closeCommand() {
 void saveAs(bool keepNameWhenNamed) {
     AcApDocument* doc = S::document();
     std::string name = S::defaultSaveName(doc);
-    bool quick = keepNameWhenNamed && doc->isNamed();
+    bool readOnly = S::isProtected(doc->fileName());
+    // A bundled sample is open read-only: saving it is SAVEAS.
+    if (readOnly) {
+        S::print(std::string(doc->fileName()) + " is a bundled sample, open read-only; save it under another name.\n");
+        name.clear();
+    }
+    bool quick = keepNameWhenNamed && doc->isNamed() && !readOnly;
     bool inDialog = false;
     if (!quick && !S::askFileName("Save drawing as", name, "dxf", true, name, &inDialog)) return;
     S::saveDrawing(doc, name, false, quick || inDialog);

@@ -1,5 +1,6 @@
 #include "host/app/commands/HostHelpCommands.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include "host/ap/AcEdCommandStack.h"
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/app/commands/HostAliasTable.h"
+#include "host/ap/AcEdHost.h"
 #include "host/app/commands/HostCommandSupport.h"
+#include "host/mfc/modal/AfxMessageBox.h"
 
 namespace {
 using S = HostCommandSupport;
@@ -24,6 +27,7 @@ struct Line {
 // The host's own commands, one line each.
 const Line kLines[] = {
     {"-LAYER", "layers on the command line: ?, Make, Set, New, ON, OFF, Color, Freeze, Thaw, LOck, Unlock"},
+    {"ABOUT", "tells the version of rixhost and of the libraries it runs on"},
     {"ARC", "draws an arc through three points"},
     {"ARXLOAD", "loads an application module (a path, or a name found beside rixhost or the drawing)"},
     {"ARXUNLOAD", "unloads an application module and the menu groups it loaded"},
@@ -65,6 +69,19 @@ const Line kLines[] = {
     {"WBLOCK", "writes objects or a block to a new drawing file"},
     {"ZOOM", "changes the view: Extents, All, Window, Previous or a scale factor (2, 0.5X)"},
 };
+
+#ifndef RIX_VERSION
+#define RIX_VERSION "0"
+#endif
+
+void about() {
+    std::string text = std::string("rixhost ") + RIX_VERSION +
+                       ": a CAD host for DXF drawings and the RixProbix drawing-database inspector.\n"
+                       "Qt " + qVersion() + " (built with " QT_VERSION_STR ").";
+    S::print(text + "\n");
+    // In the window the About box says it too.
+    if (acedHost() && acedHost()->mainFrame()) AfxMessageBox(text.c_str(), MB_OK | MB_ICONINFORMATION);
+}
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -138,6 +155,7 @@ std::string HostHelpCommands::lineOf(const std::string& command) {
 
 void HostHelpCommands::registerCommands(const HostAliasTable& aliases) {
     const HostAliasTable* table = &aliases;
+    AcEdCommandProcessor::instance().addHostCommand("ABOUT", ACRX_CMD::kTransparent, about, false);
     AcEdCommandProcessor::instance().addHostCommand(
         "HELP", ACRX_CMD::kTransparent,
         [table] {

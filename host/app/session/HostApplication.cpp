@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ std::string HostApplication::executableDirectory() {
     return cut == std::string::npos ? "." : path.substr(0, cut);
 }
 
-std::string HostApplication::samplePath(const std::string& name) {
+std::vector<std::string> HostApplication::sampleFolders() {
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("RIXHOST_SAMPLES")) {
         dirs.push_back(env);  // the samples folder chosen: looked in alone
@@ -67,7 +68,16 @@ std::string HostApplication::samplePath(const std::string& name) {
         dirs.push_back(exe + "/../share/rixprobix/samples");  // an installation
         dirs.push_back(exe + "/samples");
     }
-    for (const std::string& d : dirs)
+    std::vector<std::string> found;
+    for (const std::string& d : dirs) {
+        char resolved[PATH_MAX];
+        if (realpath(d.c_str(), resolved)) found.push_back(resolved);
+    }
+    return found;
+}
+
+std::string HostApplication::samplePath(const std::string& name) {
+    for (const std::string& d : sampleFolders())
         if (isFile(d + "/" + name)) {
             char resolved[PATH_MAX];
             std::string path = d + "/" + name;
@@ -76,12 +86,49 @@ std::string HostApplication::samplePath(const std::string& name) {
     return std::string();
 }
 
+std::string HostApplication::userSampleCopy(const std::string& sample, std::string& error) {
+    std::string base;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && data[0] == '/') base = data;
+    else if (home && home[0] == '/') base = std::string(home) + "/.local/share";
+    else {
+        error = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
+        return std::string();
+    }
+    std::string dir = base + "/rixprobix/samples";
+    std::string target = dir + "/" + sample.substr(sample.find_last_of('/') + 1);
+    std::error_code ec;
+    // A copy made before is the user's: kept, changes and all.
+    if (std::filesystem::exists(target, ec)) return target;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::copy_file(sample, target, ec) || ec) {
+        error = "cannot copy it to " + dir + ": " + (ec ? ec.message() : std::string("unknown error"));
+        return std::string();
+    }
+    return target;
+}
+
 bool HostApplication::openDrawings() {
     AcApDocManager* docs = acDocManagerPtr();
     if (m_options.drawings.empty()) {
         std::string sample = samplePath("rich.dxf");
         std::string error;
-        if (!sample.empty() && docs->openDocument(sample.c_str(), error)) return true;
+        if (!sample.empty()) {
+            // The bundled samples are never saved onto: the user works on a
+            // copy in their data folder, or on the sample read-only.
+            std::string copyError;
+            std::string copy = userSampleCopy(sample, copyError);
+            if (!copy.empty() && docs->openDocument(copy.c_str(), error)) {
+                HostCommandSupport::print("Opened " + copy + ", your copy of the sample drawing.\n");
+                return true;
+            }
+            if (docs->openDocument(sample.c_str(), error)) {
+                HostCommandSupport::print("The sample drawing is open read-only (" +
+                                          (copyError.empty() ? error : copyError) + "); SAVEAS saves it elsewhere.\n");
+                return true;
+            }
+        }
         HostCommandSupport::print(sample.empty() ? "The sample drawing samples/rich.dxf was not found; "
                                                    "starting with a new drawing.\n"
                                                  : "Cannot open the sample drawing: " + error +
@@ -92,6 +139,9 @@ bool HostApplication::openDrawings() {
     for (const std::string& path : m_options.drawings) {
         std::string error;
         if (!docs->openDocument(path.c_str(), error)) {
+            // The reader's message names the file already.
+            std::string lead = path + ": ";
+            if (error.compare(0, lead.size(), lead) == 0) error.erase(0, lead.size());
             std::fprintf(stderr, "rixhost: cannot open drawing %s: %s\n", path.c_str(), error.c_str());
             return false;
         }
@@ -198,6 +248,7 @@ int HostApplication::run(int argc, char** argv) {
     acedSetHost(&m_services);
     acapSetDrawingIo(&m_io);
     HostVariableCommands::defineSystemVariables();
+    for (const std::string& dir : sampleFolders()) HostCommandSupport::protectFolder(dir);
     HostFileCommands::registerCommands();
     HostModuleCommands::registerCommands(m_services.menuBar());
     HostVariableCommands::registerCommands();

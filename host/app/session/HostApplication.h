@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/app/commands/HostAliasTable.h"
 #include "host/app/session/HostDrawingIo.h"
@@ -29,6 +30,12 @@ public:
     static std::string executableDirectory();
     // The bundled sample drawing; "" when it cannot be found.
     static std::string samplePath(const std::string& name);
+    // The folders that hold the bundled samples (absolute, existing).
+    static std::vector<std::string> sampleFolders();
+    // The user's copy of a bundled sample in their data folder
+    // ($XDG_DATA_HOME/rixprobix/samples), made when there is none yet; ""
+    // with error saying why when it cannot be made.
+    static std::string userSampleCopy(const std::string& sample, std::string& error);
     // The user's alias file: aliases.pgp beside the settings file.
     static std::string userAliasPath();
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include "host/ap/AcApDocument.h"
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
+#include "host/app/window/HostDropTarget.h"
 #include "host/app/window/HostLayersDock.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/window/HostPropertiesDock.h"
@@ -85,6 +87,17 @@ bool HostMainWindow::createWindow() {
     m_menuBar->addWindowAction("VIEW", m_panMode);
     m_menuBar->addWindowAction("VIEW", m_layers->toggleViewAction());
     m_menuBar->addWindowAction("VIEW", m_properties->toggleViewAction());
+    m_recent = new QMenu("&Recent Files", m_main);
+    m_menuBar->addWindowAction("FILE", m_recent->menuAction());
+    setRecentFiles({});
+    auto* about = new QAction("&About rixhost", m_main);
+    QObject::connect(about, &QAction::triggered, about, [this] {
+        if (m_onAbout) m_onAbout();
+    });
+    m_menuBar->addWindowAction("HELP", about);
+    new HostDropTarget(m_main, [this](const std::string& path) {
+        if (m_onOpen) m_onOpen(path);
+    });
     m_main->setMenuBar(m_menuBar);
     m_menuBar->sync();
     m_commandLine->setFocus();
@@ -160,6 +173,24 @@ void HostMainWindow::refreshTitles() {
         m_main->statusBar()->showMessage(current ? QString::fromUtf8(current->fileName()) : QString("Ready"));
     }
     showSelectionCount();
+}
+
+void HostMainWindow::setRecentFiles(const std::vector<std::string>& paths) {
+    if (!m_recent || (paths == m_recentShown && !m_recent->isEmpty())) return;
+    m_recentShown = paths;
+    m_recent->clear();
+    int number = 0;
+    for (const std::string& path : paths) {
+        std::size_t cut = path.find_last_of('/');
+        QString name = QString::fromStdString(cut == std::string::npos ? path : path.substr(cut + 1));
+        QAction* action = m_recent->addAction(QString("&%1 %2").arg(++number).arg(name));
+        action->setToolTip(QString::fromStdString(path));
+        action->setStatusTip(QString::fromStdString(path));
+        QObject::connect(action, &QAction::triggered, action, [this, path] {
+            if (m_onOpen) m_onOpen(path);
+        });
+    }
+    if (paths.empty()) m_recent->addAction("(none)")->setEnabled(false);
 }
 
 void HostMainWindow::cycleDrawing(int step) {

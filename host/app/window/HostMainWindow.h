@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/db/types/AcDbObjectId.h"
 #include "host/mfc/windows/CFrameWnd.h"
@@ -15,6 +16,7 @@ class HostTextWindow;
 class MenuBar;
 class QAction;
 class QLabel;
+class QMenu;
 class QMainWindow;
 class QTabWidget;
 
@@ -55,6 +57,9 @@ public:
     // The text window, if shown, brought up to date.
     void refreshTextWindow();
     HostTextWindow* textWindow() const { return m_textWindow; }
+    // File > Recent Files.
+    void setRecentFiles(const std::vector<std::string>& paths);
+    QMenu* recentMenu() const { return m_recent; }
     // "3 selected", or empty when the current drawing has nothing selected.
     std::string selectionStatus() const;
 
@@ -63,6 +68,10 @@ public:
     // A tab the user chose; the handler makes its document current, or
     // shows the current document's tab again.
     void setTabHandler(std::function<void(AcApDocument*)> handler) { m_onTab = std::move(handler); }
+    // A drawing to open: picked from the recent files or dropped on the window.
+    void setOpenHandler(std::function<void(const std::string&)> handler) { m_onOpen = std::move(handler); }
+    // Help > About.
+    void setAboutHandler(std::function<void()> handler) { m_onAbout = std::move(handler); }
     // A tab's close button: the handler closes its document (or not).
     void setTabCloseHandler(std::function<void(AcApDocument*)> handler) { m_onTabClose = std::move(handler); }
     // Each view's clicks go here first (see HostDrawingView::setPointHandler).
@@ -86,6 +95,10 @@ private:
     std::function<void()> m_onClose;
     std::function<void(AcApDocument*)> m_onTab;
     std::function<void(AcApDocument*)> m_onTabClose;
+    std::function<void(const std::string&)> m_onOpen;
+    std::function<void()> m_onAbout;
+    QMenu* m_recent = nullptr;
+    std::vector<std::string> m_recentShown;
     HostLayersDock* m_layers = nullptr;
     HostPropertiesDock* m_properties = nullptr;
     HostTextWindow* m_textWindow = nullptr;  // a child window of the main window

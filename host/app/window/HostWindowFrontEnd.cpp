@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QStringList>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +27,7 @@
 #include "host/app/window/HostKeyRouter.h"
 #include "host/app/window/HostLayersDock.h"
 #include "host/app/window/HostPropertiesDock.h"
+#include "host/app/window/HostRecentFiles.h"
 #include "host/app/window/HostMainWindow.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/window/HostScreenshot.h"
@@ -75,7 +77,22 @@ std::string filterFor(const std::string& extensions) {
 }
 }  // namespace
 
-// The front end hears of documents and of pick-first changes.
+std::string absolute(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// A string of the expression language, quotes and backslashes escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The front end hears of documents, saves and pick-first changes.
 class HostWindowFrontEnd::Reactors {
 public:
     explicit Reactors(HostWindowFrontEnd& owner) : m_docs(owner), m_editor(owner) {
@@ -92,6 +109,7 @@ private:
         explicit Documents(HostWindowFrontEnd& o) : owner(o) {}
         void documentCreated(AcApDocument* doc) override {
             if (owner.m_frame) owner.m_frame->addDocument(doc);
+            if (doc->isNamed()) owner.m_recent->add(absolute(doc->fileName()));
         }
         void documentToBeDestroyed(AcApDocument* doc) override {
             if (owner.m_frame) owner.m_frame->removeDocument(doc);
@@ -106,6 +124,9 @@ private:
         explicit Editor(HostWindowFrontEnd& o) : owner(o) {}
         void pickfirstModified() override {
             if (owner.m_frame) owner.m_frame->updateViews();
+        }
+        void saveComplete(AcDbDatabase*, const char* path) override {
+            if (path) owner.m_recent->add(absolute(path));
         }
         HostWindowFrontEnd& owner;
     };
@@ -127,7 +148,9 @@ std::unique_ptr<QApplication> HostWindowFrontEnd::makeApplication() {
 }
 
 HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPath)
-    : m_ownApplication(makeApplication()), m_screenshot(std::move(screenshotPath)) {
+    : m_ownApplication(makeApplication()),
+      m_recent(std::make_unique<HostRecentFiles>(AecSettingsStore::application(kSettingsApp))),
+      m_screenshot(std::move(screenshotPath)) {
     auto* frame = new HostMainWindow(menus);
     if (!frame->createWindow()) {
         // A frame whose window failed is gone with it.
@@ -160,6 +183,8 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         if (!inputAlive() || !m_input->isWaiting() || AcEdCommandProcessor::instance().isCommandActive()) return;
         type(expression + "\n");
     });
+    m_frame->setOpenHandler([this](const std::string& path) { openDrawing(path); });
+    m_frame->setAboutHandler([this] { runMacro("^C^C_ABOUT"); });
     HostKeyRouter::Actions keys;
     keys.runMacro = [this](const std::string& macro) { runMacro(macro); };
     keys.nextDrawing = [this](int step) { m_frame->cycleDrawing(step); };
@@ -231,6 +256,13 @@ void HostWindowFrontEnd::cancel() {
     if (AcEdCommandProcessor::instance().isCommandActive()) type(kCancelInput);
 }
 
+void HostWindowFrontEnd::openDrawing(const std::string& path) {
+    // OPEN as a command, at the command prompt only, named so that no file
+    // dialog asks again.
+    if (!inputAlive() || !m_input->isWaiting() || AcEdCommandProcessor::instance().isCommandActive()) return;
+    type("(command \"_.OPEN\" " + quoted(path) + ")\n");
+}
+
 void HostWindowFrontEnd::escape() {
     cancel();
     // Escape also drops the selection, as in CAD programs.
@@ -266,6 +298,7 @@ void HostWindowFrontEnd::refreshWindow(bool atCommandPrompt) {
     }
     m_frame->commandLine()->setCompletions(names);
     m_frame->refreshTextWindow();
+    m_frame->setRecentFiles(m_recent->files());
     AcApDocument* doc = acDocManagerPtr()->curDocument();
     m_frame->layersDock()->refresh(doc ? doc->database() : nullptr, atCommandPrompt);
     m_frame->propertiesDock()->show(doc ? doc->pickfirstSet() : AcDbObjectIdArray());

@@ -5,6 +5,7 @@
 #include "host/app/frontend/HostFrontEnd.h"
 
 class HostMainWindow;
+class HostRecentFiles;
 class HostWindowInput;
 class MenuBar;
 class QApplication;
@@ -37,6 +38,9 @@ public:
     void cancel();
     // The Escape key: cancels, and clears the current drawing's selection.
     void escape();
+    // Opens a drawing (a recent file, a dropped one) when the command
+    // prompt waits; otherwise nothing.
+    void openDrawing(const std::string& path);
     // What picking a menu item with this macro does.
     void runMacro(const std::string& macro);
     // A QApplication when none exists yet (offscreen without a display);
@@ -54,6 +58,7 @@ private:
     HostMainWindow* m_frame = nullptr;  // deletes itself with its window
     HostWindowInput* m_input = nullptr; // owned by the command line
     QEventLoop* m_loop = nullptr;
+    std::unique_ptr<HostRecentFiles> m_recent;
     std::unique_ptr<Reactors> m_reactors;
     std::string m_screenshot;
     bool m_ended = false;
