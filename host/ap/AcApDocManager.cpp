@@ -169,7 +169,7 @@ AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> db, cons
     return finishCreation(doc);
 }
 
-AcApDocument* AcApDocManager::openDocument(const char* fileName, std::string& error) {
+AcApDocument* AcApDocManager::openDocument(const char* fileName, std::string& error, bool recover) {
     error.clear();
     if (!fileName || !*fileName) {
         error = "No file name given.";
@@ -191,7 +191,7 @@ AcApDocument* AcApDocManager::openDocument(const char* fileName, std::string& er
     AcApDocument* doc = m_documents.back().get();
     send([&](AcApDocManagerReactor* r) { r->documentCreateStarted(doc); });
     std::vector<std::string> warnings;
-    std::unique_ptr<AcDbDatabase> db = io->readDrawing(path.c_str(), warnings, error);
+    std::unique_ptr<AcDbDatabase> db = io->readDrawing(path.c_str(), warnings, error, recover);
     if (!db) {
         if (error.empty()) error = "Cannot read " + path + ".";
         send([&](AcApDocManagerReactor* r) { r->documentCreateCanceled(doc); });

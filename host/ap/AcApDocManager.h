@@ -53,8 +53,9 @@ public:
 
     // Host side. Opening reads the file with the installed drawing reader;
     // on failure error says why and no document is left. The new document
-    // becomes current.
-    AcApDocument* openDocument(const char* fileName, std::string& error);
+    // becomes current. With recover, damage a plain open refuses is read
+    // past (RECOVER); the repairs are among the document's load warnings.
+    AcApDocument* openDocument(const char* fileName, std::string& error, bool recover = false);
     // A new drawing: a default database, or one read from a template file.
     AcApDocument* newDocument(const char* templateName, std::string& error);
     // Adds a document for a database built in code (it becomes current).

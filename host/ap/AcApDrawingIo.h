@@ -15,9 +15,10 @@ public:
     virtual ~AcApDrawingIo() = default;
     // Reads a file into a new database. Null on failure, with error saying
     // why (naming the line where there is one); survivable damage loads
-    // with warnings.
+    // with warnings. With recover, damage a plain read refuses is read past
+    // as far as it can be, each repair among the warnings.
     virtual std::unique_ptr<AcDbDatabase> readDrawing(const char* path, std::vector<std::string>& warnings,
-                                                      std::string& error) = 0;
+                                                      std::string& error, bool recover) = 0;
     // Writes a database to a file in the given version's form.
     virtual Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* path, AcDb::AcDbDwgVersion version,
                                            std::string& error) = 0;

@@ -20,6 +20,7 @@
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
 #include "host/dxf/DxfContainers.h"
+#include "host/dxf/DxfDatabaseWriter.h"
 #include "host/dxf/DxfHeaderMapping.h"
 #include "host/dxf/DxfRecordFiler.h"
 #include "host/dxf/DxfSectionReader.h"
@@ -129,9 +130,21 @@ AcRxClass* DxfDatabaseReader::objectClassOfType(std::string_view type) {
     return known && known->isDerivedFrom(AcDbObject::desc()) ? known : nullptr;
 }
 
+// A warning names the record (its type and handle) and, while it is read,
+// its line: "LINE 2A, line 1204: duplicate handle, ...".
 void DxfDatabaseReader::warn(std::uint64_t handle, const char* what) {
-    std::string text = what;
-    if (handle) text += " (handle " + hex(handle) + ")";
+    std::string text;
+    if (m_raw) {
+        if (!handle && m_raw->hasHandle) handle = m_raw->handle;
+        text = std::string(m_raw->type) + (handle ? " " + hex(handle) : std::string(" without handle")) + ", line " +
+               std::to_string(m_raw->where) + ": ";
+    } else if (handle) {
+        AcDbObjectId id;
+        AcDbStub* s = m_db->getAcDbObjectId(id, false, AcDbHandle(handle)) == Acad::eOk ? AcDbIdTable::instance().stub(id)
+                                                                                          : nullptr;
+        text = (s && s->object ? std::string(dxfTypeNameOf(s->object)) + " " : std::string("handle ")) + hex(handle) + ": ";
+    }
+    text += what;
     m_report.warnings.push_back(std::move(text));
 }
 
@@ -141,7 +154,7 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
     // Objects are never taken out while reading: only forward references can dangle.
     AcDbStub* s = AcDbIdTable::instance().stub(id);
-    if (s && !s->object) m_referenced.push_back(id.asOldId());
+    if (s && !s->object) m_referenced.push_back({id.asOldId(), m_raw && m_raw->hasHandle ? m_raw->handle : 0});
     return id;
 }
 
@@ -149,9 +162,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
     m_db = std::make_unique<AcDbDatabase>(false, true);
     m_db->holdNewHandles();
     m_report.version = m_version;  // a file without $ACADVER is R12
-    m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
-        m_report.warnings.push_back(message);
-    });
+    m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) { warn(0, message); });
 
     Section section = kNoSection;
     for (;;) {
@@ -161,6 +172,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 m_report.error = sections.error();
                 return nullptr;
             case DxfSectionReader::kEndOfFile:
+                for (const std::string& r : sections.repairs()) m_report.warnings.push_back(r);
                 finish();
                 return std::move(m_db);
             case DxfSectionReader::kSectionBegin:
@@ -223,9 +235,7 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
     if (var.name == "$ACADVER" && value) {
         m_version = dxfVersionFromNumber(sections.version());
         m_report.version = m_version;
-        m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) {
-            m_report.warnings.push_back(message);
-        });
+        m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) { warn(0, message); });
     }
     if (var.name == "$HANDSEED" && value) {
         // Objects made while reading (a layer an entity names, say) take
@@ -439,6 +449,12 @@ void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, b
 }
 
 void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
+    m_raw = &raw;
+    readRecord(raw, section);
+    m_raw = nullptr;
+}
+
+void DxfDatabaseReader::readRecord(const DxfRawObject& raw, Section section) {
     if (section == kNoSection || section == kHeaderSection) return;
     if (raw.type == "ENDTAB") {
         m_currentTable.setNull();
@@ -511,10 +527,14 @@ void DxfDatabaseReader::finish() {
     m_db->giveHeldHandles();
     AcDbIdTable& table = AcDbIdTable::instance();
     std::sort(m_referenced.begin(), m_referenced.end());
-    m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end()), m_referenced.end());
-    for (std::uint32_t v : m_referenced) {
+    m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end(),
+                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
+                       m_referenced.end());
+    for (const auto& [v, referrer] : m_referenced) {
         AcDbStub* s = table.stub(AcDbObjectId::fromValue(v));
-        if (s && !s->object) warn(s->handle, "pointer to no object");
+        if (s && !s->object)
+            warn(referrer, (referrer ? "pointer to " + hex(s->handle) + " reaches no object"
+                                     : "header variable's pointer to " + hex(s->handle) + " reaches no object").c_str());
     }
     for (std::size_t i = 0; i < m_db->numIds(); ++i) {
         AcDbStub* s = table.stub(m_db->idAt(i));

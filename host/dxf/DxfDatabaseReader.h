@@ -58,6 +58,7 @@ private:
     void warn(std::uint64_t handle, const char* what);
     void readHeaderVariable(DxfSectionReader& sections);
     void readObject(const DxfRawObject& raw, Section section);
+    void readRecord(const DxfRawObject& raw, Section section);
     void keepSection(DxfSectionReader& sections);
     AcDbObject* createObject(const DxfRawObject& raw, bool inEntitySection);
     AcDbObjectId placeObject(const DxfRawObject& raw, AcDbObject* object);
@@ -70,6 +71,7 @@ private:
     AcDbObjectId idOf(std::uint64_t handle);
 
     DxfLoadReport& m_report;
+    const DxfRawObject* m_raw = nullptr;  // the record being read, for warnings
     std::unique_ptr<AcDbDatabase> m_db;
     std::unique_ptr<DxfRecordFiler> m_filer;
     AcDb::AcDbDwgVersion m_version = AcDb::kDHL_1009;
@@ -86,7 +88,9 @@ private:
     std::array<TypeSlot, 64> m_typeSlots;
     AcDbObjectId m_lastBlockId;
     AcDbBlockTableRecord* m_lastBlock = nullptr;
-    std::vector<std::uint32_t> m_referenced;  // ids named by pointers, checked at the end
+    // Ids named by pointers, with the handle of the record that names them
+    // (0 for the header), checked at the end.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_referenced;
     AcDbObjectId m_currentTable;
     int m_currentTableIndex = -1;  // its place in kDxfTables
     struct StrayRecord {

@@ -9,8 +9,10 @@
 #include "host/dxf/DxfTokenWriter.h"
 
 namespace {
-std::unique_ptr<AcDbDatabase> readFrom(DxfTokenReader& tokens, const std::string& name, DxfLoadReport& report) {
+std::unique_ptr<AcDbDatabase> readFrom(DxfTokenReader& tokens, const std::string& name, DxfLoadReport& report,
+                                       bool recover) {
     DxfSectionReader sections(tokens);
+    sections.setRecovering(recover);
     DxfDatabaseReader reader(report);
     std::unique_ptr<AcDbDatabase> db = reader.read(sections);
     if (!db) {
@@ -48,13 +50,13 @@ bool writeTo(DxfTokenWriter& out, AcDbDatabase* db, AcDb::AcDbDwgVersion version
 }
 }  // namespace
 
-std::unique_ptr<AcDbDatabase> dxfReadFile(const std::string& path, DxfLoadReport& report) {
+std::unique_ptr<AcDbDatabase> dxfReadFile(const std::string& path, DxfLoadReport& report, bool recover) {
     DxfTokenReader tokens;
     if (!tokens.open(path)) {
         report.error = tokens.error().empty() ? path + ": cannot be read" : tokens.error();
         return nullptr;
     }
-    return readFrom(tokens, path, report);
+    return readFrom(tokens, path, report, recover);
 }
 
 std::unique_ptr<AcDbDatabase> dxfReadMemory(const std::string& bytes, const std::string& name,
@@ -64,7 +66,7 @@ std::unique_ptr<AcDbDatabase> dxfReadMemory(const std::string& bytes, const std:
         report.error = tokens.error().empty() ? name + ": cannot be read" : tokens.error();
         return nullptr;
     }
-    return readFrom(tokens, name, report);
+    return readFrom(tokens, name, report, false);
 }
 
 bool dxfWriteFile(AcDbDatabase* db, const std::string& path, AcDb::AcDbDwgVersion version,

@@ -18,7 +18,9 @@ struct DxfLoadReport {
 
 // Reads a DXF file (ASCII or binary, R12 to R2018) into a new database.
 // Null, with report.error set, when the file is refused; nothing is left open.
-std::unique_ptr<AcDbDatabase> dxfReadFile(const std::string& path, DxfLoadReport& report);
+// With recover, damage to the file's sections (tags outside any section, a
+// section left open, no 0/EOF) is read past and listed among the warnings.
+std::unique_ptr<AcDbDatabase> dxfReadFile(const std::string& path, DxfLoadReport& report, bool recover = false);
 // The same over bytes in memory; `name` stands for the file in messages.
 std::unique_ptr<AcDbDatabase> dxfReadMemory(const std::string& bytes, const std::string& name,
                                             DxfLoadReport& report);

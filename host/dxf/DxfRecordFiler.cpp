@@ -57,14 +57,14 @@ Acad::ErrorStatus DxfRecordFiler::pushBackItem() {
     return Acad::eOk;
 }
 
+// R12 has no markers, yet some R12 files carry them: taken where they stand.
 bool DxfRecordFiler::atSubclassData(const char* subclassName) {
-    if (isR12()) return true;
     if (m_next < m_tags.size() && m_tags[m_next].code == 100 && subclassName &&
         m_tags[m_next].text == subclassName) {
         ++m_next;
         return true;
     }
-    return false;
+    return isR12();
 }
 
 AcDbObjectId DxfRecordFiler::idFromHandle(std::uint64_t handle) {

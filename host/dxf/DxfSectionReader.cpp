@@ -83,6 +83,30 @@ DxfSectionReader::Item DxfSectionReader::fail(std::uint64_t where, const std::st
     return kError;
 }
 
+void DxfSectionReader::repair(std::uint64_t where, const std::string& what) {
+    m_repairs.push_back("line " + std::to_string(where) + ": " + what);
+}
+
+// Recovering: what stands outside any section is passed over to the next
+// section or the end of the file.
+DxfSectionReader::Item DxfSectionReader::skipToSection(const DxfTag& first) {
+    const std::uint64_t from = first.where;
+    std::size_t skipped = 1;
+    for (DxfTag t; fetch(t); ++skipped) {
+        if (isMarker(t, "SECTION") || isMarker(t, "EOF")) {
+            repair(from, std::to_string(skipped) + " tags outside any section skipped, from " + describe(first));
+            if (isMarker(t, "SECTION")) return beginSection();
+            m_done = true;
+            return kEndOfFile;
+        }
+    }
+    if (failed()) return fail(0, {});
+    repair(from, std::to_string(skipped) + " tags outside any section skipped, from " + describe(first) +
+                     "; the file ends without 0/EOF");
+    m_done = true;
+    return kEndOfFile;
+}
+
 DxfSectionReader::Item DxfSectionReader::next() {
     m_arena.reset();
     if (m_done) return failed() ? kError : kEndOfFile;
@@ -90,6 +114,11 @@ DxfSectionReader::Item DxfSectionReader::next() {
         DxfTag t;
         if (!fetch(t)) {
             if (failed()) return fail(0, {});
+            if (m_recovering) {
+                repair(m_tokens.position(), "the file ends without 0/EOF");
+                m_done = true;
+                return kEndOfFile;
+            }
             return fail(m_tokens.position(), "file ends without 0/EOF (truncated?)");
         }
         if (isMarker(t, "EOF")) {
@@ -97,12 +126,18 @@ DxfSectionReader::Item DxfSectionReader::next() {
             return kEndOfFile;
         }
         if (isMarker(t, "SECTION")) return beginSection();
+        if (m_recovering) return skipToSection(t);
         return fail(t.where, "expected 0/SECTION, found " + describe(t));
     }
 
     const DxfTag* ahead = peek();
     if (!ahead) {
         if (failed()) return fail(0, {});
+        if (m_recovering) {
+            repair(m_tokens.position(), "section " + m_sectionName + " is not closed by ENDSEC (file ends); closed");
+            m_state = State::kTop;
+            return kSectionEnd;
+        }
         return fail(m_tokens.position(),
                     "section " + m_sectionName + " is not closed by ENDSEC (file ends)");
     }
@@ -115,9 +150,17 @@ DxfSectionReader::Item DxfSectionReader::next() {
             m_state = State::kTop;
             return kSectionEnd;
         }
-        if (isMarker(*ahead, "SECTION") || isMarker(*ahead, "EOF"))
+        const bool sectionLeftOpen = isMarker(*ahead, "SECTION") || isMarker(*ahead, "EOF");
+        const bool headerBroken = !sectionLeftOpen && m_state == State::kHeader;
+        if (m_recovering && (sectionLeftOpen || headerBroken)) {
+            repair(ahead->where, sectionLeftOpen ? "section " + m_sectionName + " is not closed by ENDSEC; closed"
+                                                 : "HEADER holds " + describe(*ahead) + "; the header ends there");
+            m_state = State::kTop;
+            return kSectionEnd;
+        }
+        if (sectionLeftOpen)
             return fail(ahead->where, "section " + m_sectionName + " is not closed by ENDSEC");
-        if (m_state == State::kHeader)
+        if (headerBroken)
             return fail(ahead->where, "HEADER holds " + describe(*ahead) + " where 9/$NAME belongs");
     }
     switch (m_state) {

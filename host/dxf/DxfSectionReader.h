@@ -53,6 +53,12 @@ public:
     bool codePageSupported() const { return m_codePageSupported; }
     const std::string& codePageName() const { return m_codePageName; }
 
+    // Reading past damage, as RECOVER does: tags outside any section are
+    // skipped, a section left open ends where the next begins or the file
+    // ends, a missing 0/EOF is supplied. Each is noted with its line.
+    void setRecovering(bool recovering) { m_recovering = recovering; }
+    const std::vector<std::string>& repairs() const { return m_repairs; }
+
     bool failed() const { return m_tokens.failed(); }
     const std::string& error() const { return m_tokens.error(); }
     DxfTokenReader& tokens() { return m_tokens; }
@@ -70,6 +76,8 @@ private:
     void readClass();
     void readObject(bool split);
     void closeGroup(std::string_view name, std::uint32_t start);
+    void repair(std::uint64_t where, const std::string& what);
+    Item skipToSection(const DxfTag& first);
 
     DxfTokenReader& m_tokens;
     DxfTextCodec m_codec;
@@ -81,6 +89,8 @@ private:
     bool m_done = false;
     bool m_sawCodePage = false;
     bool m_codePageSupported = true;
+    bool m_recovering = false;
+    std::vector<std::string> m_repairs;
     int m_version = 0;
     std::string m_sectionName;
     std::string m_codePageName;

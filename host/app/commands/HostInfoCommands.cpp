@@ -58,44 +58,10 @@ void dblistCommand() {
     for (const Row& r : rows) S::print(r.line);
 }
 
-void auditCommand() {
-    AcApDocument* doc = S::document();
-    AcDbDatabase* db = doc->database();
-    const std::vector<std::string>& warnings = doc->loadWarnings();
-    for (const std::string& w : warnings) S::print(w + "\n");
-    int errors = 0;
-    std::size_t checked = 0;
-    auto problem = [&](AcDbObjectId id, const std::string& what) {
-        ++errors;
-        S::print("Handle " + S::handleText(id.handle().value()) + ": " + what + "\n");
-    };
-    for (std::size_t i = 0; i < db->numIds(); ++i) {
-        AcDbObjectId id = db->idAt(i);
-        AcDbObject* o = nullptr;
-        if (acdbOpenAcDbObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
-        ++checked;
-        AcDbObjectId owner = o->ownerId();
-        if (!owner.isNull() && (!owner.isValid() || owner.database() != db)) problem(id, "its owner does not exist");
-        else if (!owner.isNull() && owner.isErased() && !id.isErased()) problem(id, "its owner is erased");
-        AcDbObjectId ext = o->extensionDictionary();
-        if (!ext.isNull() && !ext.isValid()) problem(id, "its extension dictionary does not exist");
-        if (const AcDbVoidPtrArray* reactors = o->reactors())
-            for (void* r : *reactors)
-                if (acdbIsPersistentReactor(r) && !acdbPersistentReactorObjectId(r).isValid())
-                    problem(id, "a persistent reactor does not exist");
-        if (AcDbEntity* e = AcDbEntity::cast(o))
-            if (e->layerId().isNull() || !e->layerId().isValid()) problem(id, "its layer does not exist");
-        o->close();
-    }
-    S::print(std::to_string(warnings.size()) + " load warning" + (warnings.size() == 1 ? "" : "s") + ", " +
-             std::to_string(checked) + " objects checked.\n");
-    S::print("Total errors found " + std::to_string(errors) + " fixed 0\n");
-}
 }  // namespace
 
 void HostInfoCommands::registerCommands() {
     AcEdCommandProcessor& p = AcEdCommandProcessor::instance();
     p.addHostCommand("LIST", ACRX_CMD::kUsePickSet | ACRX_CMD::kRedraw, listCommand);
     p.addHostCommand("DBLIST", ACRX_CMD::kModal, dblistCommand);
-    p.addHostCommand("AUDIT", ACRX_CMD::kModal, auditCommand);
 }

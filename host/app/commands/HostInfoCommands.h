@@ -1,7 +1,6 @@
 #pragma once
 
-// LIST (an object's data list), DBLIST (every object of the drawing) and
-// AUDIT (what reading warned about, and the consistency checks).
+// LIST (an object's data list) and DBLIST (every object of the drawing).
 class HostInfoCommands {
 public:
     static void registerCommands();

@@ -24,6 +24,7 @@
 #include "host/app/commands/HostEditCommands.h"
 #include "host/app/commands/HostFileCommands.h"
 #include "host/app/commands/HostHelpCommands.h"
+#include "host/app/commands/HostAuditCommands.h"
 #include "host/app/commands/HostInfoCommands.h"
 #include "host/app/commands/HostModuleCommands.h"
 #include "host/app/frontend/HostScriptInput.h"
@@ -137,6 +138,10 @@ bool HostApplication::openDrawings() {
         return true;
     }
     for (const std::string& path : m_options.drawings) {
+        if (m_options.recover) {
+            if (!HostAuditCommands::recoverDrawing(path)) return false;
+            continue;
+        }
         std::string error;
         if (!docs->openDocument(path.c_str(), error)) {
             // The reader's message names the file already.
@@ -259,6 +264,7 @@ int HostApplication::run(int argc, char** argv) {
     HostBlockCommands::registerCommands();
     HostTableCommands::registerCommands();
     HostInfoCommands::registerCommands();
+    HostAuditCommands::registerCommands();
     HostHelpCommands::registerCommands(m_aliases);
     auto* window = dynamic_cast<HostWindowFrontEnd*>(m_frontEnd.get());
     HostViewCommands::registerCommands([window]() -> HostDrawingView* {

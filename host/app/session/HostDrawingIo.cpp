@@ -4,9 +4,9 @@
 #include "host/dxf/DxfFile.h"
 
 std::unique_ptr<AcDbDatabase> HostDrawingIo::readDrawing(const char* path, std::vector<std::string>& warnings,
-                                                         std::string& error) {
+                                                         std::string& error, bool recover) {
     DxfLoadReport report;
-    std::unique_ptr<AcDbDatabase> db = dxfReadFile(path ? path : "", report);
+    std::unique_ptr<AcDbDatabase> db = dxfReadFile(path ? path : "", report, recover);
     // A drawing opens on the space it was saved in.
     if (db && !db->tilemode() && !db->paperSpaceId().isNull()) db->setCurrentSpaceId(db->paperSpaceId());
     warnings = std::move(report.warnings);

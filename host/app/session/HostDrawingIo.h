@@ -5,7 +5,7 @@
 class HostDrawingIo : public AcApDrawingIo {
 public:
     std::unique_ptr<AcDbDatabase> readDrawing(const char* path, std::vector<std::string>& warnings,
-                                              std::string& error) override;
+                                              std::string& error, bool recover) override;
     Acad::ErrorStatus writeDrawing(AcDbDatabase* db, const char* path, AcDb::AcDbDwgVersion version,
                                    std::string& error) override;
 };

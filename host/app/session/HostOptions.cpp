@@ -17,6 +17,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         else if (arg == "--help" || arg == "-h") help = true;
         else if (arg == "--version") version = true;
         else if (arg == "--no-module") noModule = true;
+        else if (arg == "--recover") recover = true;
         else if (arg == "--script") {
             if (!value(script)) return false;
         } else if (arg == "--settings") {
@@ -65,6 +66,8 @@ const char* HostOptions::usage() {
            "  --module PATH     load this application module at start instead of\n"
            "                    RixProbix45.arx (may be given more than once)\n"
            "  --no-module       load no application module at start\n"
+           "  --recover         open the drawings as RECOVER does: read past damage a\n"
+           "                    plain open refuses, list what was repaired, audit and fix\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"

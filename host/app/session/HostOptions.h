@@ -8,6 +8,7 @@ struct HostOptions {
     bool help = false;
     bool version = false;
     bool noModule = false;
+    bool recover = false;  // --recover: the drawings are opened as RECOVER opens them
     std::string script;
     std::string settings;
     std::string screenshot;  // --screenshot: PNG files of the windows, then the session ends

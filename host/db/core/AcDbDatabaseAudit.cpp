@@ -6,6 +6,8 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbNameLess.h"
 #include "host/db/core/AcDbStub.h"
+#include "host/db/entities/AcDbBlockBegin.h"
+#include "host/db/entities/AcDbBlockEnd.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/objects/AcDbDictionary.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
@@ -62,7 +64,8 @@ std::vector<AcDbAuditProblem> AcDbDatabaseAudit::run(bool fix) {
 void AcDbDatabaseAudit::report(AcDbObjectId id, std::string what, std::string remedy, bool fixed) {
     AcDbAuditProblem p;
     p.handle = id.handle().value();
-    p.dxfName = dxfNameOf(live(id));
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    p.dxfName = dxfNameOf(s ? s->object : nullptr);  // named also once erased
     p.what = std::move(what);
     p.remedy = std::move(remedy);
     p.fixed = fixed;
@@ -118,7 +121,7 @@ void AcDbDatabaseAudit::checkTables(bool fix) {
                     writable->close();
                 }
             }
-            report(id, "name " + name + " is also the name of " + hex(it->second), "renamed " + renamed, done);
+            report(id, "name \"" + name + "\" is also the name of " + hex(it->second), "renamed " + renamed, done);
         }
     }
 }
@@ -191,7 +194,26 @@ void AcDbDatabaseAudit::checkContainers(bool fix) {
         if (owner.isNull()) continue;  // the tables and the named-object dictionary
         AcDbObject* ownerObject = live(owner);
         if (!ownerObject) {
-            report(id, "owner " + hex(owner) + " reaches no object", "", false);
+            // An entity is kept in model space; a block's begin or end whose block is gone is nothing.
+            std::string remedy;
+            bool done = false;
+            auto* space = AcDbBlockTableRecord::cast(live(m_db->modelSpaceId()));
+            if (AcDbBlockBegin::cast(object) || AcDbBlockEnd::cast(object)) {
+                remedy = "erased";
+                AcDbObject* writable = nullptr;
+                if (fix && acdbOpenAcDbObject(writable, id, AcDb::kForWrite) == Acad::eOk) {
+                    done = writable->erase() == Acad::eOk;
+                    writable->close();
+                }
+            } else if (AcDbEntity::cast(object) && space) {
+                remedy = "moved to model space";
+                if (fix) {
+                    object->setOwnerIdDirect(space->objectId());
+                    space->appendEntityDirect(id);
+                    done = true;
+                }
+            }
+            report(id, "owner " + hex(owner) + " reaches no object", remedy, done);
         } else {
             // Dictionaries hold objects as entries, blocks entities in their
             // list (a block's begin and end are its own); an owner's

@@ -137,6 +137,7 @@ bool AcDbSymbolTableRecord::dxfInNameOrFlags(const AcDbDxfTag& tag) {
 }
 
 void AcDbSymbolTableRecord::dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
+    if (tag.code == 100) return;  // a marker more or less is no data
     std::string message = "unknown group code " + std::to_string(tag.code) + " in " + isA()->dxfName();
     filer->warn(message.c_str());
     dxfInKeep(filer, tag);

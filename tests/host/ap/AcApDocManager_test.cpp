@@ -9,7 +9,7 @@ namespace {
 class FakeIo : public AcApDrawingIo {
 public:
     std::unique_ptr<AcDbDatabase> readDrawing(const char* path, std::vector<std::string>& warnings,
-                                              std::string& error) override {
+                                              std::string& error, bool) override {
         if (std::string(path).rfind("good", 0) != 0) {
             error = std::string(path) + ": not a drawing file (line 1)";
             return nullptr;

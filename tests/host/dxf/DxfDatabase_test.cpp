@@ -185,8 +185,8 @@ TEST(DxfDatabase, SurvivableDamageLoadsWithWarnings) {
                            [&](const std::string& w) { return w.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(has("duplicate handle")) << ::testing::PrintToString(report.warnings);
-    EXPECT_TRUE(has("handle A1"));
-    EXPECT_TRUE(has("pointer to no object") || has("owner"));
+    EXPECT_TRUE(has("LINE A1, line "));
+    EXPECT_TRUE(has("LINE A1: pointer to 1F reaches no object")) << ::testing::PrintToString(report.warnings);
 }
 
 // A save that cannot complete leaves the file that was there untouched.

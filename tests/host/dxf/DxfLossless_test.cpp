@@ -93,7 +93,7 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
         const bool ownerRepaired = std::regex_search(what, std::regex("\ttag [0-9]+: 330/")) &&
                                    std::any_of(warningsOf[file].begin(), warningsOf[file].end(), [&](const std::string& w) {
                                        return w.find("owner") != std::string::npos &&
-                                              w.find("(handle " + handle + ")") != std::string::npos;
+                                              w.find(" " + handle + ", line ") != std::string::npos;
                                    });
         if (!ownerRepaired) differences[file].push_back(what);
     }
