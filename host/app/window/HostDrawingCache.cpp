@@ -99,7 +99,7 @@ const std::vector<HostViewLine>& HostDrawingCache::linesWithin(std::uint32_t slo
     Entity& e = m_entities[slot];
     // The stream's own tolerance: 0.5 % of a curve's radius, at most half the box's diagonal.
     const double stray = AcGiLineStream::kDefaultChordTolerance * 0.5 * std::hypot(e.box.width(), e.box.height());
-    const std::vector<HostViewLine>& cached = e.wholeLines.empty() ? e.lines : e.wholeLines;
+    const std::vector<HostViewLine>& cached = e.extra && !e.extra->wholeLines.empty() ? e.extra->wholeLines : e.lines;
     if (!e.curved || !(deviation > 0.0) || stray <= deviation || !m_db) return cached;
     auto found = m_fine.find(slot);
     if (found != m_fine.end() && found->second.deviation <= deviation && found->second.deviation >= deviation / 4)
@@ -144,20 +144,20 @@ void HostDrawingCache::drop(std::uint32_t slot) {
     m_fine.erase(slot);
     m_grid.remove(slot, e.box);
     m_lineCount -= e.lines.size();
-    m_fillCount -= e.fills.size();
+    m_fillCount -= e.extra ? e.extra->fills.size() : 0;
     m_index.erase(e.id);
     e = Entity();
     m_freeSlots.push_back(slot);
     m_extentsDirty = true;
 }
 
-void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target) {
+void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra) {
     HostViewportDrawable view(viewport);
     if (!view.showsModel()) return;
     AcGiLineStream stream(&m_collector, view.context());
     m_collector.setStream(&stream);
     m_collector.setTarget(&target.lines);
-    m_collector.setFillTarget(&target.fills);
+    m_collector.setFillTarget(&extra.fills);
     stream.drawEntity(&view, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
     m_collector.setStream(m_stream);
 }
@@ -175,30 +175,30 @@ void HostDrawingCache::end() {
 
 void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.lines.clear();
-    target.fills.clear();
+    Extra extra;
     m_collector.setTarget(&target.lines);
-    m_collector.setFillTarget(&target.fills);
-    target.wholeLines.clear();
-    target.dashPeriod = 0.0;
+    m_collector.setFillTarget(&extra.fills);
     const std::uint64_t curves = m_stream->curveCount();
     m_stream->resetShortestDashPeriod();
     m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
-    if (const AcDbViewport* viewport = AcDbViewport::cast(entity)) drawViewport(viewport, target);
+    if (const AcDbViewport* viewport = AcDbViewport::cast(entity)) drawViewport(viewport, target, extra);
     m_collector.setFillTarget(nullptr);
     if (std::isfinite(m_stream->shortestDashPeriod())) {
-        target.dashPeriod = m_stream->shortestDashPeriod();
-        m_collector.setTarget(&target.wholeLines);
+        extra.dashPeriod = m_stream->shortestDashPeriod();
+        m_collector.setTarget(&extra.wholeLines);
         m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits);
-        target.wholeLines.shrink_to_fit();
+        extra.wholeLines.shrink_to_fit();
     }
     m_collector.setTarget(nullptr);
     target.lines.shrink_to_fit();
-    target.box = boxOf(target.lines, target.fills);
+    target.box = boxOf(target.lines, extra.fills);
+    m_fillCount += extra.fills.size();
+    if (extra.fills.empty() && extra.wholeLines.empty()) target.extra.reset();
+    else target.extra = std::make_unique<Extra>(std::move(extra));
     target.highlighted = entity->isHighlighted();
     target.unbounded = AcDbRay::cast(entity) || AcDbXline::cast(entity);
     target.curved = m_stream->curveCount() != curves;
     m_lineCount += target.lines.size();
-    m_fillCount += target.fills.size();
 }
 
 void HostDrawingCache::reindex() {
@@ -256,7 +256,7 @@ void HostDrawingCache::update(AcDbObjectId id) {
         m_fine.erase(slot);
         m_grid.remove(slot, m_entities[slot].box);
         m_lineCount -= m_entities[slot].lines.size();
-        m_fillCount -= m_entities[slot].fills.size();
+        m_fillCount -= m_entities[slot].extra ? m_entities[slot].extra->fills.size() : 0;
     } else {
         slot = newSlot(id);
     }

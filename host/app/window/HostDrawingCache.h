@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,15 +22,20 @@ class AcGiLineStream;
 // block's contents changed), so a redraw reads no entity.
 class HostDrawingCache : public AcDbDatabaseReactor {
 public:
-    struct Entity {
-        AcDbObjectId id;
-        HostBox box;  // of its lines and fills; empty when it draws nothing
-        std::vector<HostViewLine> lines;
+    // What few entities draw besides lines, kept apart so that the many
+    // that draw lines only stay small to walk through.
+    struct Extra {
         std::vector<HostViewFill> fills;
         // Lines cut into a linetype's dashes are kept whole as well, for a
         // view in which the pattern (dashPeriod long) is too fine to show.
         std::vector<HostViewLine> wholeLines;
         double dashPeriod = 0.0;
+    };
+    struct Entity {
+        AcDbObjectId id;
+        HostBox box;  // of its lines and fills; empty when it draws nothing
+        std::vector<HostViewLine> lines;
+        std::unique_ptr<Extra> extra;  // null for lines only
         bool alive = false;
         bool highlighted = false;
         bool unbounded = false;  // a ray or construction line: not part of the extents
@@ -88,7 +94,7 @@ private:
     void end();
     void drawInto(AcDbEntity* entity, Entity& target);
     // A paper-space viewport's view of model space, after its frame.
-    void drawViewport(const AcDbViewport* viewport, Entity& target);
+    void drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra);
     void reindex();
     static void highlightChanged(AcDbObjectId id, bool highlighted);
 

@@ -37,7 +37,7 @@ int pixelsOf(std::int16_t weight, double pixelRatio) {
 
 // What a pick meets: a dashed line in its gaps too.
 const std::vector<HostViewLine>& pickLines(const HostDrawingCache::Entity& e) {
-    return e.wholeLines.empty() ? e.lines : e.wholeLines;
+    return e.extra && !e.extra->wholeLines.empty() ? e.extra->wholeLines : e.lines;
 }
 
 double segmentDistance(const HostViewLine& l, double x, double y) {
@@ -154,7 +154,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
                               static_cast<int>(image.bytesPerLine() / 4));
     std::vector<double> corners;
     auto fill = [&](const HostDrawingCache::Entity& e) {
-        for (const HostViewFill& f : e.fills) {
+        for (const HostViewFill& f : e.extra->fills) {
             const std::uint32_t argb = f.mask ? kBackground : 0xFF000000u | f.rgb;
             corners.resize(f.xy.size());
             double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -182,14 +182,15 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     std::size_t redrawBudget = kMostRedrawn;
     const double deviation = kChordPixels / s;
     auto linesOf = [&](std::uint32_t slot, const HostDrawingCache::Entity& e) -> const std::vector<HostViewLine>& {
-        const bool whole = !e.wholeLines.empty() && e.dashPeriod * s < kFinestDashes;
+        const bool dashed = e.extra && !e.extra->wholeLines.empty();
+        const bool whole = dashed && e.extra->dashPeriod * s < kFinestDashes;
         if (e.curved && redrawBudget > 0 &&
             AcGiLineStream::kDefaultChordTolerance * 0.5 * std::max(e.box.width(), e.box.height()) > deviation &&
-            (whole || e.wholeLines.empty())) {
+            (whole || !dashed)) {
             --redrawBudget;
             return m_cache->linesWithin(slot, deviation);
         }
-        return whole ? e.wholeLines : e.lines;
+        return whole ? e.extra->wholeLines : e.lines;
     };
     auto draw = [&](std::uint32_t slot, int dash) {
         const HostDrawingCache::Entity& e = entities[slot];
@@ -216,7 +217,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         const HostDrawingCache::Entity& e = entities[slot];
         if (!e.alive) return;
         // Areas in drawing order, so a wipeout or a solid hides what was drawn before it.
-        if (!e.fills.empty()) fill(e);
+        if (e.extra && !e.extra->fills.empty()) fill(e);
         if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
         else draw(slot, 0);
     };
