@@ -1,6 +1,7 @@
 #include "host/app/automation/HostLabelPath.h"
 
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -29,19 +30,20 @@ public:
 
     bool from(std::size_t at, HostLabelPath::Node parent) {
         if (!m_failed.insert({at, parent}).second) return false;
+        // Occurrences of each label so far, for "label#n"; only when the
+        // rest of the path has a "#".
+        bool numbered = m_path.find('#', at) != std::string::npos;
+        std::unordered_map<std::string, std::size_t> seen;
         for (HostLabelPath::Child& child : m_children(parent)) {
+            std::size_t occurrence = numbered ? ++seen[child.label] : 0;
             if (!sameText(m_path, at, child.label, m_match)) continue;
             std::size_t end = at + child.label.size();
-            if (end != m_path.size() && m_path[end] != '/') continue;
-            m_nodes.push_back(child.node);
-            m_labels.push_back(std::move(child.label));
-            if (m_nodes.size() > m_best.nodes.size()) {
-                m_best.nodes = m_nodes;
-                m_best.labels = m_labels;
-            }
-            if (end == m_path.size() || from(end + 1, m_nodes.back())) return true;
-            m_nodes.pop_back();
-            m_labels.pop_back();
+            if ((end == m_path.size() || m_path[end] == '/') && descend(at, end, child.node)) return true;
+            if (!numbered || end == m_path.size() || m_path[end] != '#') continue;
+            std::string number = std::to_string(occurrence);
+            if (m_path.compare(end + 1, number.size(), number) != 0) continue;
+            end += 1 + number.size();
+            if ((end == m_path.size() || m_path[end] == '/') && descend(at, end, child.node)) return true;
         }
         return false;
     }
@@ -56,6 +58,21 @@ public:
     }
 
 private:
+    // Takes the node for the path's text from `at` to `end` and goes on
+    // below it; false (and the node dropped again) when that leads nowhere.
+    bool descend(std::size_t at, std::size_t end, HostLabelPath::Node node) {
+        m_nodes.push_back(node);
+        m_labels.push_back(m_path.substr(at, end - at));
+        if (m_nodes.size() > m_best.nodes.size()) {
+            m_best.nodes = m_nodes;
+            m_best.labels = m_labels;
+        }
+        if (end == m_path.size() || from(end + 1, node)) return true;
+        m_nodes.pop_back();
+        m_labels.pop_back();
+        return false;
+    }
+
     const std::string& m_path;
     const HostLabelPath::Children& m_children;
     HostLabelPath::Match m_match;

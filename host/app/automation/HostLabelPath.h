@@ -3,7 +3,8 @@
 // "File/Write Tree..."), resolved against a hierarchy whose nodes have
 // labels. A label may itself hold "/": every way of reading the path is
 // tried, labels matched in full, and the first node found in the
-// hierarchy's order wins.
+// hierarchy's order wins. Of siblings with equal labels, "label#n" names
+// the n-th (from 1); plain "label" the first.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@ public:
         bool found = false;
         // The nodes from the top down to the one found; when nothing was
         // found, the longest run of nodes that matched the path's start.
+        // `labels` holds the path's text for each ("AcDbLine#2").
         std::vector<Node> nodes;
         std::vector<std::string> labels;
     };

@@ -68,9 +68,19 @@ bool pathOfText(HMENU bar, const std::string& path, std::vector<std::string>& la
     return true;
 }
 
+// The item a path's label names: the first with that label, else for
+// "label#n" the n-th with "label".
 const Item* findLabel(const std::vector<Item>& items, const std::string& label) {
     for (const Item& item : items)
         if (strcasecmp(labelAt(item).c_str(), label.c_str()) == 0) return &item;
+    std::size_t hash = label.rfind('#');
+    if (hash == std::string::npos || hash + 1 == label.size() || label.size() - hash > 10 ||
+        label.find_first_not_of("0123456789", hash + 1) != std::string::npos)
+        return nullptr;
+    std::size_t wanted = std::stoul(label.substr(hash + 1));
+    std::string plain = label.substr(0, hash);
+    for (const Item& item : items)
+        if (strcasecmp(labelAt(item).c_str(), plain.c_str()) == 0 && --wanted == 0) return &item;
     return nullptr;
 }
 

@@ -24,7 +24,7 @@ struct Hierarchy {
 Hierarchy sample() {
     Hierarchy h;
     h.children[0] = {{"drawing.dxf", 1}, {"Other", 9}};
-    h.children[1] = {{"Layer Table", 2}, {"a", 5}, {"a/b", 6}, {"", 10}, {"Twin", 11}, {"Twin", 12}};
+    h.children[1] = {{"Layer Table", 2}, {"a", 5}, {"a/b", 6}, {"", 10}, {"Twin", 11}, {"Twin", 12}, {"C#", 14}};
     h.children[2] = {{"0", 3}, {"Walls", 4}};
     h.children[5] = {{"b", 7}};
     h.children[6] = {{"c", 8}};
@@ -41,7 +41,7 @@ TEST(HostLabelPath, PathsAreReadEveryWayTheLabelsAllow) {
         HostLabelPath::Match match;
         bool found;
         HostLabelPath::Node node;      // the node found, or the deepest one matched
-        const char* labels;            // the labels of the nodes, joined
+        const char* labels;            // the path's text of the nodes matched, joined
     } cases[] = {
         {"drawing.dxf/Layer Table/0", HostLabelPath::Match::kExact, true, 3, "drawing.dxf/Layer Table/0"},
         {"drawing.dxf", HostLabelPath::Match::kExact, true, 1, "drawing.dxf"},
@@ -50,7 +50,14 @@ TEST(HostLabelPath, PathsAreReadEveryWayTheLabelsAllow) {
         {"drawing.dxf/a/b", HostLabelPath::Match::kExact, true, 7, "drawing.dxf/a/b"},
         {"drawing.dxf//empty child", HostLabelPath::Match::kExact, true, 13, "drawing.dxf//empty child"},
         {"drawing.dxf/Twin", HostLabelPath::Match::kExact, true, 11, "drawing.dxf/Twin"},
-        {"DRAWING.DXF/layer table/walls", HostLabelPath::Match::kIgnoreCase, true, 4, "drawing.dxf/Layer Table/Walls"},
+        // Of equal labels "#n" names the n-th; a "#" of the label's own is kept.
+        {"drawing.dxf/Twin#2", HostLabelPath::Match::kExact, true, 12, "drawing.dxf/Twin#2"},
+        {"drawing.dxf/Twin#1", HostLabelPath::Match::kExact, true, 11, "drawing.dxf/Twin#1"},
+        {"drawing.dxf/Twin#3", HostLabelPath::Match::kExact, false, 1, "drawing.dxf"},
+        {"drawing.dxf/Twin#02", HostLabelPath::Match::kExact, false, 1, "drawing.dxf"},
+        {"drawing.dxf/C#", HostLabelPath::Match::kExact, true, 14, "drawing.dxf/C#"},
+        {"drawing.dxf/Layer Table#1/Walls#1", HostLabelPath::Match::kExact, true, 4, "drawing.dxf/Layer Table#1/Walls#1"},
+        {"DRAWING.DXF/layer table/walls", HostLabelPath::Match::kIgnoreCase, true, 4, "DRAWING.DXF/layer table/walls"},
         {"DRAWING.DXF/layer table/walls", HostLabelPath::Match::kExact, false, 0, ""},
         {"drawing.dxf/Layer Table/Roof", HostLabelPath::Match::kExact, false, 2, "drawing.dxf/Layer Table"},
         {"drawing.dxf/Layer Table/", HostLabelPath::Match::kExact, false, 2, "drawing.dxf/Layer Table"},

@@ -109,12 +109,15 @@ TEST_F(HostWindowAutomation, SelectClicksTheNodeSoTheHandlersRun) {
     std::string dump = HostWindowDump::dump(window);
     EXPECT_NE(dump.find("\n*     0\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Static: Selected 0 by mouse\n"), std::string::npos) << dump;
-    // A label with "/" in it; of two equal labels the first.
+    // A label with "/" in it; of two equal labels the first, or the one "#n" counts.
     ASSERT_TRUE(HostWindowTree::select(window, "drawing.dxf/a/b/c", error)) << error;
     EXPECT_TRUE(heardText("Selected c by mouse"));
     ASSERT_TRUE(HostWindowTree::select(window, "drawing.dxf/Twin", error)) << error;
     dump = HostWindowDump::dump(window);
     EXPECT_NE(dump.find("\n*   Twin\n    Twin\n"), std::string::npos) << dump;
+    ASSERT_TRUE(HostWindowTree::select(window, "drawing.dxf/Twin#2", error)) << error;
+    dump = HostWindowDump::dump(window);
+    EXPECT_NE(dump.find("\n    Twin\n*   Twin\n"), std::string::npos) << dump;
 }
 
 TEST_F(HostWindowAutomation, SelectErrorsChangeNothing) {
