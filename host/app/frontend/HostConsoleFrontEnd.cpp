@@ -7,27 +7,16 @@
 
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
+#include "host/app/frontend/HostQtMessageFilter.h"
 #include "host/app/frontend/HostScriptInput.h"
 
-namespace {
-
-QtMessageHandler g_qtHandler = nullptr;
-
-// What the offscreen platform says of itself is no news to a batch run.
-void batchQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (g_qtHandler) g_qtHandler(type, context, message);
-}
-
-}  // namespace
 
 HostConsoleFrontEnd::HostConsoleFrontEnd() {
     if (QCoreApplication::instance()) return;
     // Never on the desktop, whatever display there is.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    g_qtHandler = qInstallMessageHandler(batchQtMessage);
+    // What the offscreen platform says of itself is no news to a batch run.
+    HostQtMessageFilter::install();
     static int argc = 1;
     static char name[] = "rixhost";
     static char* argv[] = {name, nullptr};
@@ -38,7 +27,7 @@ HostConsoleFrontEnd::HostConsoleFrontEnd() {
 HostConsoleFrontEnd::~HostConsoleFrontEnd() {
     if (!m_application) return;
     m_application.reset();
-    qInstallMessageHandler(g_qtHandler);
+    HostQtMessageFilter::remove();
 }
 
 std::unique_ptr<AcEdInputSource> HostConsoleFrontEnd::interactiveInput() {

@@ -1,6 +1,9 @@
 #include "host/app/window/HostCommandLineWidget.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +28,15 @@ HostCommandLineWidget::HostCommandLineWidget(QWidget* parent)
     m_history->setMaximumBlockCount(kHistoryLines);
     m_history->setFocusPolicy(Qt::NoFocus);
     m_history->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab-separated output (DBLIST: handle, DXF name, class, owner) lines up
+    // in columns wide enough for the longest names drawings have.
+    const double digit = QFontMetricsF(mono).horizontalAdvance(QLatin1Char('0'));
+    QTextOption option = m_history->document()->defaultTextOption();
+    QList<QTextOption::Tab> stops;
+    for (int column : {10, 34, 64}) stops.append(QTextOption::Tab(column * digit, QTextOption::LeftTab));
+    option.setTabs(stops);
+    option.setTabStopDistance(8 * digit);
+    m_history->document()->setDefaultTextOption(option);
     m_promptLabel->setFont(mono);
     m_input->setFont(mono);
     m_input->setFrame(false);

@@ -36,6 +36,7 @@ HostLayersDock::HostLayersDock(QWidget* parent) : QDockWidget("Layers", parent),
     m_table->setColumnCount(kColumns);
     m_table->setHorizontalHeaderLabels({"Name", "Current", "On", "Frozen", "Locked", "Color"});
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

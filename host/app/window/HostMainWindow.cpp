@@ -63,7 +63,7 @@ bool HostMainWindow::createWindow() {
     m_main->addDockWidget(Qt::RightDockWidgetArea, m_layers);
     m_properties = new HostPropertiesDock(m_main);
     m_main->addDockWidget(Qt::RightDockWidgetArea, m_properties);
-    m_main->resizeDocks({m_layers}, {330}, Qt::Horizontal);
+    m_main->resizeDocks({m_layers}, {400}, Qt::Horizontal);
 
     m_selection = new QLabel;
     m_main->statusBar()->addPermanentWidget(m_selection);

@@ -22,6 +22,7 @@
 #include "host/ap/AcEdSystemVariables.h"
 #include "host/aec/AecSettingsStore.h"
 #include "host/aec/AecUiWindowPlacement.h"
+#include "host/app/frontend/HostQtMessageFilter.h"
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostKeyRouter.h"
@@ -60,19 +61,31 @@ bool isSelectionPrompt(const std::string& prompt) {
     return prompt.rfind("Select object", 0) == 0 || prompt.rfind("Remove objects", 0) == 0;
 }
 
-// "Drawing (*.dxf)|*.dxf|All files (*.*)|*.*||" for "dxf"; "dxf;dwg" offers both.
+// What the file dialog offers for an extension.
+std::string kindOf(const std::string& ext) {
+    if (ext == "dxf") return "DXF drawings";
+    if (ext == "arx") return "Application modules";
+    if (ext == "mnu") return "Menu files";
+    if (ext == "scr") return "Scripts";
+    return "Files";
+}
+
+// "DXF drawings (*.dxf)|*.dxf|All files (*.*)|*.*||" for "dxf"; "dxf;dwg" offers both.
 std::string filterFor(const std::string& extensions) {
-    std::string patterns;
+    std::string patterns, first;
     std::size_t start = 0;
     while (start <= extensions.size()) {
         std::size_t end = extensions.find(';', start);
         if (end == std::string::npos) end = extensions.size();
         std::string ext = extensions.substr(start, end - start);
-        if (!ext.empty() && ext != "*") patterns += (patterns.empty() ? "*." : ";*.") + ext;
+        if (!ext.empty() && ext != "*") {
+            if (first.empty()) first = ext;
+            patterns += (patterns.empty() ? "*." : ";*.") + ext;
+        }
         start = end + 1;
     }
     std::string filter;
-    if (!patterns.empty()) filter = "Files (" + patterns + ")|" + patterns + "|";
+    if (!patterns.empty()) filter = kindOf(first) + " (" + patterns + ")|" + patterns + "|";
     return filter + "All files (*.*)|*.*||";
 }
 }  // namespace
@@ -139,6 +152,7 @@ std::unique_ptr<QApplication> HostWindowFrontEnd::makeApplication() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    HostQtMessageFilter::install();
     static int argc = 1;
     static char name[] = "rixhost";
     static char* argv[] = {name, nullptr};
