@@ -13,7 +13,7 @@ struct DxfRawObject;
 // The nine tables in the order a drawing file lists them: the TABLE name,
 // the table's class and its records' class.
 struct DxfTableKind {
-    const char* dxfName;
+    std::string_view dxfName;  // a view: every record read is looked up by it (literals, so terminated)
     const char* tableClass;
     const char* recordClass;
 };

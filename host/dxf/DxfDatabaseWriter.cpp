@@ -174,7 +174,7 @@ void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
         if (!table) continue;
         writeObject(out, table, "TABLE");
         for (AcDbObjectId id : table->recordIds())
-            if (AcDbObject* record = live(id)) writeObject(out, record, kDxfTables[i].dxfName);
+            if (AcDbObject* record = live(id)) writeObject(out, record, kDxfTables[i].dxfName.data());
         out.writeString(0, "ENDTAB");
     }
     out.endSection();

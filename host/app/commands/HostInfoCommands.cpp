@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ap/AcApDocument.h"
+#include "host/db/core/AcDbClassFactory.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbStub.h"
@@ -47,7 +48,11 @@ void dblistCommand() {
         AcDbObject* o = nullptr;
         if (acdbOpenAcDbObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
         AcRxClass* cls = o->isA();
-        std::string dxf = cls && cls->dxfName() ? cls->dxfName() : "";
+        // The name the object is filed under: a proxy's own, else its class's or the nearest parent's.
+        std::string dxf;
+        if (const char* proxy = acdbProxyDxfName(o)) dxf = proxy;
+        for (const AcRxClass* c = cls; dxf.empty() && c; c = c->myParent())
+            if (c->dxfName() && *c->dxfName()) dxf = c->dxfName();
         std::string owner = o->ownerId().isNull() ? "0" : S::handleText(o->ownerId().handle().value());
         Row r{id.handle().value(), S::handleText(id.handle().value()) + "\t" + dxf + "\t" +
                                        (cls ? cls->name() : "") + "\t" + owner + "\n"};
