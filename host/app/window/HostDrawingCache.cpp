@@ -1,5 +1,8 @@
 #include "host/app/window/HostDrawingCache.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <strings.h>
@@ -10,7 +13,10 @@
 #include "host/db/core/AcDbGiContext.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
+#include "host/db/entities/AcDbRasterImage.h"
 #include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbWipeout.h"
+#include "host/db/objects/AcDbProxyObject.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/app/window/HostViewportDrawable.h"
 #include "host/db/entities/AcDbXline.h"
@@ -162,6 +168,43 @@ void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target
     m_collector.setStream(m_stream);
 }
 
+void HostDrawingCache::findPicture(const AcDbRasterImage* image, Extra& extra) {
+    // The definition names the file (group 1) as the drawing has it, often relative and with backslashes.
+    AcDbObject* definition = nullptr;
+    if (acdbOpenObject(definition, image->imageDefId(), AcDb::kForRead) != Acad::eOk) return;
+    std::string path;
+    if (const AcDbProxyObject* proxy = AcDbProxyObject::cast(definition))
+        for (std::size_t i = 0; i < proxy->tags().size() && path.empty(); ++i)
+            if (proxy->tags().at(i).code == 1) path = std::string(proxy->tags().at(i).text);
+    definition->close();
+    if (path.empty()) return;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    QString file = QString::fromStdString(path);
+    const char* drawing = nullptr;
+    if (QFileInfo(file).isRelative() && m_db->getFilename(drawing) == Acad::eOk && drawing)
+        file = QFileInfo(QString::fromUtf8(drawing)).absoluteDir().filePath(file);
+    file = QFileInfo(file).absoluteFilePath();
+    auto [it, inserted] = m_pictures.try_emplace(file.toStdString());
+    if (inserted) {
+        auto picture = std::make_shared<QImage>();
+        if (QFileInfo(file).isFile() && picture->load(file) && !picture->isNull()) it->second = std::move(picture);
+    }
+    const AcGePoint2d size = image->imageSize();
+    if (!it->second || !(size.x > 0.0) || !(size.y > 0.0)) return;
+    extra.picture = it->second;
+    extra.pictureSize[0] = size.x;
+    extra.pictureSize[1] = size.y;
+    // The picture spans the pixels' edges: from the insertion point up by the height to its top left.
+    const AcGePoint3d p = image->position();
+    const AcGeVector3d u = image->uVector(), v = image->vVector();
+    extra.topLeft[0] = p.x + v.x * size.y;
+    extra.topLeft[1] = p.y + v.y * size.y;
+    extra.pixelU[0] = u.x;
+    extra.pixelU[1] = u.y;
+    extra.pixelV[0] = v.x;
+    extra.pixelV[1] = v.y;
+}
+
 void HostDrawingCache::begin(AcGiLineStream& stream) {
     m_collector.setStream(&stream);
     m_collector.setFillMode(m_db->fillmode());
@@ -182,6 +225,8 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     m_stream->resetShortestDashPeriod();
     m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
     if (const AcDbViewport* viewport = AcDbViewport::cast(entity)) drawViewport(viewport, target, extra);
+    if (const AcDbRasterImage* image = AcDbRasterImage::cast(entity); image && !AcDbWipeout::cast(entity))
+        findPicture(image, extra);
     m_collector.setFillTarget(nullptr);
     if (std::isfinite(m_stream->shortestDashPeriod())) {
         extra.dashPeriod = m_stream->shortestDashPeriod();
@@ -193,7 +238,7 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.lines.shrink_to_fit();
     target.box = boxOf(target.lines, extra.fills);
     m_fillCount += extra.fills.size();
-    if (extra.fills.empty() && extra.wholeLines.empty()) target.extra.reset();
+    if (extra.fills.empty() && extra.wholeLines.empty() && !extra.picture) target.extra.reset();
     else target.extra = std::make_unique<Extra>(std::move(extra));
     target.highlighted = entity->isHighlighted();
     target.unbounded = AcDbRay::cast(entity) || AcDbXline::cast(entity);
@@ -218,6 +263,7 @@ void HostDrawingCache::rebuild() {
     m_lineCount = 0;
     m_fillCount = 0;
     m_fine.clear();
+    m_pictures.clear();  // read again: the files may have changed
     m_rebuild = false;
     m_grid.clear();
     m_spaceId = m_db->currentSpaceId();

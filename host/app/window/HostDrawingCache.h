@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "host/app/window/HostSpatialIndex.h"
 
 class AcDbEntity;
+class AcDbRasterImage;
+class QImage;
 class AcDbViewport;
 class AcGiLineStream;
 
@@ -30,6 +33,11 @@ public:
         // view in which the pattern (dashPeriod long) is too fine to show.
         std::vector<HostViewLine> wholeLines;
         double dashPeriod = 0.0;
+        // An image's picture, from the file its definition names, and
+        // where its top left corner and its pixels' sides lie in the XY plane.
+        std::shared_ptr<const QImage> picture;
+        double pictureSize[2] = {0.0, 0.0};  // the pixels the drawing gives it
+        double topLeft[2] = {0.0, 0.0}, pixelU[2] = {0.0, 0.0}, pixelV[2] = {0.0, 0.0};
     };
     struct Entity {
         AcDbObjectId id;
@@ -95,6 +103,9 @@ private:
     void drawInto(AcDbEntity* entity, Entity& target);
     // A paper-space viewport's view of model space, after its frame.
     void drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra);
+    // The picture of an image whose file exists (beside the drawing when its
+    // path is relative); none otherwise, and the image shows its frame only.
+    void findPicture(const AcDbRasterImage* image, Extra& extra);
     void reindex();
     static void highlightChanged(AcDbObjectId id, bool highlighted);
 
@@ -115,6 +126,8 @@ private:
         std::vector<HostViewLine> lines;
     };
     std::unordered_map<std::uint32_t, Fine> m_fine;
+    // Pictures read, by file, for the images that show them.
+    std::unordered_map<std::string, std::shared_ptr<const QImage>> m_pictures;
     bool m_rebuild = true;
     HostBox m_extents;
     bool m_extentsDirty = true;

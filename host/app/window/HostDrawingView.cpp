@@ -192,6 +192,17 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         }
         return whole ? e.extra->wholeLines : e.lines;
     };
+    // An image's picture onto the pixels its corners cover.
+    auto picture = [&](const HostDrawingCache::Extra& x) {
+        const QImage& pic = *x.picture;
+        const double fx = x.pictureSize[0] / pic.width(), fy = x.pictureSize[1] / pic.height();
+        QTransform t(s * x.pixelU[0] * fx, -s * x.pixelU[1] * fx, -s * x.pixelV[0] * fy, s * x.pixelV[1] * fy,
+                     ox + s * x.topLeft[0], oy - s * x.topLeft[1]);
+        QPainter painter(&image);
+        // The image counts in device-independent pixels; t in the image's own.
+        painter.setTransform(t * QTransform::fromScale(1.0 / pixelRatio, 1.0 / pixelRatio));
+        painter.drawImage(0, 0, pic);
+    };
     auto draw = [&](std::uint32_t slot, int dash) {
         const HostDrawingCache::Entity& e = entities[slot];
         for (const HostViewLine& l : linesOf(slot, e)) {
@@ -218,6 +229,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         if (!e.alive) return;
         // Areas in drawing order, so a wipeout or a solid hides what was drawn before it.
         if (e.extra && !e.extra->fills.empty()) fill(e);
+        if (e.extra && e.extra->picture) picture(*e.extra);
         if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
         else draw(slot, 0);
     };
