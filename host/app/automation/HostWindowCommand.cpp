@@ -32,6 +32,22 @@ void catchUp() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The answer without the blanks around it.
+std::string trimmed(const std::string& text) {
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return std::string();
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+// Tries the answer as typed, then without the blanks around it (a failed
+// try changes nothing); the error is the last try's.
+template <typename Try>
+bool asTypedOrTrimmed(const std::string& answer, std::string& error, Try attempt) {
+    if (attempt(answer, error)) return true;
+    std::string bare = trimmed(answer);
+    return bare != answer && attempt(bare, error);
+}
+
 // A text answer with blanks; false when cancelled.
 bool askText(const std::string& prompt, std::string& answer) {
     return AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kText, answer) == RTNORM;
@@ -48,7 +64,11 @@ HWND askWindow() {
     std::string answer;
     if (!askText(prompt + ": ", answer)) return nullptr;
     std::string error;
-    HWND window = HostWindowList::find(answer, error);
+    HWND window = nullptr;
+    asTypedOrTrimmed(answer, error, [&window](const std::string& a, std::string& e) {
+        window = HostWindowList::find(a, e);
+        return window != nullptr;
+    });
     if (!window) fail(error);
     return window;
 }
@@ -92,12 +112,18 @@ void HostWindowCommand::run() {
         if (!askText("Enter menu item path or command id: ", answer)) return;
         catchUp();
         if (!IsWindow(window)) fail("The window went away.");
-        else if (!HostWindowMenu::run(window, answer, error)) fail(error);
+        else if (!asTypedOrTrimmed(answer, error, [window](const std::string& a, std::string& e) {
+                     return HostWindowMenu::run(window, a, e);
+                 }))
+            fail(error);
     } else if (option == "Select") {
         if (!askText("Enter node path: ", answer)) return;
         catchUp();
         if (!IsWindow(window)) fail("The window went away.");
-        else if (!HostWindowTree::select(window, answer, error)) fail(error);
+        else if (!asTypedOrTrimmed(answer, error, [window](const std::string& a, std::string& e) {
+                     return HostWindowTree::select(window, a, e);
+                 }))
+            fail(error);
     } else if (option == "Close") {
         closeWindow(window);
     }

@@ -20,7 +20,8 @@ TEST(HostWindowCommand, ListDumpSelectMenuAndCloseDriveTheModulesWindows) {
         "rixtest_window\nTest Window 2\n"
         "rixtest_window\n\n"
         "-WINDOW\n\n"  // Enter: List
-        "-WINDOW S\nTest Window 2\ndrawing.dxf/Block Table/*Model_Space/Line <1F>\n"
+        // Blanks around an answer are dropped when the answer as typed names nothing.
+        "-WINDOW S\n  Test Window 2 \n drawing.dxf/Block Table/*Model_Space/Line <1F>\t\n"
         "-window d test window 2\n"
         "-WINDOW menu\nTest Window 2\nview/more/deep\n"
         "-WINDOW M\nTest Window 2\n201\n"
@@ -32,7 +33,7 @@ TEST(HostWindowCommand, ListDumpSelectMenuAndCloseDriveTheModulesWindows) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.inOrder({"Enter an option [List/Dump/Menu/Select/Close] <List>: ",
                            "Test Window\tRixTestWindowFrame\nTest Window 2\tRixTestWindowFrame\n",
-                           "Enter window title: Test Window 2", "Enter node path: drawing.dxf/Block Table",
+                           "Enter window title:   Test Window 2 \n", "Enter node path:  drawing.dxf/Block Table",
                            "rixtest: Selected Line <1F> by mouse\nrixtest: Click\n",
                            "Window \"Test Window 2\" (RixTestWindowFrame)\nPane 0,0 (RixTestTreePane)\nTree 301:\n",
                            "      *Model_Space\n*       Line <1F>\n",
