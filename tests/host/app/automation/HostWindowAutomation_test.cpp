@@ -9,9 +9,24 @@
 #include "host/app/automation/HostWindowList.h"
 #include "host/app/automation/HostWindowMenu.h"
 #include "host/app/automation/HostWindowTree.h"
+#include "host/mfc/controls/CStatic.h"
+#include "host/mfc/core/CCreateContext.h"
+#include "host/mfc/windows/CView.h"
 #include "tests/support/windows/RixTestWindowFrame.h"
 
 namespace {
+
+// The one view of a frame without a splitter.
+class SingleView : public CView {
+    DECLARE_DYNCREATE(SingleView)
+public:
+    int OnCreate(LPCREATESTRUCT cs) override {
+        if (CView::OnCreate(cs) == -1) return -1;
+        return m_text.Create("Only pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), this) ? 0 : -1;
+    }
+    CStatic m_text;
+};
+IMPLEMENT_DYNCREATE(SingleView, CView)
 
 class HostWindowAutomation : public ::testing::Test {
 protected:
@@ -100,6 +115,15 @@ TEST_F(HostWindowAutomation, WindowsAreListedAndFoundByUniqueTitlePrefix) {
 
 TEST_F(HostWindowAutomation, DumpShowsEveryPaneAndControl) {
     EXPECT_EQ(HostWindowDump::dump(window), kDump);
+    // A frame's single view is its one pane.
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(SingleView);
+    auto* single = new CFrameWnd;
+    ASSERT_TRUE(single->Create(nullptr, "Single", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr,
+                               nullptr, 0, &context));
+    EXPECT_EQ(HostWindowDump::dump(single->GetSafeHwnd()),
+              "Window \"Single\" (CFrameWnd)\nPane (SingleView)\nStatic: Only pane\n");
+    single->DestroyWindow();
 }
 
 TEST_F(HostWindowAutomation, SelectClicksTheNodeSoTheHandlersRun) {
