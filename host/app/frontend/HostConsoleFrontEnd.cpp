@@ -9,6 +9,7 @@
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/app/frontend/HostQtMessageFilter.h"
 #include "host/app/frontend/HostScriptInput.h"
+#include "host/app/frontend/HostTerminalInput.h"
 
 
 HostConsoleFrontEnd::HostConsoleFrontEnd() {
@@ -31,6 +32,8 @@ HostConsoleFrontEnd::~HostConsoleFrontEnd() {
 }
 
 std::unique_ptr<AcEdInputSource> HostConsoleFrontEnd::interactiveInput() {
+    // A person at a terminal edits each line; piped input is read as it comes.
+    if (isatty(fileno(stdin)) && isatty(fileno(stdout))) return std::make_unique<HostTerminalInput>(fileno(stdin));
     return std::make_unique<HostScriptInput>(stdin, !isatty(fileno(stdin)), "standard input");
 }
 
