@@ -109,12 +109,20 @@ void listAll(const HostAliasTable& aliases) {
         S::print("Commands of the group " + group + ":\n");
         for (const AcEdCommand* c : commands) S::print("  " + c->globalName + "\n");
     }
-    std::string shortcuts;
+    // Aliases in lines of a readable width.
+    std::string line;
     for (const auto& [alias, command] : aliases.all()) {
-        if (!shortcuts.empty()) shortcuts += ", ";
-        shortcuts += alias + " " + command;
+        std::string item = alias + " " + command;
+        if (!line.empty() && line.size() + item.size() + 2 > 78) {
+            S::print(line + ",\n");
+            line = "        ";
+        } else if (!line.empty() && line != "        ") {
+            line += ", ";
+        }
+        if (line.empty()) line = "Aliases: ";
+        line += item;
     }
-    if (!shortcuts.empty()) S::print("Aliases: " + shortcuts + "\n");
+    if (!line.empty()) S::print(line + "\n");
     S::print("Any variable's name shows or changes it; (expressions) are evaluated; HELP name describes one.\n");
 }
 

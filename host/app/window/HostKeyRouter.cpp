@@ -117,6 +117,10 @@ bool HostKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || takesText(widget) || m_forwarding || widget == m_commandLine ||
         m_commandLine->isAncestorOf(widget))
         return false;
+    // A key the focus widget left to its parents (a line edit passes Enter
+    // on) was typed there, not over the drawing.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != widget && widget->isAncestorOf(focus)) return false;
     // Over the drawing and the panels' lists typing goes to the command
     // line: text, Backspace, and Enter or Space to end it; over the
     // drawing also Up and Down for the lines entered before.

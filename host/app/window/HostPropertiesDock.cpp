@@ -16,6 +16,7 @@ HostPropertiesDock::HostPropertiesDock(QWidget* parent)
     m_table->setColumnCount(2);
     m_table->setHorizontalHeaderLabels({"Code", "Value"});
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
