@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
+#include "host/rx/ModuleImageCheck.h"
+
 namespace {
 // Ids up to here are indexed; larger ones (not used by resource
 // compilers) are searched.
@@ -9,6 +13,11 @@ constexpr unsigned kMaxStringId = 0xFFFF;
 }  // namespace
 
 AecResourceModule* AecResourceModule::open(const char* path, AecRmCString& error) {
+    std::string damage;
+    if (path && !ModuleImageCheck::check(path, damage)) {
+        error.Format("%s: %s", path, damage.c_str());
+        return nullptr;
+    }
     void* handle = path ? dlopen(path, RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!handle) {
         const char* reason = dlerror();

@@ -11,6 +11,7 @@
 #include "host/ap/AcEdCommandStack.h"
 #include "host/rx/AcRxClass.h"
 #include "host/ap/AcRxModule.h"
+#include "host/rx/ModuleImageCheck.h"
 
 ACRX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
 
@@ -94,6 +95,11 @@ bool AcRxDynamicLinker::loadModule(const std::string& path, std::string& error) 
     std::string name = fileNameOf(absolute);
     if (find(absolute)) {
         error = name + " is already loaded.";
+        return false;
+    }
+    std::string damage;
+    if (!ModuleImageCheck::check(absolute.c_str(), damage)) {
+        error = "Cannot load " + name + ": " + damage + ".";
         return false;
     }
     void* handle = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

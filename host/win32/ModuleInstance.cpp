@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/rx/ModuleImageCheck.h"
+
 struct HINSTANCE__ {
     void* library = nullptr;  // null for tables in memory
     std::string path;
@@ -49,6 +51,8 @@ void attachTables(HINSTANCE instance, const RixResourceModule* tables) {
 
 HINSTANCE LoadLibraryA(const char* path) {
     if (!path || !*path) return nullptr;
+    std::string damage;
+    if (!ModuleImageCheck::check(path, damage)) return nullptr;
     void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     auto& instances = instancesByKey();

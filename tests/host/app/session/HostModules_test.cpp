@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <elf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "tests/host/app/session/HostRun.h"
 
@@ -91,4 +96,36 @@ TEST(HostModules, ModulesByNameAndTheirMenusGoWithThem) {
     int menuLoads = 0;
     for (std::size_t at = 0; (at = r.output.find("_.MENULOAD\n", at)) != std::string::npos; ++at) ++menuLoads;
     EXPECT_EQ(menuLoads, 2) << r.output;
+}
+
+TEST(HostModules, ATruncatedModuleIsRefusedBeforeTheLoaderMapsIt) {
+    // The loader maps segments straight from the file: a copy cut short
+    // inside one would fault in the loader and take the host down.
+    std::ifstream in(HostRun::bin("rixtest_good.arx"), std::ios::binary);
+    std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Elf64_Ehdr header {};
+    ASSERT_GT(image.size(), sizeof header);
+    std::memcpy(&header, image.data(), sizeof header);
+    std::size_t loadedEnd = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment {};
+        std::memcpy(&segment, image.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD) loadedEnd = std::max<std::size_t>(loadedEnd, segment.p_offset + segment.p_filesz);
+    }
+    ASSERT_GT(loadedEnd, 3 * 4096u);
+    const std::size_t cut = loadedEnd - 2 * 4096;  // whole pages of the last segment missing
+    const std::string dir = HostRun::freshDir();
+    HostRun::write(dir + "/headers.arx", image.substr(0, 100));
+    HostRun::write(dir + "/segments.arx", image.substr(0, cut));
+    HostRun r = HostRun::run("--batch --no-module",
+                             "ARXLOAD " + dir + "/headers.arx\nARXLOAD " + dir + "/segments.arx\nARXLOAD " +
+                                 HostRun::bin("rixtest_good.arx") + "\n",
+                             "", dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.inOrder({"Cannot load headers.arx: the file is truncated or damaged: its program headers lie past "
+                           "its end (100 bytes).",
+                           "Cannot load segments.arx: the file is truncated: it has " + std::to_string(cut) +
+                               " bytes, its segment ",
+                           "rixtest: init", "rixtest_good.arx loaded."}))
+        << r.output;
 }
