@@ -21,6 +21,7 @@
 #include "host/app/window/HostViewportDrawable.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/gi/AcGiLineStream.h"
+#include "host/ap/AcEdPrompts.h"
 
 namespace {
 // Every live cache, for the entities' highlight observer.
@@ -119,7 +120,7 @@ const std::vector<HostViewLine>& HostDrawingCache::linesWithin(std::uint32_t slo
     AcGiLineStream stream(&m_collector, &context);
     stream.setMaxDeviation(deviation);
     m_collector.setStream(&stream);
-    m_collector.setTarget(&fine.lines);
+    m_collector.setTarget(&fine.lines, m_budget.entityLines, m_budget.entityWork);
     stream.drawEntity(entity, AcGiLineStream::kDrawWithTraits);
     m_collector.setTarget(nullptr);
     m_collector.setStream(nullptr);
@@ -149,22 +150,24 @@ void HostDrawingCache::drop(std::uint32_t slot) {
     if (!e.alive) return;
     m_fine.erase(slot);
     m_grid.remove(slot, e.box);
-    m_lineCount -= e.lines.size();
-    m_fillCount -= e.extra ? e.extra->fills.size() : 0;
+    forget(e);
     m_index.erase(e.id);
     e = Entity();
     m_freeSlots.push_back(slot);
     m_extentsDirty = true;
 }
 
-void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra) {
+void HostDrawingCache::drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra,
+                                    std::size_t lineLimit, std::uint64_t workLimit) {
     HostViewportDrawable view(viewport);
     if (!view.showsModel()) return;
     AcGiLineStream stream(&m_collector, view.context());
     m_collector.setStream(&stream);
-    m_collector.setTarget(&target.lines);
+    m_collector.setTarget(&target.lines, lineLimit, workLimit);
     m_collector.setFillTarget(&extra.fills);
     stream.drawEntity(&view, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
+    target.stopped = target.stopped || m_collector.stopped();
+    m_work += m_collector.work();
     m_collector.setStream(m_stream);
 }
 
@@ -216,21 +219,34 @@ void HostDrawingCache::end() {
     m_collector.setStream(nullptr);
 }
 
+// Takes an entity's lines out of the counts, before it is drawn again or goes.
+void HostDrawingCache::forget(const Entity& entity) {
+    m_lineCount -= entity.lines.size();
+    m_fillCount -= entity.extra ? entity.extra->fills.size() : 0;
+    if (entity.stopped) --m_stoppedCount;
+}
+
 void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.lines.clear();
     Extra extra;
-    m_collector.setTarget(&target.lines);
+    const Budget& b = m_budget;
+    const std::size_t lines = std::min(b.lines - std::min(m_lineCount, b.lines), b.entityLines);
+    const std::uint64_t work = std::min(b.work - std::min(m_work, b.work), b.entityWork);
+    m_collector.setTarget(&target.lines, lines, work);
     m_collector.setFillTarget(&extra.fills);
     const std::uint64_t curves = m_stream->curveCount();
     m_stream->resetShortestDashPeriod();
     m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits | AcGiLineStream::kDrawLinetypes);
-    if (const AcDbViewport* viewport = AcDbViewport::cast(entity)) drawViewport(viewport, target, extra);
+    target.stopped = m_collector.stopped();
+    m_work += m_collector.work();
+    if (const AcDbViewport* viewport = AcDbViewport::cast(entity); viewport && !target.stopped)
+        drawViewport(viewport, target, extra, lines, work - std::min(work, m_collector.work()));
     if (const AcDbRasterImage* image = AcDbRasterImage::cast(entity); image && !AcDbWipeout::cast(entity))
         findPicture(image, extra);
     m_collector.setFillTarget(nullptr);
     if (std::isfinite(m_stream->shortestDashPeriod())) {
         extra.dashPeriod = m_stream->shortestDashPeriod();
-        m_collector.setTarget(&extra.wholeLines);
+        m_collector.setTarget(&extra.wholeLines, lines, work);
         m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits);
         extra.wholeLines.shrink_to_fit();
     }
@@ -244,6 +260,19 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     target.unbounded = AcDbRay::cast(entity) || AcDbXline::cast(entity);
     target.curved = m_stream->curveCount() != curves;
     m_lineCount += target.lines.size();
+    if (target.stopped) {
+        ++m_stoppedCount;
+        reportStopped(target);
+    }
+}
+
+void HostDrawingCache::reportStopped(const Entity& entity) {
+    if (m_stopReported) return;
+    m_stopReported = true;
+    char handle[17] = "";
+    entity.id.handle().getIntoAsciiBuffer(handle);
+    acutPrintf("The drawing is too large to show whole: entity %s and any like it are shown only in part.\n",
+               handle);
 }
 
 void HostDrawingCache::reindex() {
@@ -262,6 +291,7 @@ void HostDrawingCache::rebuild() {
     m_dirty.clear();
     m_lineCount = 0;
     m_fillCount = 0;
+    m_stoppedCount = 0;
     m_fine.clear();
     m_pictures.clear();  // read again: the files may have changed
     m_rebuild = false;
@@ -301,8 +331,7 @@ void HostDrawingCache::update(AcDbObjectId id) {
         slot = known->second;
         m_fine.erase(slot);
         m_grid.remove(slot, m_entities[slot].box);
-        m_lineCount -= m_entities[slot].lines.size();
-        m_fillCount -= m_entities[slot].extra ? m_entities[slot].extra->fills.size() : 0;
+        forget(m_entities[slot]);
     } else {
         slot = newSlot(id);
     }
@@ -318,6 +347,7 @@ void HostDrawingCache::update(AcDbObjectId id) {
 
 bool HostDrawingCache::refresh() {
     if (!m_db) return false;
+    m_work = 0;  // the work budget is one refresh's
     if (m_db->currentSpaceId() != m_spaceId) m_rebuild = true;
     if (m_rebuild) {
         rebuild();
@@ -372,6 +402,7 @@ void HostDrawingCache::goodbye(const AcDbDatabase*) {
     m_fine.clear();
     m_lineCount = 0;
     m_fillCount = 0;
+    m_stoppedCount = 0;
     m_extentsDirty = true;
     changed();
 }

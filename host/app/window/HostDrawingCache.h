@@ -23,8 +23,21 @@ class AcGiLineStream;
 // their linetypes, kept per entity with its box in a spatial index. The database's notifications mark entities
 // changed; refresh() draws those again (or everything, when a layer or a
 // block's contents changed), so a redraw reads no entity.
+//
+// Drawing keeps to a budget: an entity that draws more than its share is
+// stopped there and shows what it drew, and once the cache holds its limit
+// the entities still to come show what is left of it. The command line is
+// told once per drawing.
 class HostDrawingCache : public AcDbDatabaseReactor {
 public:
+    // Lines, and steps (lines, fill corners, nested drawables, transforms),
+    // of one entity and of all entities of the space in one refresh.
+    struct Budget {
+        std::size_t entityLines = 2'000'000;
+        std::uint64_t entityWork = 8'000'000;
+        std::size_t lines = 12'000'000;
+        std::uint64_t work = 48'000'000;
+    };
     // What few entities draw besides lines, kept apart so that the many
     // that draw lines only stay small to walk through.
     struct Extra {
@@ -48,6 +61,7 @@ public:
         bool highlighted = false;
         bool unbounded = false;  // a ray or construction line: not part of the extents
         bool curved = false;     // has curves cut into chords
+        bool stopped = false;    // by the budget: shows only part of what it draws
     };
 
     explicit HostDrawingCache(AcDbDatabase* db);
@@ -59,6 +73,10 @@ public:
     // Called when something shown changed (the view schedules a redraw).
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+    const Budget& budget() const { return m_budget; }
+    // Takes effect with the next refresh.
+    void setBudget(const Budget& budget) { m_budget = budget; }
+
     // Brings the cache up to date; true when anything changed.
     bool refresh();
     // Forgets everything; the next refresh draws the whole space again.
@@ -69,6 +87,8 @@ public:
     std::size_t entityCount() const { return m_index.size(); }
     std::size_t lineCount() const { return m_lineCount; }
     std::size_t fillCount() const { return m_fillCount; }
+    // Entities the budget stopped, among those drawn.
+    std::size_t stoppedCount() const { return m_stoppedCount; }
     // The box around every entity's lines but those of rays and construction lines.
     HostBox extents();
     // The live entities whose boxes meet `box`, as slots.
@@ -102,7 +122,10 @@ private:
     void end();
     void drawInto(AcDbEntity* entity, Entity& target);
     // A paper-space viewport's view of model space, after its frame.
-    void drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra);
+    void drawViewport(const AcDbViewport* viewport, Entity& target, Extra& extra, std::size_t lineLimit,
+                      std::uint64_t workLimit);
+    void forget(const Entity& entity);
+    void reportStopped(const Entity& entity);
     // The picture of an image whose file exists (beside the drawing when its
     // path is relative); none otherwise, and the image shows its frame only.
     void findPicture(const AcDbRasterImage* image, Extra& extra);
@@ -119,6 +142,10 @@ private:
     std::size_t m_gridBuiltFor = 0;
     std::size_t m_lineCount = 0;
     std::size_t m_fillCount = 0;
+    Budget m_budget;
+    std::uint64_t m_work = 0;  // in this refresh
+    std::size_t m_stoppedCount = 0;
+    bool m_stopReported = false;
     std::vector<AcDbObjectId> m_dirty;
     // Curved entities drawn again for a view zoomed in closely, by slot.
     struct Fine {

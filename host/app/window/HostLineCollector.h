@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,26 +27,43 @@ struct HostViewFill {
 };
 
 // Collects what a drawing stream delivers as view lines and fills in their
-// resolved colours (palette indices through the host's palette).
+// resolved colours (palette indices through the host's palette), within a
+// budget: past `lineLimit` lines or `workLimit` steps (lines, fill corners,
+// nested drawables, transforms) for one target, the stream is stopped, so
+// that no entity (blocks nested to billions of copies, a text of millions of
+// letters) can hold up the window or use up its memory.
 class HostLineCollector : public AcGiStreamSink {
 public:
     HostLineCollector() = default;
-    // The stream whose resolved traits give the colours; set before drawing.
-    void setStream(const AcGiLineStream* stream) { m_stream = stream; }
-    // Where the lines go until the next call.
-    void setTarget(std::vector<HostViewLine>* lines) { m_lines = lines; }
+    // The stream whose resolved traits give the colours and which the budget
+    // stops; set before drawing.
+    void setStream(AcGiLineStream* stream) { m_stream = stream; }
+    // Where the lines go until the next call, and the budget for them.
+    void setTarget(std::vector<HostViewLine>* lines, std::size_t lineLimit = SIZE_MAX,
+                   std::uint64_t workLimit = UINT64_MAX);
+    // Whether the budget stopped the drawing since setTarget, and the work done.
+    bool stopped() const { return m_stopped; }
+    std::uint64_t work() const { return m_work; }
     // Where the fills go until the next call; none are kept without one.
     void setFillTarget(std::vector<HostViewFill>* fills) { m_fills = fills; }
     // Off ($FILLMODE 0): areas are shown by their outlines only, masks still hide.
     void setFillMode(bool on) { m_fillMode = on; }
     void wcsLine(const AcGePoint3d& start, const AcGePoint3d& end) override;
     void wcsFill(const AcGePoint3d* points, const std::uint32_t* loopSizes, std::uint32_t loopCount) override;
+    void pushEntity(const AcGiDrawable* entity, const AcGiEntityTraits* traits) override;
+    void pushXform(const AcGeMatrix3d& transform) override;
 
 private:
     std::uint32_t color() const;
+    // Counts `steps`; false (and the stream stopped) past the budget.
+    bool step(std::uint64_t steps = 1);
 
-    const AcGiLineStream* m_stream = nullptr;
+    AcGiLineStream* m_stream = nullptr;
     std::vector<HostViewLine>* m_lines = nullptr;
     std::vector<HostViewFill>* m_fills = nullptr;
     bool m_fillMode = true;
+    std::size_t m_lineLimit = SIZE_MAX;
+    std::uint64_t m_workLimit = UINT64_MAX;
+    std::uint64_t m_work = 0;
+    bool m_stopped = false;
 };
