@@ -46,6 +46,9 @@ bool isTextKind(int code) {
 }  // namespace
 
 resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver) {
+    // The list interface's own types are no DXF codes: a buffer of one could
+    // hold no text.
+    if (tag.code >= RTNONE && tag.code <= RTRESBUF) return nullptr;
     resbuf* rb = acutNewRb(tag.code);
     if (!rb) return nullptr;
     std::string text(tag.text);
@@ -55,8 +58,9 @@ resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver) {
             rb->resval.rstring = acutNewString(text.c_str());
             break;
         case AcDbGroupValueKind::kHandle:
-            if (resolver && acdbIsEntityNameCode(tag.code)) {
-                rb->resval.rlname[0] = static_cast<std::int32_t>(resolver(tag.handle()).asOldId());
+            if (acdbIsEntityNameCode(tag.code)) {
+                AcDbObjectId id = resolver ? resolver(tag.handle()) : AcDbObjectId::kNull;
+                rb->resval.rlname[0] = static_cast<std::int32_t>(id.asOldId());
                 rb->resval.rlname[1] = 0;
             } else {
                 if (text.empty()) {

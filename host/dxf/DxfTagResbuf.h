@@ -17,8 +17,9 @@ class DxfTokenWriter;
 using DxfTagList = std::vector<std::pair<int, std::string>>;
 using DxfIdResolver = std::function<AcDbObjectId(std::uint64_t)>;
 
-// One tag as a result buffer. With a resolver, pointer codes become entity
-// names of the ids they name; without one they stay hexadecimal text.
+// One tag as a result buffer; pointer codes become entity names of the ids
+// the resolver gives (null ids without one). Null for the codes of the list
+// interface's own types, which no DXF tag can take.
 resbuf* dxfTagToResbuf(const DxfTag& tag, const DxfIdResolver& resolver);
 // Writes a chain of result buffers as tags; entity names are written as the
 // handles of their ids.

@@ -39,12 +39,14 @@ bool acdbIsEntityNameCode(int type) {
            (type >= 390 && type <= 399) || (type >= 480 && type <= 481);
 }
 
+// Which buffers hold a string of their own, by their type alone: entity
+// names hold ids and the list interface's value types hold their values;
+// every other code (texts and handles of DXF codes, the negative codes,
+// codes of no known kind) holds a string or null.
 static bool ownsString(short type) {
     if (acdbIsEntityNameCode(type)) return false;
-    if (type == RTSTR) return true;
-    if (type < 0 || type >= 5000) return false;
+    if (type >= RTNONE && type <= RTRESBUF) return type == RTSTR;
     AcDbGroupValueKind k = acdbGroupCodeValueKind(type);
-    // Codes of no known kind are kept as their text.
     return k == AcDbGroupValueKind::kString || k == AcDbGroupValueKind::kHandle ||
            k == AcDbGroupValueKind::kNone;
 }
