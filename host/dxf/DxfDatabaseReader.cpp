@@ -25,6 +25,7 @@
 #include "host/dxf/DxfRecordFiler.h"
 #include "host/dxf/DxfSectionReader.h"
 #include "host/dxf/DxfTagResbuf.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
 
 namespace {
 int intTag(const DxfRawObject& raw, int code, int fallback = 0) {
@@ -324,7 +325,7 @@ void DxfDatabaseReader::applyCommonParts(const DxfRawObject& raw, AcDbObject* ob
             (*tail)->resval.rstring = acutNewString(name.c_str());
             tail = &(*tail)->rbnext;
             for (const DxfTag& t : raw.xdataTagsOf(app)) {
-                *tail = dxfTagToResbuf(t, nullptr);
+                *tail = dxfTagToResbuf(t, [this](std::uint64_t h) { return idOf(h); });
                 if (*tail) tail = &(*tail)->rbnext;
             }
         }
@@ -515,10 +516,15 @@ void DxfDatabaseReader::finish() {
                 warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
             }
     ensureContainers();
+    makeNamedLayers();
     // Header variables name layers, styles and blocks: set them once those are read.
     for (auto& [name, value] : m_header) {
-        if (!dxfApplyHeaderVariable(m_db.get(), name.c_str(), value))
+        bool kept = false;
+        if (!dxfApplyHeaderVariable(m_db.get(), name.c_str(), value, kept))
             warn(0, ("header variable $" + name + " has a value of another kind or names something the drawing lacks; ignored").c_str());
+        else if (kept)
+            warn(0, ("header variable $" + name + " has the value " + std::to_string(value->resval.rint) +
+                     ", which is none of its values; kept as read, the default used").c_str());
         acutRelRb(value);
         value = nullptr;
     }
@@ -555,6 +561,42 @@ void DxfDatabaseReader::enterTables() {
                           m_tables[kDxfLinetypeTable], m_tables[kDxfViewTable], m_tables[kDxfUcsTable],
                           m_tables[kDxfViewportTable], m_tables[kDxfRegAppTable], m_tables[kDxfDimStyleTable],
                           m_namedObjectsDictionary);
+}
+
+// Entities read before the layer table, or from a file without one, name
+// their layers only as text. Their layers are made now, as they are for
+// entities read after the table, so that what is written is what was read.
+void DxfDatabaseReader::makeNamedLayers() {
+    AcDbIdTable& table = AcDbIdTable::instance();
+    const AcDbObjectId layers = m_db->layerTableId();
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        AcDbStub* s = table.stub(m_db->idAt(i));
+        auto* entity = s ? AcDbEntity::cast(s->object) : nullptr;
+        if (!entity || !entity->layerId().isNull() || s->has(AcDbStub::kErased)) continue;
+        char* text = entity->layer();
+        const std::string name = text ? text : "0";
+        acutDelString(text);
+        AcDbObjectId layerId;
+        AcDbSymbolTable* records = nullptr;
+        if (acdbOpenObject(records, layers, AcDb::kForWrite) != Acad::eOk) return;
+        if (records->getAt(name.c_str(), layerId) != Acad::eOk) {
+            auto* record = new AcDbLayerTableRecord();
+            record->setName(name.c_str());
+            if (records->add(layerId, record) == Acad::eOk) {
+                record->close();
+                warn(0, ("layer " + name + " is not in the layer table; made").c_str());
+            } else {
+                delete record;
+                layerId.setNull();
+            }
+        }
+        records->close();
+        AcDbEntity* writable = nullptr;
+        if (!layerId.isNull() && acdbOpenObject(writable, m_db->idAt(i), AcDb::kForWrite) == Acad::eOk) {
+            writable->setLayer(layerId);
+            writable->close();
+        }
+    }
 }
 
 void DxfDatabaseReader::ensureContainers() {

@@ -68,6 +68,7 @@ private:
     void finish();
     void ensureContainers();
     void enterTables();  // the tables read so far become the database's
+    void makeNamedLayers();
     AcDbObjectId idOf(std::uint64_t handle);
 
     DxfLoadReport& m_report;

@@ -26,7 +26,8 @@ resbuf* dxfHeaderValue(const DxfHeaderVariable& variable, const DxfIdResolver& r
     return head;
 }
 
-bool dxfApplyHeaderVariable(AcDbDatabase* db, const char* name, const resbuf* value) {
+bool dxfApplyHeaderVariable(AcDbDatabase* db, const char* name, const resbuf* value, bool& kept) {
+    kept = false;
     if (!name || !*name) return true;
     if (std::string_view(name) == "DWGCODEPAGE") {
         db->setOtherHeaderVar(name, value);
@@ -39,6 +40,10 @@ bool dxfApplyHeaderVariable(AcDbDatabase* db, const char* name, const resbuf* va
     }
     Acad::ErrorStatus es = db->setHeaderVar(name, value);
     if (es == Acad::eKeyNotFound) es = db->keepUnresolvedHeaderName(name, value);
+    if (es == Acad::eInvalidInput && db->keepHeaderVar(name, value) == Acad::eOk) {
+        kept = true;
+        return true;
+    }
     return es == Acad::eOk;
 }
 

@@ -14,8 +14,9 @@ struct DxfHeaderVariable;
 resbuf* dxfHeaderValue(const DxfHeaderVariable& variable, const DxfIdResolver& resolver);
 // Puts a variable (name without "$") into the database once its tables are
 // read; variables the database does not hold are kept to be written back.
-// False when the value does not fit.
-bool dxfApplyHeaderVariable(AcDbDatabase* db, const char* name, const resbuf* value);
+// False when the value does not fit; `kept` when it is none of an
+// enumeration variable's values, which is kept to be written back as read.
+bool dxfApplyHeaderVariable(AcDbDatabase* db, const char* name, const resbuf* value, bool& kept);
 // Writes the database's header variables (and the kept ones) for a version.
 void dxfWriteHeaderVariables(AcDbDatabase* db, DxfTokenWriter& out, AcDb::AcDbDwgVersion version);
 // The code page a drawing was read with ($DWGCODEPAGE), empty when it named none.

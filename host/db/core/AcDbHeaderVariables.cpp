@@ -21,6 +21,7 @@
 #include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbTextStyleTableRecord.h"
 #include "host/db/tables/AcDbUCSTableRecord.h"
+#include "host/db/types/AcDbEnumValues.h"
 
 namespace {
 using String = const char*;
@@ -264,6 +265,10 @@ struct AcDbHeaderVariables::Values {
     // Arrow block names read from a file whose drawing has no such block
     // (yet): kept so that they are written back, by variable name.
     std::vector<std::pair<std::string, std::string>> unresolvedBlocks;
+    // Values read from a file that are none of an enumeration variable's
+    // values: written back as read, by variable name, while the variable
+    // holds its default.
+    std::vector<std::pair<std::string, int>> keptValues;
 };
 
 namespace {
@@ -378,7 +383,27 @@ struct AcDbHeaderVariablesAccess {
         return Acad::eOk;
     }
     template <class T> static Acad::ErrorStatus check(const AcDbHeaderVariables&, const T& value, Target) {
+        if constexpr (std::is_enum_v<T>)
+            if (!acdbIsEnumValue<T>(static_cast<long long>(value))) return Acad::eInvalidInput;
         return isFiniteValue(value) ? Acad::eOk : Acad::eInvalidInput;
+    }
+
+    static std::vector<std::pair<std::string, int>>& keptValues(const AcDbHeaderVariables& h) {
+        return h.m_values->keptValues;
+    }
+    static const int* keptValue(const AcDbHeaderVariables& h, const char* name) {
+        for (const auto& [variable, value] : keptValues(h))
+            if (name && variable == name) return &value;
+        return nullptr;
+    }
+    static void setKept(const AcDbHeaderVariables& h, const char* name, const int* value) {
+        auto& kept = keptValues(h);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->first == name) {
+                kept.erase(it);
+                break;
+            }
+        if (value) kept.emplace_back(name, *value);
     }
 
     static std::vector<std::pair<std::string, std::string>>& pendingNames(const AcDbHeaderVariables& h) {
@@ -405,6 +430,7 @@ struct AcDbHeaderVariablesAccess {
         h.headerVariableWillChange(name);
         slot = value;
         if constexpr (std::is_same_v<T, AcDbObjectId>) setUnresolved(h, name, nullptr);
+        if constexpr (std::is_enum_v<T>) setKept(h, name, nullptr);
         h.headerVariableChanged(name, true);
         return Acad::eOk;
     }
@@ -459,10 +485,12 @@ struct AcDbHeaderVariablesAccess {
         return out(code, nameOf(database(h), id, target).c_str(), h, target, name);
     }
     template <class T>
-    static resbuf* out(int code, T value, const AcDbHeaderVariables&, Target, const char*) {
+    static resbuf* out(int code, T value, const AcDbHeaderVariables& h, Target, const char* name) {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
         resbuf* rb = acutNewRb(code);
         rb->resval.rint = static_cast<short>(value);
+        if constexpr (std::is_enum_v<T>)
+            if (const int* kept = keptValue(h, name)) rb->resval.rint = static_cast<short>(*kept);
         return rb;
     }
 
@@ -514,8 +542,14 @@ struct AcDbHeaderVariablesAccess {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
         AcDbGroupValueKind kind = acdbGroupCodeValueKind(rb->restype);
         if (kind != AcDbGroupValueKind::kInt16 && kind != AcDbGroupValueKind::kBool) return false;
-        if constexpr (std::is_same_v<T, bool>) value = rb->resval.rint != 0;
-        else value = static_cast<T>(rb->resval.rint);
+        if constexpr (std::is_same_v<T, bool>) {
+            value = rb->resval.rint != 0;
+        } else if constexpr (std::is_enum_v<T>) {
+            if (!acdbIsEnumValue<T>(rb->resval.rint)) return false;
+            value = static_cast<T>(rb->resval.rint);
+        } else {
+            value = static_cast<T>(rb->resval.rint);
+        }
         return true;
     }
 
@@ -523,8 +557,26 @@ struct AcDbHeaderVariablesAccess {
     static Acad::ErrorStatus set(AcDbHeaderVariables& h, const resbuf* rb, const char*, Target target,
                                  Acad::ErrorStatus (AcDbHeaderVariables::*setter)(T)) {
         std::remove_cvref_t<T> value{};
-        if (!in(rb, value, h, target)) return Acad::eInvalidResBuf;
+        if (!in(rb, value, h, target)) return isUnknownValue<T>(rb) ? Acad::eInvalidInput : Acad::eInvalidResBuf;
         return (h.*setter)(value);
+    }
+    // An integer of the right kind that is none of an enumeration's values.
+    template <class T>
+    static bool isUnknownValue(const resbuf* rb) {
+        if constexpr (std::is_enum_v<std::remove_cvref_t<T>>) {
+            AcDbGroupValueKind kind = acdbGroupCodeValueKind(rb->restype);
+            return kind == AcDbGroupValueKind::kInt16 || kind == AcDbGroupValueKind::kBool;
+        }
+        return false;
+    }
+    // Keeps a file's value that the variable cannot hold, to be written back.
+    template <class T>
+    static Acad::ErrorStatus keep(AcDbHeaderVariables& h, const resbuf* rb, const char* name, Target,
+                                  Acad::ErrorStatus (AcDbHeaderVariables::*)(T)) {
+        if (!isUnknownValue<T>(rb)) return Acad::eInvalidInput;
+        const int value = rb->resval.rint;
+        setKept(h, name, &value);
+        return Acad::eOk;
     }
     // An arrow named with no such block is the host's own arrow, whose block
     // is made when first used: its name is kept, the reference stays null.
@@ -602,6 +654,7 @@ struct Entry {
     AcDbHeaderVarInfo info;
     resbuf* (*get)(const AcDbHeaderVariables&);
     Acad::ErrorStatus (*set)(AcDbHeaderVariables&, const resbuf*);
+    Acad::ErrorStatus (*keep)(AcDbHeaderVariables&, const resbuf*);
 };
 
 #define RIX_DIMENSIONS_P3 3
@@ -621,6 +674,9 @@ struct Entry {
      [](const AcDbHeaderVariables& h) { return AcDbHeaderVariablesAccess::out(CODE, h.get(), h, TARGET, #NAME); }, \
      [](AcDbHeaderVariables& h, const resbuf* rb) {                                                            \
          return AcDbHeaderVariablesAccess::set(h, rb, #NAME, TARGET, &AcDbHeaderVariables::Set);               \
+     },                                                                                                        \
+     [](AcDbHeaderVariables& h, const resbuf* rb) {                                                            \
+         return AcDbHeaderVariablesAccess::keep(h, rb, #NAME, TARGET, &AcDbHeaderVariables::Set);              \
      }},
 #define RIX_ENTRY_P3 RIX_ENTRY_ANY
 #define RIX_ENTRY_P2 RIX_ENTRY_ANY
@@ -634,7 +690,8 @@ struct Entry {
 #define RIX_ENTRY_DA RIX_ENTRY_ANY
 #define RIX_ENTRY_OB RIX_ENTRY_ANY
 #define RIX_ENTRY_HS(NAME, get, Set, KIND, CODE, SINCE, TARGET) \
-    {{#NAME, CODE, 0, AcDb::SINCE}, &AcDbHeaderVariablesAccess::handseedOut, &AcDbHeaderVariablesAccess::handseedIn},
+    {{#NAME, CODE, 0, AcDb::SINCE}, &AcDbHeaderVariablesAccess::handseedOut, &AcDbHeaderVariablesAccess::handseedIn, \
+     nullptr},
 
 const Entry kEntries[] = {
 #define X(NAME, get, Set, KIND, TYPE, CODE, SINCE, DEF, TARGET) RIX_ENTRY_##KIND(NAME, get, Set, KIND, CODE, SINCE, TARGET)
@@ -689,6 +746,13 @@ Acad::ErrorStatus AcDbHeaderVariables::keepUnresolvedHeaderName(const char* name
         return Acad::eInvalidResBuf;
     AcDbHeaderVariablesAccess::setUnresolved(*this, e->info.name, value->resval.rstring);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHeaderVariables::keepHeaderVar(const char* name, const resbuf* value) {
+    if (!value) return Acad::eNullPtr;
+    const Entry* e = entryOf(name);
+    if (!e) return Acad::eKeyNotFound;
+    return e->keep ? e->keep(*this, value) : Acad::eInvalidInput;
 }
 
 void AcDbHeaderVariables::setOtherHeaderVar(const char* name, const resbuf* value) {

@@ -434,12 +434,18 @@ public:
     // Sets from such a chain, through the variable's setter. Names are looked
     // up in the owning database, so set references once its tables are read.
     // eKeyNotFound for a variable not in the table or a name not found.
+    // eInvalidInput for a value that is none of an enumeration's values.
     Acad::ErrorStatus setHeaderVar(const char* name, const resbuf* value);
     // A drawing file's name for a reference that names no record (BYLAYER
     // for $CELTYPE in R12, a style the drawing lacks): kept as given and
     // written back so, the reference unchanged. For a name setHeaderVar
     // did not find; eKeyNotFound for a variable not in the table.
     Acad::ErrorStatus keepUnresolvedHeaderName(const char* name, const resbuf* value);
+    // For a value read from a file that setHeaderVar refused as none of an
+    // enumeration variable's values: the variable keeps its value and
+    // getHeaderVar gives the file's value until the variable is set again.
+    // eInvalidInput when the variable takes no enumeration.
+    Acad::ErrorStatus keepHeaderVar(const char* name, const resbuf* value);
 
     // Variables of a drawing file that are not in the table, kept in the
     // order they were read so that they can be written back.

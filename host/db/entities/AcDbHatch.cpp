@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/db/filers/AcDbFieldFiler.h"
@@ -473,6 +474,10 @@ void AcDbHatch::parse(AcDbDxfFiler* filer, const AcDbTagList& tags) {
     };
     auto readEdge = [&](Edge& e) {
         if (!c.take(72, t)) return false;
+        if (t.integer < kLine || t.integer > kSpline) {
+            filer->warn(("hatch edge of unknown type " + std::to_string(t.integer)).c_str());
+            return false;
+        }
         e.type = static_cast<HatchEdgeType>(t.integer);
         switch (e.type) {
             case kLine:
@@ -524,7 +529,6 @@ void AcDbHatch::parse(AcDbDxfFiler* filer, const AcDbTagList& tags) {
                 return true;
             }
         }
-        filer->warn("hatch edge of unknown type");
         return false;
     };
     auto readLoop = [&](Loop& loop) {
@@ -757,6 +761,7 @@ void AcDbHatch::fileFields(F& f) {
         for (Edge& e : loop.edges) {
             Adesk::Int16 type = static_cast<Adesk::Int16>(e.type);
             f.int16(type);
+            if (type < kLine || type > kSpline) return;  // not what this class files
             e.type = static_cast<HatchEdgeType>(type);
             f.point(e.start);
             f.point(e.end);

@@ -3,11 +3,13 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/filers/AcDbDwgFiler.h"
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/rx/AcRxClass.h"
+#include "host/db/types/AcDbEnumValues.h"
 
 ACDB_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, "LAYER")
 
@@ -48,10 +50,27 @@ Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color) {
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) { RIX_SET(m_linetypeId, id); }
-Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) { RIX_SET(m_lineWeight, weight); }
+Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
+    if (!acdbIsEnumValue<AcDb::LineWeight>(weight)) return Acad::eInvalidInput;
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    m_lineWeight = weight;
+    m_unknownLineWeight.reset();
+    return Acad::eOk;
+}
 Acad::ErrorStatus AcDbLayerTableRecord::setPlotStyleName(AcDbObjectId id) { RIX_SET(m_plotStyleNameId, id); }
 Acad::ErrorStatus AcDbLayerTableRecord::setMaterialId(AcDbObjectId id) { RIX_SET(m_materialId, id); }
 #undef RIX_SET
+
+bool AcDbLayerTableRecord::setLineWeightAsRead(std::int64_t weight) {
+    if (acdbIsEnumValue<AcDb::LineWeight>(weight)) {
+        m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+        m_unknownLineWeight.reset();
+        return true;
+    }
+    m_lineWeight = AcDb::kLnWtByLwDefault;
+    m_unknownLineWeight = weight;
+    return false;
+}
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer);
@@ -61,7 +80,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeBool(m_isOff);
     filer->writeBool(m_isPlottable);
     filer->writeHardPointerId(m_linetypeId);
-    filer->writeInt16(static_cast<Adesk::Int16>(m_lineWeight));
+    filer->writeInt16(static_cast<Adesk::Int16>(m_unknownLineWeight ? *m_unknownLineWeight : m_lineWeight));
     filer->writeHardPointerId(m_plotStyleNameId);
     filer->writeHardPointerId(m_materialId);
     return filer->filerStatus();
@@ -80,7 +99,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readBool(&m_isPlottable);
     filer->readHardPointerId(&m_linetypeId);
     filer->readInt16(&weight);
-    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    setLineWeightAsRead(weight);
     filer->readHardPointerId(&m_plotStyleNameId);
     filer->readHardPointerId(&m_materialId);
     return filer->filerStatus();
@@ -101,7 +120,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     filer->writeString(6, linetype.empty() ? "Continuous" : linetype);
     if (filer->isR12()) return Acad::eOk;
     if (!m_isPlottable) filer->writeBool(290, false);
-    filer->writeInt16(370, m_lineWeight);
+    if (m_unknownLineWeight) filer->writeInt64(370, *m_unknownLineWeight);
+    else filer->writeInt16(370, m_lineWeight);
     if (!m_plotStyleNameId.isNull()) filer->writeObjectId(390, m_plotStyleNameId);
     if (filer->dwgVersion() >= AcDb::kDHL_1021 && !m_materialId.isNull()) filer->writeObjectId(347, m_materialId);
     dxfOutKept(filer);
@@ -138,7 +158,11 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 else m_linetypeAsRead.clear();
                 break;
             case 290: m_isPlottable = tag.integer != 0; break;
-            case 370: m_lineWeight = static_cast<AcDb::LineWeight>(tag.integer); break;
+            case 370:
+                if (!setLineWeightAsRead(tag.integer))
+                    filer->warn(("layer lineweight " + std::to_string(tag.integer) +
+                                 " is none of the lineweights; kept as read, the default used").c_str());
+                break;
             case 390: m_plotStyleNameId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); break;
             case 347: m_materialId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); break;
             default:

@@ -1,6 +1,8 @@
 #pragma once
 #include "host/db/types/AcCmColor.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
+#include <cstdint>
+#include <optional>
 
 // A layer: colour, linetype, lineweight, plot style and its states.
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
@@ -39,6 +41,8 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
+    // False, with the default taken and the value kept, for none of the lineweights.
+    bool setLineWeightAsRead(std::int64_t weight);
     enum : Adesk::UInt16 { kFrozen = 1, kFrozenInNewViewports = 2, kLocked = 4 };
     AcCmColor m_color;
     AcDbObjectId m_linetypeId;
@@ -46,6 +50,9 @@ private:
     AcDbObjectId m_plotStyleNameId;
     AcDbObjectId m_materialId;
     AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLwDefault;
+    // A file's lineweight that is none of the lineweights, written back as
+    // read while the layer draws with the default.
+    std::optional<std::int64_t> m_unknownLineWeight;
     bool m_isOff = false;
     bool m_isPlottable = true;
 };

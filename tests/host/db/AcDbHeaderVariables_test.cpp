@@ -40,6 +40,12 @@ void change(resbuf* rb, const char* name, int dimensions) {
         case 50: rb->resval.rreal += 1.5; return;
         case 62: rb->resval.rint = 1; return;
         case 70:
+            // Lineweights with code 70 take only lineweights.
+            if (!std::strcmp(name, "DIMLWD") || !std::strcmp(name, "DIMLWE")) {
+                rb->resval.rint = 25;
+                return;
+            }
+            [[fallthrough]];
         case 280:
         case 290:
         case 380: rb->resval.rint = static_cast<short>(rb->resval.rint == 1 ? 0 : 1); return;

@@ -1,0 +1,113 @@
+#include "host/dxf/DxfDatabaseReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/tables/AcDbLayerTable.h"
+#include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/dxf/DxfFile.h"
+#include "tests/host/dxf/DxfTestFiles.h"
+
+namespace {
+using dxftest::Pair;
+
+bool warned(const DxfLoadReport& report, const std::string& what) {
+    return std::any_of(report.warnings.begin(), report.warnings.end(),
+                       [&](const std::string& w) { return w.find(what) != std::string::npos; });
+}
+
+std::string written(AcDbDatabase* db) {
+    std::string out, error;
+    EXPECT_TRUE(dxfWriteString(db, AcDb::kDHL_1015, out, error)) << error;
+    return out;
+}
+
+// The file's text from one pair to the next, for checking what was written.
+bool holds(const std::string& text, const std::vector<Pair>& pairs) {
+    return text.find(dxftest::asciiDxf(pairs)) != std::string::npos;
+}
+
+// Written, read back and written again: the same text.
+void expectStableRoundTrip(const std::string& first) {
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> again = dxfReadMemory(first, "written.dxf", report);
+    ASSERT_TRUE(again) << report.error;
+    EXPECT_EQ(written(again.get()), first);
+}
+}  // namespace
+
+// Values that are none of an enumeration's values are reported, with the
+// handle where there is one, never held in the enumeration (the default is
+// used) and written back exactly as they were read.
+TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
+    const std::string text = dxftest::asciiDxf({
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
+        {9, "$MEASUREMENT"}, {70, "7"}, {9, "$INSUNITS"}, {70, "99"}, {9, "$CELWEIGHT"}, {370, "43"},
+        {9, "$ENDCAPS"}, {280, "9"}, {9, "$JOINSTYLE"}, {280, "-1"}, {0, "ENDSEC"},
+        {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {5, "2"}, {100, "AcDbSymbolTable"}, {70, "1"},
+        {0, "LAYER"}, {5, "2A"}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbLayerTableRecord"}, {2, "WALLS"},
+        {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}, {370, "43517"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+        {0, "SECTION"}, {2, "ENTITIES"}, {0, "HATCH"}, {5, "2B"}, {100, "AcDbEntity"}, {8, "WALLS"},
+        {100, "AcDbHatch"}, {10, "0"}, {20, "0"}, {30, "0"}, {2, "SOLID"}, {70, "1"}, {71, "0"}, {91, "1"},
+        {92, "1"}, {93, "1"}, {72, "9"}, {10, "0"}, {20, "0"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"},
+        {0, "ENDSEC"}, {0, "EOF"}});
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "values.dxf", report);
+    ASSERT_TRUE(db) << report.error;
+    const std::string warnings = ::testing::PrintToString(report.warnings);
+    for (const char* what : {"$MEASUREMENT has the value 7, which is none of its values",
+                             "$INSUNITS has the value 99", "$CELWEIGHT has the value 43", "$ENDCAPS has the value 9",
+                             "$JOINSTYLE has the value -1",
+                             "LAYER 2A, line 51: layer lineweight 43517 is none of the lineweights; kept as read, the default used",
+                             "HATCH 2B, line 117: hatch edge of unknown type 9"})
+        EXPECT_TRUE(warned(report, what)) << what << "\n" << warnings;
+    EXPECT_EQ(db->measurement(), AcDb::kEnglish);
+    EXPECT_EQ(db->insunits(), AcDb::kUnitsInches);
+    EXPECT_EQ(db->celweight(), AcDb::kLnWtByLayer);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getSymbolTable(layers, AcDb::kForRead), Acad::eOk);
+    AcDbLayerTableRecord* walls = nullptr;
+    ASSERT_EQ(layers->getAt("WALLS", walls, AcDb::kForRead), Acad::eOk);
+    layers->close();
+    EXPECT_EQ(walls->lineWeight(), AcDb::kLnWtByLwDefault);
+    walls->close();
+
+    const std::string first = written(db.get());
+    for (const std::vector<Pair>& kept :
+         {std::vector<Pair>{{9, "$MEASUREMENT"}, {70, "7"}}, {{9, "$INSUNITS"}, {70, "99"}}, {{9, "$CELWEIGHT"}, {370, "43"}},
+          {{9, "$ENDCAPS"}, {280, "9"}}, {{9, "$JOINSTYLE"}, {280, "-1"}}, {{370, "43517"}}})
+        EXPECT_TRUE(holds(first, kept)) << dxftest::asciiDxf(kept);
+    expectStableRoundTrip(first);
+
+    // Set again, the variable holds the new value and writes it.
+    EXPECT_EQ(db->setMeasurement(AcDb::kMetric), Acad::eOk);
+    EXPECT_TRUE(holds(written(db.get()), {{9, "$MEASUREMENT"}, {70, "1"}}));
+}
+
+// A pointer in the header keeps the object it names, and entities read
+// before the layer table (or from a file with none) get their layers made:
+// what is written is what was read, and reads back the same.
+TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoundTrip) {
+    const std::string text = dxftest::asciiDxf({
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DRAGVS"}, {349, "30"},
+        {9, "$INTERFEREOBJVS"}, {345, "0"}, {0, "ENDSEC"},
+        {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "30"}, {100, "AcDbEntity"}, {8, "WALLS"},
+        {100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {0, "ENDSEC"},
+        {0, "EOF"}});
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "early.dxf", report);
+    ASSERT_TRUE(db) << report.error;
+    EXPECT_TRUE(warned(report, "layer WALLS is not in the layer table; made")) << ::testing::PrintToString(report.warnings);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getSymbolTable(layers, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(layers->has("WALLS"));
+    layers->close();
+    const std::string first = written(db.get());
+    EXPECT_TRUE(holds(first, {{9, "$DRAGVS"}, {349, "30"}})) << first.substr(0, 400);
+    expectStableRoundTrip(first);
+}
