@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "host/dxf/DxfSaveTarget.h"
+
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
@@ -50,10 +52,6 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string baseNameOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -70,8 +68,9 @@ bool DxfTokenWriter::open(const std::string& path) {
     m_size = 0;
     m_flushed = 0;
     m_target = path;
-    std::string name = directoryOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
-    int fd = mkstemp(name.data());
+    m_file = DxfSaveTarget::resolve(path);
+    std::string name;
+    int fd = DxfSaveTarget::createTemporary(m_file, name);
     if (fd < 0) {
         setError("cannot create a temporary file beside it");
         return false;
@@ -79,7 +78,7 @@ bool DxfTokenWriter::open(const std::string& path) {
     // The new file takes the old one's permissions, or those of a new file.
     struct stat st {};
     mode_t mode;
-    if (stat(path.c_str(), &st) == 0) {
+    if (stat(m_file.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = umask(0);
@@ -271,7 +270,7 @@ bool DxfTokenWriter::commit() {
         ok = false;
     }
     m_fd = -1;
-    if (ok && std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (ok && std::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
         setError("cannot replace the file");
         ok = false;
     }
@@ -282,7 +281,7 @@ bool DxfTokenWriter::commit() {
     }
     m_temporary.clear();
     // The rename itself lasts only once the directory is synced.
-    int dir = ::open(directoryOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(directoryOf(m_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         ::close(dir);

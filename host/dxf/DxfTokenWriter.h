@@ -20,7 +20,8 @@ public:
     DxfTokenWriter(const DxfTokenWriter&) = delete;
     DxfTokenWriter& operator=(const DxfTokenWriter&) = delete;
 
-    // Creates the temporary file in the target's directory.
+    // Creates the temporary file in the directory of the file the target
+    // names (through symbolic links, which stay as they are).
     bool open(const std::string& path);
     // Text values are written in this encoding (a code page before R2007);
     // UTF-8 unless set.
@@ -84,7 +85,8 @@ private:
     std::size_t m_size = 0;
     std::string m_scratch;
     DxfTextCodec m_codec;
-    std::string m_target;
+    std::string m_target;  // as given, for messages
+    std::string m_file;    // what is replaced: the target through its links
     std::string m_temporary;
     std::string m_error;
     bool m_crlf = false;

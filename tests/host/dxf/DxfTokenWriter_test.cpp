@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -188,4 +190,57 @@ TEST(DxfTokenWriter, FailedWriteLeavesTheOldFileUntouched) {
     EXPECT_NE(error.find("drawing.dxf: cannot be written"), std::string::npos) << error;
     EXPECT_EQ(dxftest::readFile(target), "old contents");
     EXPECT_EQ(entriesOf(dir), std::vector<std::string>{"drawing.dxf"});
+}
+
+// A save killed half way leaves its temporary file; the next save of the
+// same file removes it, and leaves alone what is not a leftover of ours.
+TEST(DxfTokenWriter, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const std::string dir = dxftest::scratchDirectory("writer-killed");
+    const std::string target = dir + "/drawing.dxf";
+    dxftest::writeFile(target, "old contents");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DxfTokenWriter w;
+        if (w.open(target))
+            for (int i = 0; i < 300000; ++i) w.writeDouble(10, i * 0.5);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(entriesOf(dir).size(), 2u) << "the killed save left its file";
+    dxftest::writeFile(dir + "/.drawing.dxf.keep", "someone else's");
+    dxftest::writeFile(dir + "/.other.dxf.rixsave-" + std::to_string(child) + "-abcdef", "another target's");
+
+    DxfTokenWriter w;
+    ASSERT_TRUE(w.open(target)) << w.error();
+    w.writeString(0, "EOF");
+    ASSERT_TRUE(w.commit()) << w.error();
+    EXPECT_EQ(dxftest::readFile(target), "  0\nEOF\n");
+    EXPECT_EQ(entriesOf(dir), (std::vector<std::string>{".drawing.dxf.keep",
+                                                        ".other.dxf.rixsave-" + std::to_string(child) + "-abcdef",
+                                                        "drawing.dxf"}));
+}
+
+// Saving onto a symbolic link writes the file it points to, in that file's
+// folder; the link stays a link.
+TEST(DxfTokenWriter, SavesThroughSymbolicLinksToTheirTarget) {
+    const std::string dir = dxftest::scratchDirectory("writer-link");
+    fs::create_directories(dir + "/real");
+    dxftest::writeFile(dir + "/real/drawing.dxf", "old contents");
+    fs::create_symlink("real/drawing.dxf", dir + "/relative.dxf");
+    fs::create_symlink(dir + "/relative.dxf", dir + "/chained.dxf");
+    fs::create_symlink("real/new.dxf", dir + "/dangling.dxf");
+    for (const char* link : {"relative.dxf", "chained.dxf", "dangling.dxf"}) {
+        DxfTokenWriter w;
+        ASSERT_TRUE(w.open(dir + "/" + link)) << w.error();
+        w.writeString(0, link);
+        ASSERT_TRUE(w.commit()) << w.error();
+        EXPECT_TRUE(fs::is_symlink(dir + "/" + link)) << link;
+        EXPECT_EQ(dxftest::readFile(dir + "/" + link), std::string("  0\n") + link + "\n");
+    }
+    EXPECT_EQ(dxftest::readFile(dir + "/real/drawing.dxf"), "  0\nchained.dxf\n");
+    EXPECT_EQ(dxftest::readFile(dir + "/real/new.dxf"), "  0\ndangling.dxf\n");
+    EXPECT_EQ(entriesOf(dir + "/real"), (std::vector<std::string>{"drawing.dxf", "new.dxf"}));
 }
