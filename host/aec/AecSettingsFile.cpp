@@ -100,6 +100,12 @@ std::string unescaped(const std::string& text) {
     return out;
 }
 
+// A comment's line as written: one that ends in a carriage return gets a
+// line end that reading takes off again ("\r\n"), so it stays as it was.
+std::string commentLine(const std::string& comment) {
+    return comment + (!comment.empty() && comment.back() == '\r' ? "\r\n" : "\n");
+}
+
 std::string defaultPath() {
     std::string base;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -263,12 +269,12 @@ bool AecSettingsFile::parse(const std::string& text, int& badLine, std::string& 
 
 std::string AecSettingsFile::text() const {
     std::string out;
-    for (const std::string& comment : m_preamble) out += comment + "\n";
+    for (const std::string& comment : m_preamble) out += commentLine(comment);
     for (const Section& section : m_sections) {
         if (&section != &m_sections.front()) out += "\n";
         out += "[" + section.name + "]\n";
         for (const Entry& entry : section.entries) {
-            if (entry.comment) out += entry.key + "\n";
+            if (entry.comment) out += commentLine(entry.key);
             else out += entry.key + "=" + escaped(entry.value) + "\n";
         }
     }

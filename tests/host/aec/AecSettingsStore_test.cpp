@@ -144,6 +144,17 @@ TEST_F(AecSettingsStoreTest, CommentsSurviveARewrite) {
               "; kept\n[Global\\Language]\n# also kept\nCurrentLanguage=English\n");
 }
 
+TEST_F(AecSettingsStoreTest, CommentsEndingInCarriageReturnsStayAsTheyWereOverRewrites) {
+    // Line ends of either kind; a comment's own carriage return is its text.
+    aecWriteFile(m_path, "; two\r\r\n[Global\\Language]\r\n# one\r\nCurrentLanguage=Deutsch\r\n");
+    const std::string once = "; two\r\r\n[Global\\Language]\n# one\nCurrentLanguage=English\n";
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+        reread();
+        EXPECT_TRUE(AecSettingsStore::global()->setString("Language", "CurrentLanguage", "English"));
+        EXPECT_EQ(aecReadFile(m_path), once);
+    }
+}
+
 TEST_F(AecSettingsStoreTest, ADamagedFileGivesDefaultsOneWarningAndStaysAsItWas) {
     using namespace std::string_literals;
     struct Case {
