@@ -134,7 +134,7 @@ TEST_F(RixDwgProbixTest, HandlersAreCollectedAlongTheClassChainInBothOrders) {
 
     // Any order but 2 is base class first; what `out` held stays in front.
     RixDbHandlerArray out = {base[3]};
-    EXPECT_TRUE(registry()->getDbHandlers(middleClass(), out, static_cast<RixDwgProbix::SortOrder>(7)));
+    EXPECT_TRUE(registry()->getDbHandlers(middleClass(), out, static_cast<RixDwgProbix::SortOrder>(0)));
     EXPECT_EQ(tags(out), (std::vector<std::string>{"l1", "r1", "r2", "m1"}));
 }
 

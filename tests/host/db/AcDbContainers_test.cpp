@@ -6,6 +6,7 @@
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/objects/AcDbXrecord.h"
 #include "tests/host/db/DbTestSupport.h"
+#include <memory>
 
 using Names = std::vector<std::string>;
 
@@ -115,7 +116,9 @@ TEST(Dictionary, SortedByKeyWithoutRegardToCaseKeepingTheKeyText) {
     EXPECT_EQ(dict->setName("alpha", "Beta"), Acad::eOk);
     EXPECT_EQ(dict->setName("Beta", "a"), Acad::eDuplicateKey);
     EXPECT_EQ(keys(dict, AcRx::kDictSorted), (Names{"a", "B", "Beta"}));
-    EXPECT_EQ(dict->setAt("", new AcDbXrecord(), found), Acad::eInvalidKey);
+    // A refused entry stays the caller's.
+    auto refused = std::make_unique<AcDbXrecord>();
+    EXPECT_EQ(dict->setAt("", refused.get(), found), Acad::eInvalidKey);
     dict->close();
 
     ASSERT_EQ(acdbOpenObject(dict, dictId, AcDb::kForRead), Acad::eOk);
@@ -158,7 +161,8 @@ TEST(SymbolTable, NamesAreUniqueWithoutRegardToCase) {
     EXPECT_EQ(found, walls);
     EXPECT_TRUE(layers->has("wALLs"));
     EXPECT_TRUE(layers->has(walls));
-    EXPECT_EQ(layers->add(new AcDbLayerTableRecord()), Acad::eNotOpenForWrite);
+    auto refused = std::make_unique<AcDbLayerTableRecord>();
+    EXPECT_EQ(layers->add(refused.get()), Acad::eNotOpenForWrite);
     layers->close();
 
     // Renaming keeps the index right and refuses a name in use.

@@ -99,6 +99,10 @@ public:
 ACDB_DEFINE_MEMBERS(RixTestWatcher, AcDbObject, "RIXTESTWATCHER")
 
 TEST(Notifications, ReactorListsHoldTransientAndPersistentEntries) {
+    // The transient reactor outlives the database that tells it goodbye.
+    Events log;
+    RecordingObjectReactor transient;
+    transient.log = &log;
     AcDbDatabase db;
     AcDbObjectId watched = appendTestEntity(db);
     auto* watcher = new RixTestWatcher();
@@ -106,9 +110,6 @@ TEST(Notifications, ReactorListsHoldTransientAndPersistentEntries) {
     ASSERT_EQ(db.addAcDbObject(watcherId, watcher), Acad::eOk);
     watcher->close();
 
-    Events log;
-    RecordingObjectReactor transient;
-    transient.log = &log;
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenAcDbObject(object, watched, AcDb::kForWrite), Acad::eOk);
     object->addReactor(&transient);
