@@ -1,0 +1,5 @@
+(defun fact (n) (if (< n 2) 1 (* n (fact (1- n)))))
+(fact 10)
+(setq l (list 1 2.5 "s" (quote (a . b))))
+(foreach x l (princ x))
+(while (< i 10) (setq i (1+ i)))

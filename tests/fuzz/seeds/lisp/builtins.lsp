@@ -1,0 +1,1 @@
+(menucmd "P1=?")(menucmd "P1.1=~")(getvar "FILEDIA")(setvar "FILEDIA" 1)(strcat "a" (itoa 42) (rtos 3.14159 2 3))(mapcar '1+ '(1 2 3))(nth 1 '(a b c))(assoc 'b '((a . 1) (b . 2)))(apply '+ '(1 2 3))(substr "hello" 2 3)(strlen "x")(atof "1e3")(atoi "-7")(lambda (x) x)
