@@ -121,7 +121,7 @@ TEST(HostModules, ATruncatedModuleIsRefusedBeforeTheLoaderMapsIt) {
                              "ARXLOAD " + dir + "/headers.arx\nARXLOAD " + dir + "/segments.arx\nARXLOAD " +
                                  HostRun::bin("rixtest_good.arx") + "\n",
                              "", dir);
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 3) << "the refusals are errors, the host runs on: " << r.output;
     EXPECT_TRUE(r.inOrder({"Cannot load headers.arx: the file is truncated or damaged: its program headers lie past "
                            "its end (100 bytes).",
                            "Cannot load segments.arx: the file is truncated: it has " + std::to_string(cut) +
