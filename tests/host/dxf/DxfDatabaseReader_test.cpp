@@ -63,8 +63,8 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
     for (const char* what : {"$MEASUREMENT has the value 7, which is none of its values",
                              "$INSUNITS has the value 99", "$CELWEIGHT has the value 43", "$ENDCAPS has the value 9",
                              "$JOINSTYLE has the value -1",
-                             "LAYER 2A, line 51: layer lineweight 43517 is none of the lineweights; kept as read, the default used",
-                             "HATCH 2B, line 117: hatch edge of unknown type 9"})
+                             "LAYER 2A, line 45: layer lineweight 43517 is none of the lineweights; kept as read, the default used",
+                             "HATCH 2B, line 71: hatch edge of unknown type 9"})
         EXPECT_TRUE(warned(report, what)) << what << "\n" << warnings;
     EXPECT_EQ(db->measurement(), AcDb::kEnglish);
     EXPECT_EQ(db->insunits(), AcDb::kUnitsInches);
