@@ -5,6 +5,7 @@
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/entities/AcDbProxyGraphics.h"
 #include "host/db/tables/AcDbBlockTable.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/gi/AcGiWorldDraw.h"
@@ -53,6 +54,17 @@ std::size_t AcDbProxyEntity::afterEntityPart() const {
 
 Acad::ErrorStatus AcDbProxyEntity::getGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
 
+// The graphics the class saved: the binary chunks (310) after their size (92, or 160 in later files).
+void AcDbProxyEntity::drawSavedGraphics(AcGiWorldDraw* wd) const {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < m_tags.size() && bytes.empty(); ++i) {
+        const int code = m_tags.at(i).code;
+        if ((code != 92 && code != 160) || m_tags.at(i + 1).code != 310) continue;
+        for (std::size_t k = i + 1; k < m_tags.size() && m_tags.at(k).code == 310; ++k) bytes += m_tags.at(k).text;
+    }
+    AcDbProxyGraphics(std::move(bytes)).draw(wd);
+}
+
 bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
     // The block reference part: block name, insertion point, scales, rotation, normal.
     std::string name;
@@ -81,13 +93,19 @@ bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
         }
     }
     AcDbDatabase* db = database();
-    if (name.empty() || !db) return true;
+    if (name.empty() || !db) {
+        drawSavedGraphics(wd);
+        return true;
+    }
     AcDbBlockTable* table = nullptr;
     if (db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return true;
     AcDbObjectId blockId;
     Acad::ErrorStatus found = table->getAt(name.c_str(), blockId);
     table->close();
-    if (found != Acad::eOk) return true;
+    if (found != Acad::eOk) {
+        drawSavedGraphics(wd);
+        return true;
+    }
     // The placement a reference with these values has.
     AcDbBlockReference placed;
     if (placed.setBlockTableRecord(blockId) != Acad::eOk || placed.setPosition(position) != Acad::eOk ||

@@ -11,7 +11,7 @@ struct AcDbProxyClass;
 // and extended data are an object's like any other. One that is a block
 // reference at heart (a table: its tags name a block after the
 // AcDbBlockReference marker) draws that block where the tags place it;
-// others draw nothing.
+// others draw the graphics their class saved with them, if any.
 class AcDbProxyEntity : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbProxyEntity)
 public:
@@ -52,6 +52,7 @@ private:
         bool operator==(const Common& o) const;
     };
     Common common() const;
+    void drawSavedGraphics(AcGiWorldDraw* wd) const;
     // The index of the first tag after the AcDbEntity part.
     std::size_t afterEntityPart() const;
 
