@@ -1,5 +1,5 @@
-// German resources of the inspector module: texts, menus, the window's
-// pane templates and icon, and the version record.
+// German resources of the inspector module: texts, menus, dialog
+// templates, icon and the version record.
 #include "host/win32/ResourceData.h"
 #include "resources/RixDialog.h"
 #include "resources/RixMenu.h"
@@ -13,6 +13,15 @@ constexpr unsigned kPopup = 0x0010;
 constexpr unsigned kString = 0x0000;
 constexpr unsigned kGrayed = 0x0001;
 constexpr unsigned kSeparator = 0x0800;
+
+// The texts of the dialog templates, by the names of the string list.
+namespace text {
+#define RIX_STRING(name, id, use, english, german) [[maybe_unused]] constexpr const char name[] = german;
+#include "resources/RixStrings.inc"
+#undef RIX_STRING
+}  // namespace text
+
+#include "resources/RixDialogTemplates.inc"
 
 const RixStringResource kStrings[] = {
 #define RIX_STRING(name, id, use, english, german) {id, german},
@@ -38,8 +47,8 @@ const RixMenuItemResource kEventLogMenu[] = {
     {RixMenu::kEditorActivityFilter, "Filter...", 1, kString},
 };
 
-// The drawing tree's context menu (popup 0). The relations and the find
-// commands wait for their dialogs and are grayed until then.
+// The drawing tree's context menu (popup 0). The relations commands
+// wait for the relation view and are grayed until then.
 const RixMenuItemResource kTreeMenu[] = {
     {0, "Baum", 0, kPopup},
     {RixMenu::kTreeErase, "Löschen", 1, kString},
@@ -48,14 +57,14 @@ const RixMenuItemResource kTreeMenu[] = {
     {RixMenu::kTreeRelationsSecond, "Beziehungen (zweite Abfrage)...", 1, kGrayed},
     {RixMenu::kTreeRelationsThird, "Beziehungen (dritte Abfrage)...", 1, kGrayed},
     {0, nullptr, 1, kSeparator},
-    {RixMenu::kTreeFindObject, "Objekt suchen...", 1, kGrayed},
+    {RixMenu::kTreeFindObject, "Objekt suchen...", 1, kString},
 };
 
-// The inspector window's menu bar. Options and About wait for their dialogs.
+// The inspector window's menu bar.
 const RixMenuItemResource kFrameMenu[] = {
     {0, "Datei", 0, kPopup},
     {RixMenu::kFrameWriteTree, "Baum schreiben...", 1, kString},
-    {RixMenu::kFrameOptions, "Optionen...", 1, kGrayed},
+    {RixMenu::kFrameOptions, "Optionen...", 1, kString},
     {0, nullptr, 1, kSeparator},
     {RixMenu::kFrameClose, "Schließen", 1, kString},
     {0, "Verfolgung", 0, kPopup},
@@ -65,7 +74,7 @@ const RixMenuItemResource kFrameMenu[] = {
     {RixMenu::kFrameEditorActivityClear, "Editoraktivität leeren", 1, kString},
     {RixMenu::kFrameEditorActivityFilter, "Filter der Editoraktivität...", 1, kString},
     {0, "Hilfe", 0, kPopup},
-    {RixMenu::kFrameAbout, "Info...", 1, kGrayed},
+    {RixMenu::kFrameAbout, "Info...", 1, kString},
 };
 
 const RixMenuResource kMenus[] = {
@@ -73,23 +82,6 @@ const RixMenuResource kMenus[] = {
     {RixMenu::kObject, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
     {RixMenu::kEventLog, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
     {RixMenu::kFrame, kFrameMenu, sizeof kFrameMenu / sizeof kFrameMenu[0]},
-};
-
-// The panes of the inspector window: an information pane (116) with its
-// view selector above the view's window, and the tree pane (118).
-constexpr unsigned kPaneStyle = DS_SETFONT | WS_CHILD;
-const RixDialogControlResource kInformationPane[] = {
-    {"COMBOBOX", "", RixDialog::kViewSelector, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 150, 100},
-};
-const RixDialogControlResource kTreePane[] = {
-    {"SysTreeView32", "", RixDialog::kTreeControl,
-     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-         TVS_SHOWSELALWAYS,
-     0, 0, 0, 150, 150},
-};
-const RixDialogResource kDialogs[] = {
-    {RixDialog::kInformationPane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kInformationPane, 1},
-    {RixDialog::kTreePane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kTreePane, 1},
 };
 
 const RixVersionResource kVersion = {
@@ -110,7 +102,7 @@ const RixResourceModule kModule = {
     kRixResourceMagic, kRixResourceFormat, "DEU",
     kStrings, sizeof kStrings / sizeof kStrings[0],
     kMenus, sizeof kMenus / sizeof kMenus[0],
-    kDialogs, sizeof kDialogs / sizeof kDialogs[0],
+    templates::kDialogs, sizeof templates::kDialogs / sizeof templates::kDialogs[0],
     &kVersion,
     kIcons, sizeof kIcons / sizeof kIcons[0],
 };

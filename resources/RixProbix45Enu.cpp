@@ -1,5 +1,5 @@
-// English resources of the inspector module: texts, menus, the window's
-// pane templates and icon, and the version record.
+// English resources of the inspector module: texts, menus, dialog
+// templates, icon and the version record.
 #include "host/win32/ResourceData.h"
 #include "resources/RixDialog.h"
 #include "resources/RixMenu.h"
@@ -13,6 +13,15 @@ constexpr unsigned kPopup = 0x0010;
 constexpr unsigned kString = 0x0000;
 constexpr unsigned kGrayed = 0x0001;
 constexpr unsigned kSeparator = 0x0800;
+
+// The texts of the dialog templates, by the names of the string list.
+namespace text {
+#define RIX_STRING(name, id, use, english, german) [[maybe_unused]] constexpr const char name[] = english;
+#include "resources/RixStrings.inc"
+#undef RIX_STRING
+}  // namespace text
+
+#include "resources/RixDialogTemplates.inc"
 
 const RixStringResource kStrings[] = {
 #define RIX_STRING(name, id, use, english, german) {id, english},
@@ -38,8 +47,8 @@ const RixMenuItemResource kEventLogMenu[] = {
     {RixMenu::kEditorActivityFilter, "Filter...", 1, kString},
 };
 
-// The drawing tree's context menu (popup 0). The relations and the find
-// commands wait for their dialogs and are grayed until then.
+// The drawing tree's context menu (popup 0). The relations commands
+// wait for the relation view and are grayed until then.
 const RixMenuItemResource kTreeMenu[] = {
     {0, "Tree", 0, kPopup},
     {RixMenu::kTreeErase, "Erase", 1, kString},
@@ -48,14 +57,14 @@ const RixMenuItemResource kTreeMenu[] = {
     {RixMenu::kTreeRelationsSecond, "Relations (second query)...", 1, kGrayed},
     {RixMenu::kTreeRelationsThird, "Relations (third query)...", 1, kGrayed},
     {0, nullptr, 1, kSeparator},
-    {RixMenu::kTreeFindObject, "Find object...", 1, kGrayed},
+    {RixMenu::kTreeFindObject, "Find object...", 1, kString},
 };
 
-// The inspector window's menu bar. Options and About wait for their dialogs.
+// The inspector window's menu bar.
 const RixMenuItemResource kFrameMenu[] = {
     {0, "File", 0, kPopup},
     {RixMenu::kFrameWriteTree, "Write Tree...", 1, kString},
-    {RixMenu::kFrameOptions, "Options...", 1, kGrayed},
+    {RixMenu::kFrameOptions, "Options...", 1, kString},
     {0, nullptr, 1, kSeparator},
     {RixMenu::kFrameClose, "Close", 1, kString},
     {0, "Tracking", 0, kPopup},
@@ -65,7 +74,7 @@ const RixMenuItemResource kFrameMenu[] = {
     {RixMenu::kFrameEditorActivityClear, "Clear editor activity list", 1, kString},
     {RixMenu::kFrameEditorActivityFilter, "Editor activity filter...", 1, kString},
     {0, "Help", 0, kPopup},
-    {RixMenu::kFrameAbout, "About...", 1, kGrayed},
+    {RixMenu::kFrameAbout, "About...", 1, kString},
 };
 
 const RixMenuResource kMenus[] = {
@@ -73,23 +82,6 @@ const RixMenuResource kMenus[] = {
     {RixMenu::kObject, kObjectMenu, sizeof kObjectMenu / sizeof kObjectMenu[0]},
     {RixMenu::kEventLog, kEventLogMenu, sizeof kEventLogMenu / sizeof kEventLogMenu[0]},
     {RixMenu::kFrame, kFrameMenu, sizeof kFrameMenu / sizeof kFrameMenu[0]},
-};
-
-// The panes of the inspector window: an information pane (116) with its
-// view selector above the view's window, and the tree pane (118).
-constexpr unsigned kPaneStyle = DS_SETFONT | WS_CHILD;
-const RixDialogControlResource kInformationPane[] = {
-    {"COMBOBOX", "", RixDialog::kViewSelector, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 150, 100},
-};
-const RixDialogControlResource kTreePane[] = {
-    {"SysTreeView32", "", RixDialog::kTreeControl,
-     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-         TVS_SHOWSELALWAYS,
-     0, 0, 0, 150, 150},
-};
-const RixDialogResource kDialogs[] = {
-    {RixDialog::kInformationPane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kInformationPane, 1},
-    {RixDialog::kTreePane, "", kPaneStyle, 0, 0, 150, 150, "MS Shell Dlg", 8, kTreePane, 1},
 };
 
 const RixVersionResource kVersion = {
@@ -110,7 +102,7 @@ const RixResourceModule kModule = {
     kRixResourceMagic, kRixResourceFormat, "ENU",
     kStrings, sizeof kStrings / sizeof kStrings[0],
     kMenus, sizeof kMenus / sizeof kMenus[0],
-    kDialogs, sizeof kDialogs / sizeof kDialogs[0],
+    templates::kDialogs, sizeof templates::kDialogs / sizeof templates::kDialogs[0],
     &kVersion,
     kIcons, sizeof kIcons / sizeof kIcons[0],
 };

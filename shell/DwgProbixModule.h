@@ -1,5 +1,4 @@
 #pragma once
-#include "host/aec/AecRmCString.h"
 #include "host/win32/Win32Types.h"
 
 class DwgProbixApp;
@@ -15,7 +14,3 @@ void dwgProbixDetach();
 // The application object; null before attach and after detach.
 DwgProbixApp* theApp();
 HINSTANCE dwgProbixInstance();
-
-// The About text: one "Name: value\r\n" line per value of the version record
-// of the module's resource module; empty when there is no record.
-AecRmCString versionInfoText();

@@ -4,6 +4,7 @@
 #include "host/db/core/AcDbObject.h"
 #include "shell/RixCommandRixProbix.h"
 #include "shell/RixGraphicsCommands.h"
+#include "shell/RixToolCommands.h"
 
 RixUiCmdDwgProbix::~RixUiCmdDwgProbix() = default;
 
@@ -33,6 +34,8 @@ void RixUiCmdDwgProbix::registerCommands() {
     // Every command takes the pick-first selection.
     constexpr int kFlags = 2;
     addCommand("rix_rixprobix", kCmdDwgProbix, &rixCommandRixProbix, kFlags);
+    addCommand("rix_classhierarchy", kCmdClassHierarchy, RixToolCommands::classHierarchy, kFlags);
+    addCommand("rix_databasereport", RixToolCommands::kCmdDatabaseReport, RixToolCommands::databaseReport, kFlags);
     addCommand("rix_grdump", RixGraphicsCommands::kCmdGrDump, RixGraphicsCommands::grDump, kFlags);
     addCommand("rix_drawdump", RixGraphicsCommands::kCmdDrawDump, RixGraphicsCommands::drawDump, kFlags);
     addCommand("rix_comparegraphics", RixGraphicsCommands::kCmdCompareGraphics, RixGraphicsCommands::compareGraphics,

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/aec/AecUiCmd.h"
 #include "resources/RixMenu.h"
+#include "shell/RixToolCommands.h"
 
 // The inspector's command group: its host commands and the object menu the
 // framework offers for drawing objects.
@@ -10,7 +11,7 @@ public:
     enum {
         kObjectMenu = RixMenu::kObject,
         kCmdDwgProbix = 4,
-        kCmdClassHierarchy = 5,
+        kCmdClassHierarchy = RixToolCommands::kCmdClassHierarchy,
     };
 
     ~RixUiCmdDwgProbix() override;
@@ -19,8 +20,7 @@ public:
     CMenu* getObjectMenu(const AcRxObject* object, void* context) override;
     // 256 and 260 open the inspector, 259 and 261 the class hierarchy.
     int onObjectMenuCommand(unsigned commandId) override;
-    // The module's commands, in the order of its command table (the class
-    // hierarchy and the database report come with their tools).
+    // The module's commands, in the order of its command table.
     void registerCommands() override;
     void getObjectClasses(AcArray<AcRxClass*>& classes) const override;
 };

@@ -10,6 +10,8 @@
 #include "core/RixResourceString.h"
 #include "resources/RixMenu.h"
 #include "ui/controls/RixUiCtrlDwgTree.h"
+#include "ui/RixUiDlgAbout.h"
+#include "ui/RixUiDlgOptions.h"
 #include "ui/RixUiDwgProbixTreeView.h"
 #include "ui/RixUiDwgProbixView.h"
 #include "host/mfc/modal/AfxMessageBox.h"
@@ -334,6 +336,16 @@ BOOL RixUiDwgProbixFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLE
         case kCmdClose:
             OnClose();
             return TRUE;
+        case kCmdOptions: {
+            RixUiDlgOptions dialog;
+            dialog.DoModal();
+            return TRUE;
+        }
+        case kCmdAbout: {
+            RixUiDlgAbout dialog;
+            dialog.DoModal();
+            return TRUE;
+        }
         case kCmdTrackObjectClearList:
         case kCmdTrackObjectSetFilter:
         case kCmdTrackEditorClearList:

@@ -8,6 +8,7 @@
 #include "host/ap/AcApDocumentIterator.h"
 #include "host/aec/AecUiDocRecord.h"
 #include "core/RixDwgTree.h"
+#include "ui/RixUiDlgFindObject.h"
 #include "host/mfc/core/CDataExchange.h"
 #include "host/win32/SystemMetrics.h"
 
@@ -67,4 +68,15 @@ void RixUiDwgProbixTreeView::pickfirstModified() {
     AecUiDocRecord* record = AecUiDocRecord::current();
     const AcDbObjectIdArray* ids = record ? record->pickfirstSet() : nullptr;
     if (ids && !ids->isEmpty()) m_tree.selectObject(ids->last());
+}
+
+BOOL RixUiDwgProbixTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
+    if (id == RixUiCtrlDwgTree::kCmdFindObject && code == CN_COMMAND) {
+        if (!handlerInfo) {
+            RixUiDlgFindObject dialog;
+            if (dialog.DoModal() == IDOK) dialog.selectFoundObject();
+        }
+        return TRUE;
+    }
+    return CFormView::OnCmdMsg(id, code, extra, handlerInfo);
 }

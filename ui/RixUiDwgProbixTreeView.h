@@ -20,6 +20,9 @@ public:
     void OnInitialUpdate() override;
     void OnSize(UINT type, int cx, int cy) override;
     void DoDataExchange(CDataExchange* dx) override;
+    // The tree's find command: the find-object dialog, whose object the
+    // panes then show and the tree selects.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     // The tree's current object; before the control exists, the pre-selected one.
     AcDbObjectId curSelection() const;

@@ -6,7 +6,7 @@
 #include "host/aec/AecResourceManager.h"
 #include "host/aec/AecResourceModule.h"
 #include "host/aec/AecSettingsStore.h"
-#include "shell/DwgProbixModule.h"
+#include "core/RixVersionInfoText.h"
 #include "shell/ResourceScope.h"
 #include "tests/shell/ShellInProcess.h"
 

@@ -313,6 +313,11 @@ BOOL RixUiCtrlDwgTree::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         if (!handlerInfo) eraseSelected();
         return TRUE;
     }
+    // Finding an object is the pane's: its dialog lives above the controls.
+    if (id == kCmdFindObject && code == CN_COMMAND) {
+        CWnd* pane = GetParent();
+        return pane ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
+    }
     return CTreeCtrl::OnCmdMsg(id, code, extra, handlerInfo);
 }
 

@@ -237,15 +237,21 @@ int HostApplication::run(int argc, char** argv) {
 
     if (m_options.batch) {
         m_frontEnd = std::make_unique<HostConsoleFrontEnd>();
-        // A cancelled or missing answer cancels the dialog.
+        // A cancelled or missing answer cancels the dialog. An answer with a
+        // leading apostrophe runs a command while the dialog waits, as a
+        // transparent command does ('-WINDOW reads the dialog), and asks again.
         m_modalDriver = std::make_unique<CConsoleModalDriver>(
             [](const std::string& prompt) {
-                std::string answer;
-                if (AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kText, answer) != RTNORM)
-                    return std::string("cancel");
-                return answer;
+                for (;;) {
+                    std::string answer;
+                    if (AcEdCommandLine::instance().ask(prompt, AcEdInputSource::Mode::kText, answer) != RTNORM)
+                        return std::string("cancel");
+                    if (answer.size() < 2 || answer[0] != '\'') return answer;
+                    AcEdCommandProcessor::instance().executeCommand(answer.substr(1));
+                }
             },
-            [](const std::string& text) { HostCommandSupport::print(text); });
+            // The driver hands over whole lines without their line end.
+            [](const std::string& text) { HostCommandSupport::print(text + "\n"); });
         CModalDriver::install(m_modalDriver.get());
     }
     else m_frontEnd = std::make_unique<HostWindowFrontEnd>(m_services.menuBar(), m_options.screenshot);

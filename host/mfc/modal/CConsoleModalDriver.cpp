@@ -142,6 +142,9 @@ bool CConsoleModalDriver::answerControl(CWnd& window, const std::string& answer)
 }
 
 void CConsoleModalDriver::runDialog(CDialog& dialog) {
+    // Shown (on the offscreen platform nothing appears), so that the
+    // window automation finds the dialog while it waits for its answers.
+    dialog.ShowWindow(SW_SHOW);
     print("Dialog \"" + dialog.GetWindowText() + "\"");
     printControls(dialog);
     for (int round = 0; m_ask && round < kMaxAnswers && dialog.ContinueModal(); ++round) {
