@@ -19,7 +19,7 @@ AecRmCString RixUiDlgShowRelations::kindText(Adesk::Int32 kind) {
     AecRmCString text;
     if (kind >= 0 && kind <= 5) {
         text = rixResourceString(static_cast<RixString::Id>(RixString::kRelationHardOwnership + kind));
-        text += ", ";
+        text += ',';
     } else {
         // The format's "%d" takes the kind; nothing else of it is a format,
         // so no text of the resource module can ask for other arguments.
@@ -38,9 +38,12 @@ AecRmCString RixUiDlgShowRelations::relationsText() const {
     AecRmCString reference;
     const int count = std::min(m_ids.length(), m_kinds.length());
     for (int i = 0; i < count; ++i) {
+        // The resource texts end without blanks; the line puts them between.
         text += "\r\n";
         text += prefix;
+        text += ' ';
         text += kindText(m_kinds[i]);
+        text += ' ';
         text += RixDatabaseTools::formatObjectIdRef(m_ids[i], reference);
     }
     return text;

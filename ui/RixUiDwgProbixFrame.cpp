@@ -337,11 +337,14 @@ BOOL RixUiDwgProbixFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLE
             OnClose();
             return TRUE;
         case kCmdOptions: {
+            // The dialog keeps its settings with the module's.
+            AecResourceOverride scope(resourceModuleName());
             RixUiDlgOptions dialog;
             dialog.DoModal();
             return TRUE;
         }
         case kCmdAbout: {
+            AecResourceOverride scope(resourceModuleName());
             RixUiDlgAbout dialog;
             dialog.DoModal();
             return TRUE;

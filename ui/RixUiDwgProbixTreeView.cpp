@@ -6,8 +6,10 @@
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
 #include "host/ap/AcApDocumentIterator.h"
+#include "host/aec/AecResourceOverride.h"
 #include "host/aec/AecUiDocRecord.h"
 #include "core/RixDwgTree.h"
+#include "core/RixResourceString.h"
 #include "ui/RixUiDlgFindObject.h"
 #include "host/mfc/core/CDataExchange.h"
 #include "host/win32/SystemMetrics.h"
@@ -73,6 +75,8 @@ void RixUiDwgProbixTreeView::pickfirstModified() {
 BOOL RixUiDwgProbixTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
     if (id == RixUiCtrlDwgTree::kCmdFindObject && code == CN_COMMAND) {
         if (!handlerInfo) {
+            // The dialog keeps its radix with the module's settings.
+            AecResourceOverride scope(resourceModuleName());
             RixUiDlgFindObject dialog;
             if (dialog.DoModal() == IDOK) dialog.selectFoundObject();
         }
