@@ -55,6 +55,13 @@ TEST(HostScreenshot, ShowsTheDrawingMadeByCommands) {
     std::string dir = freshDir();
     ASSERT_EQ(runHost(dir, "--command \"LINE 0,0 100,0 100,60 0,60 C CIRCLE 50,30 20\" --screenshot drawn.png"), 0);
     ASSERT_EQ(runHost(dir, "--screenshot blank.png"), 0);
+    // Qt's notes about the offscreen platform are not the user's business.
+    std::FILE* out = std::fopen((dir + "/out.txt").c_str(), "r");
+    std::string text;
+    for (int c; out && (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+    if (out) std::fclose(out);
+    EXPECT_EQ(text.find("This plugin"), std::string::npos) << text;
+    EXPECT_EQ(text.find("QStandardPaths"), std::string::npos) << text;
     QImage drawn(QString::fromStdString(dir + "/drawn.png")), blank(QString::fromStdString(dir + "/blank.png"));
     ASSERT_FALSE(drawn.isNull());
     ASSERT_FALSE(blank.isNull());
