@@ -230,8 +230,46 @@ int AcEdSystemVariables::get(const std::string& name, Value& value) const {
         value.type = v->type;
         return RTNORM;
     }
-    if (typeOf(name) == RTNONE) return RTERROR;
+    if (typeOf(name) == RTNONE) return getOtherHeader(currentDatabase(), name, value);
     return getHeader(currentDatabase(), name, value);
+}
+
+int AcEdSystemVariables::getOtherHeader(AcDbDatabase* db, const std::string& name, Value& value) const {
+    // A header variable of the file that the host has no entry for: read
+    // as the file gave it (its first group).
+    if (!db || name.empty() || name[0] == '$') return RTERROR;
+    for (int i = 0; i < db->otherHeaderVarCount(); ++i) {
+        if (strcasecmp(db->otherHeaderVarName(i), name.c_str()) != 0) continue;
+        const resbuf* rb = db->otherHeaderVarValue(i);
+        if (!rb) return RTERROR;
+        value = Value();
+        switch (acdbGroupCodeValueKind(rb->restype)) {
+        case AcDbGroupValueKind::kString:
+        case AcDbGroupValueKind::kHandle:
+            value.type = RTSTR;
+            value.text = rb->resval.rstring ? rb->resval.rstring : "";
+            return RTNORM;
+        case AcDbGroupValueKind::kReal:
+            value.type = RTREAL;
+            value.real = rb->resval.rreal;
+            return RTNORM;
+        case AcDbGroupValueKind::kPoint:
+            value.type = RT3DPOINT;
+            for (int k = 0; k < 3; ++k) value.point[k] = rb->resval.rpoint[k];
+            return RTNORM;
+        case AcDbGroupValueKind::kInt16:
+        case AcDbGroupValueKind::kBool:
+            value.type = RTSHORT;
+            value.integer = rb->resval.rint;
+            return RTNORM;
+        case AcDbGroupValueKind::kInt32:
+            value.type = RTLONG;
+            value.integer = rb->resval.rlong;
+            return RTNORM;
+        default: return RTERROR;
+        }
+    }
+    return RTERROR;
 }
 
 int AcEdSystemVariables::set(const std::string& name, const Value& value) {

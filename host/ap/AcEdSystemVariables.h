@@ -43,7 +43,8 @@ public:
     std::vector<std::string> names() const;
 
     // RTNORM, or RTERROR for an unknown name (and, for header variables,
-    // no current drawing).
+    // no current drawing). Header variables of the drawing's file that the
+    // host keeps without knowing them are read too.
     int get(const std::string& name, Value& value) const;
     // Tells the editor reactors (sysVarWillChange, sysVarChanged). RTNORM;
     // RTERROR for an unknown name; RTREJ for a read-only variable or a
@@ -75,6 +76,7 @@ private:
     const Variable* find(const std::string& name) const;
     Variable* find(const std::string& name);
     int getHeader(AcDbDatabase* db, const std::string& name, Value& value) const;
+    int getOtherHeader(AcDbDatabase* db, const std::string& name, Value& value) const;
     int setHeader(AcDbDatabase* db, const std::string& name, const Value& value);
 
     std::vector<Variable> m_vars;

@@ -50,3 +50,16 @@ TEST(HostLispHost, GetvarReadsEveryVariable) {
     EXPECT_TRUE(r.has("(getvar \"ACADVER\")\n\"AC1032\"\n")) << r.output;
     EXPECT_FALSE(r.has("NOVALUE")) << r.output;
 }
+
+// A header variable the host has no entry for is read as the file gave it.
+TEST(HostLispHost, GetvarReadsTheFilesOtherHeaderVariables) {
+    std::string dir = HostRun::freshDir();
+    HostRun::write(dir + "/other.dxf",
+                   "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$RIXCUSTOM\n 70\n    5\n"
+                   "  9\n$RIXNOTE\n  1\nhello\n  0\nENDSEC\n  0\nEOF\n");
+    HostRun r = HostRun::run("--batch --no-module other.dxf",
+                             "(getvar \"RIXCUSTOM\")\n(getvar \"rixnote\")\n(getvar \"NOSUCHVAR\")\n", "", dir);
+    EXPECT_TRUE(r.inOrder({"(getvar \"RIXCUSTOM\")\n5\n", "(getvar \"rixnote\")\n\"hello\"\n",
+                           "(getvar \"NOSUCHVAR\")\nnil\n"}))
+        << r.output;
+}
