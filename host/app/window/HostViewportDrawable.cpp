@@ -4,6 +4,7 @@
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/gi/AcGiClipBoundary.h"
@@ -45,6 +46,17 @@ bool HostViewportDrawable::worldDraw(AcGiWorldDraw* wd) {
     const AcGePoint3d c = vp.centerPoint();
     clip.points = {AcGePoint2d(c.x - vp.width() / 2, c.y - vp.height() / 2),
                    AcGePoint2d(c.x + vp.width() / 2, c.y + vp.height() / 2)};
+    // Or the outline of the polyline it is clipped by (its corners; bulges are taken as straight).
+    AcDbPolyline* outline = nullptr;
+    if (vp.isNonRectClipOn() && acdbOpenObject(outline, vp.nonRectClipEntityId(), AcDb::kForRead) == Acad::eOk) {
+        std::vector<AcGePoint2d> corners;
+        for (unsigned int i = 0; i < outline->numVerts(); ++i) {
+            AcGePoint2d p;
+            if (outline->getPointAt(i, p) == Acad::eOk) corners.push_back(p);
+        }
+        outline->close();
+        if (corners.size() >= 3) clip.points = std::move(corners);
+    }
     g.pushClipBoundary(&clip);
     // Model to paper: about the target, turned by the twist, the view's
     // centre onto the viewport's, scaled by the viewport's scale.

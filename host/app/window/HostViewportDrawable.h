@@ -6,7 +6,8 @@ class AcDbViewport;
 
 // What a paper-space viewport shows: model space through the viewport's
 // view (its centre, height and twist, looking down on the target), cut to
-// the viewport's rectangle, without the layers frozen in it. Drawn with
+// the viewport's rectangle or the polyline it is clipped by, without the
+// layers frozen in it. Drawn with
 // the context this object holds, which answers for those layers.
 class HostViewportDrawable : public AcGiDrawable {
 public:

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <sstream>
 
 #include "host/app/window/HostAciPalette.h"
 #include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/db/core/AcDbDatabase.h"
+#include "host/dxf/DxfFile.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/tables/AcDbLayerTable.h"
@@ -98,4 +101,48 @@ TEST(HostViewportDrawable, APaperSpaceViewportShowsModelSpaceThroughItsView) {
         for (int x = 0; x < image.width(); ++x) greens += (image.pixel(x, y) & 0xFFFFFF) == HostAciPalette::rgb(3);
     EXPECT_EQ(greens, 0);  // its layer is frozen in the viewport
     acDocManagerPtr()->closeDocument(doc);
+}
+
+namespace {
+std::string dxf(std::initializer_list<std::pair<int, std::string>> tags) {
+    std::ostringstream out;
+    for (const auto& [code, value] : tags) out << code << "\n" << value << "\n";
+    return out.str();
+}
+}  // namespace
+
+// A viewport clipped by a triangle shows model space inside the triangle only.
+TEST(HostViewportDrawable, AViewportClippedByAPolylineShowsWhatLiesInsideIt) {
+    WindowTest::ensureApplication();
+    std::string file = dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                            {0, "SECTION"}, {2, "ENTITIES"},
+                            {0, "LINE"}, {5, "20"}, {100, "AcDbEntity"}, {8, "0"}, {62, "1"}, {100, "AcDbLine"},
+                            {10, "-100"}, {20, "0"}, {30, "0"}, {11, "100"}, {21, "0"}, {31, "0"},
+                            {0, "LWPOLYLINE"}, {5, "2A"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"},
+                            {100, "AcDbPolyline"}, {90, "3"}, {70, "1"}, {10, "40"}, {20, "40"}, {10, "60"}, {20, "40"},
+                            {10, "40"}, {20, "60"},
+                            {0, "VIEWPORT"}, {5, "2B"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbViewport"},
+                            {10, "50"}, {20, "50"}, {30, "0"}, {40, "40"}, {41, "40"}, {68, "1"}, {69, "2"},
+                            {12, "0"}, {22, "0"}, {45, "40"}, {90, "65536"}, {340, "2A"},
+                            {0, "ENDSEC"}, {0, "EOF"}});
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(file, "clipped.dxf", report);
+    ASSERT_NE(db, nullptr) << report.error;
+    ASSERT_EQ(db->setCurrentSpaceId(db->paperSpaceId()), Acad::eOk);
+    HostDrawingView view(db.get());
+    view.resize(300, 300);
+    view.zoomTo(HostBox(25, 25, 75, 75));
+    QImage image;
+    view.render(image);
+    // The model's line y = 0 crosses the paper at y = 50, from x = 30 to 70; the triangle keeps 40 to 50.
+    auto red = [&](double x) {
+        QPointF p = view.toScreen(x, 50);
+        for (int d = -1; d <= 1; ++d)
+            if ((image.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()) + d) & 0xFFFFFF) == HostAciPalette::rgb(1))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(red(45));
+    EXPECT_FALSE(red(35));  // inside the viewport's rectangle, outside the triangle
+    EXPECT_FALSE(red(55));
 }
