@@ -1,27 +1,9 @@
 #pragma once
-#include "host/db/entities/AcDbEntity.h"
-#include "host/db/filers/AcDbTagList.h"
+#include "host/db/entities/AcDbModelerEntity.h"
 
-// A non-manifold body of the modeller. The host does not decode the modeller data; it
-// keeps the tags of its modeller section (version, encoded data, ...) as the
-// drawing had them and writes them back. It draws nothing and has no
-// extents of its own.
-class AcDbBody : public AcDbEntity {
+// A non-manifold body of the modeller.
+class AcDbBody : public AcDbModelerEntity {
     ACDB_DECLARE_MEMBERS(AcDbBody)
 public:
     AcDbBody();
-
-    // The tags after the AcDbEntity part, subclass markers included.
-    const AcDbTagList& modelerData() const { return m_data; }
-
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-
-    // Own fields after the entity's: the kept tags (count, then code and value of each).
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-
-private:
-    AcDbTagList m_data;
 };

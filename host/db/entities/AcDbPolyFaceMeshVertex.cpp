@@ -1,69 +1,10 @@
 #include "host/db/entities/AcDbPolyFaceMeshVertex.h"
 
-#include "host/db/filers/AcDbDwgFiler.h"
-#include "host/db/filers/AcDbDxfFiler.h"
-#include "host/db/core/AcDbExtents.h"
-#include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/rx/AcRxClass.h"
 
 ACDB_DEFINE_MEMBERS(AcDbPolyFaceMeshVertex, AcDbVertex, "VERTEX")
 
-AcDbPolyFaceMeshVertex::AcDbPolyFaceMeshVertex() { m_vertexFlags = Adesk::Int16(k3dMeshVertex | kPolyfaceVertex); }
-AcDbPolyFaceMeshVertex::AcDbPolyFaceMeshVertex(const AcGePoint3d& position) : m_position(position) { m_vertexFlags = Adesk::Int16(k3dMeshVertex | kPolyfaceVertex); }
+AcDbPolyFaceMeshVertex::AcDbPolyFaceMeshVertex() : AcDbMeshVertex(AcGePoint3d(), Adesk::Int16(k3dMeshVertex | kPolyfaceVertex)) {}
+AcDbPolyFaceMeshVertex::AcDbPolyFaceMeshVertex(const AcGePoint3d& position) : AcDbMeshVertex(position, Adesk::Int16(k3dMeshVertex | kPolyfaceVertex)) {}
 
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::setPosition(const AcGePoint3d& position) {
-    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
-    m_position = position;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::getGeomExtents(AcDbExtents& extents) const {
-    if (!AcDbPlanar::isFinite(m_position)) return Acad::eInvalidExtents;
-    extents = AcDbExtents(m_position, m_position);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::transformBy(const AcGeMatrix3d& transform) {
-    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
-    m_position.transformBy(transform);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::dwgOutFields(AcDbDwgFiler* filer) const {
-    Acad::ErrorStatus es = AcDbVertex::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writePoint3d(m_position);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::dwgInFields(AcDbDwgFiler* filer) {
-    Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readPoint3d(&m_position);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const {
-    Acad::ErrorStatus es = AcDbVertex::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeSubclassMarker("AcDbVertex");
-    filer->writeSubclassMarker("AcDbPolyFaceMeshVertex");
-    filer->writePoint3d(10, m_position);
-    filer->writeInt16(70, m_vertexFlags);
-    dxfOutKept(filer);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
-    Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    auto read = [](AcDbEntity* e, AcDbDxfFiler*, const AcDbDxfTag& tag) {
-        auto* v = static_cast<AcDbPolyFaceMeshVertex*>(e);
-        if (tag.code == 10) v->m_position = tag.point;
-        else if (tag.code == 70) v->m_vertexFlags = static_cast<Adesk::Int16>(tag.integer);
-        else return false;
-        return true;
-    };
-    return dxfInSections(filer, {{"AcDbVertex", [](AcDbEntity*, AcDbDxfFiler*, const AcDbDxfTag&) { return false; }},
-                                 {"AcDbPolyFaceMeshVertex", read}});
-}
+const char* AcDbPolyFaceMeshVertex::marker() const { return "AcDbPolyFaceMeshVertex"; }

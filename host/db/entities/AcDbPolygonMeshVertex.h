@@ -1,25 +1,13 @@
 #pragma once
-#include "host/db/entities/AcDbVertex.h"
+#include "host/db/entities/AcDbMeshVertex.h"
 
 // A vertex of a polygon mesh, in world coordinates.
-class AcDbPolygonMeshVertex : public AcDbVertex {
+class AcDbPolygonMeshVertex : public AcDbMeshVertex {
     ACDB_DECLARE_MEMBERS(AcDbPolygonMeshVertex)
 public:
     AcDbPolygonMeshVertex();
     explicit AcDbPolygonMeshVertex(const AcGePoint3d& position);
 
-    AcGePoint3d position() const { return m_position; }
-    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
-
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
-
-    // Own fields after the vertex flags: position.
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-
-private:
-    AcGePoint3d m_position;
+protected:
+    const char* marker() const override;
 };
