@@ -38,8 +38,7 @@ int dxfTableIndexOf(std::string_view dxfName);
 // nobody else can see a database being read, and writing only reads.
 template <typename T>
 T* dxfPeek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? T::cast(s->object) : nullptr;
+    return T::cast(acdbStubObject(id));
 }
 
 // The block record of a name, made (with the block table, when that is

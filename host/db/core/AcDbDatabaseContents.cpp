@@ -21,11 +21,6 @@
 #include "host/ge/AcGeMatrix3d.h"
 
 namespace {
-AcDbObject* peek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? s->object : nullptr;
-}
-
 // Adds an object that no one owns (a table, the named-object dictionary) and closes it.
 AcDbObjectId addRoot(AcDbDatabase* db, AcDbObject* object) {
     AcDbObjectId id;
@@ -83,7 +78,7 @@ void addLayout(AcDbObjectId layoutDictionary, const char* name, int tabOrder, Ac
 
 template <class Table>
 AcDbObjectId recordId(AcDbObjectId tableId, const char* name) {
-    auto* table = Table::cast(peek(tableId));
+    auto* table = Table::cast(acdbStubObject(tableId));
     AcDbObjectId id;
     if (table) table->getAt(name, id);
     return id;
@@ -260,7 +255,7 @@ AcDbObjectId AcDbDatabase::modelSpaceId() const { return recordId<AcDbBlockTable
 AcDbObjectId AcDbDatabase::paperSpaceId() const { return recordId<AcDbBlockTable>(m_blockTableId, "*Paper_Space"); }
 
 AcDbObjectId AcDbDatabase::layoutDictionaryId() const {
-    auto* nod = AcDbDictionary::cast(peek(m_namedObjectsDictionaryId));
+    auto* nod = AcDbDictionary::cast(acdbStubObject(m_namedObjectsDictionaryId));
     AcDbObjectId id;
     if (nod) nod->getAt("ACAD_LAYOUT", id);
     return id;

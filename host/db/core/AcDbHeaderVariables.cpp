@@ -325,16 +325,11 @@ AcDbObjectId tableOf(const AcDbDatabase* db, Target target) {
 // Current layer, linetype, text style and dimension style always name something.
 bool mayBeNull(Target target) { return target == kBlock || target == kUcs || target == kMlineStyle; }
 
-AcDbObject* peek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? s->object : nullptr;
-}
-
 const AcDbDictionary* mlineStyles(const AcDbDatabase* db) {
-    auto* nod = AcDbDictionary::cast(peek(db->namedObjectsDictionaryId()));
+    auto* nod = AcDbDictionary::cast(acdbStubObject(db->namedObjectsDictionaryId()));
     AcDbObjectId id;
     if (!nod || nod->getAt("ACAD_MLINESTYLE", id) != Acad::eOk) return nullptr;
-    return AcDbDictionary::cast(peek(id));
+    return AcDbDictionary::cast(acdbStubObject(id));
 }
 
 std::string nameOf(const AcDbDatabase* db, AcDbObjectId id, Target target) {
@@ -355,7 +350,7 @@ Acad::ErrorStatus idOf(const AcDbDatabase* db, const char* name, Target target, 
         const AcDbDictionary* styles = mlineStyles(db);
         return styles ? styles->getAt(name, id) : Acad::eKeyNotFound;
     }
-    auto* table = AcDbSymbolTable::cast(peek(tableOf(db, target)));
+    auto* table = AcDbSymbolTable::cast(acdbStubObject(tableOf(db, target)));
     return table ? table->getAt(name, id) : Acad::eKeyNotFound;
 }
 
@@ -377,7 +372,7 @@ struct AcDbHeaderVariablesAccess {
         const AcDbDatabase* db = database(h);
         if (!id.isValid()) return Acad::eInvalidInput;
         if (id.database() != db) return Acad::eWrongDatabase;
-        AcDbObject* object = peek(id);
+        AcDbObject* object = acdbStubObject(id);
         if (!object) return Acad::eWasErased;
         if (AcRxClass* cls = classOf(target); cls && !object->isKindOf(cls)) return Acad::eWrongObjectType;
         return Acad::eOk;

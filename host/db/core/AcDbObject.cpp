@@ -38,7 +38,6 @@ AcDbObjectExtras::~AcDbObjectExtras() {
 }
 
 namespace {
-AcDbStub* stubOf(AcDbObjectId id) { return AcDbIdTable::instance().stub(id); }
 
 // Calls fn for every live reactor of the object: transient ones directly,
 // persistent ones on their object, which receives notifications as it is.
@@ -50,7 +49,7 @@ void forEachReactor(const AcDbObject* object, Fn&& fn) {
     for (void* entry : copy) {
         if (!entry) continue;
         if (acdbIsPersistentReactor(entry)) {
-            AcDbStub* s = stubOf(acdbPersistentReactorObjectId(entry));
+            AcDbStub* s = acdbStubOf(acdbPersistentReactorObjectId(entry));
             if (s && s->object && !s->has(AcDbStub::kErased)) fn(nullptr, s->object);
         } else {
             fn(static_cast<AcDbObjectReactor*>(entry), nullptr);
@@ -94,27 +93,27 @@ void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = m_id.handle(
 AcDbHandle AcDbObject::handle() const { return m_id.handle(); }
 
 bool AcDbObject::isReadEnabled() const {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     return !s || s->readers > 0 || s->has(AcDbStub::kWriteOpen);
 }
 
 bool AcDbObject::isWriteEnabled() const {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     return !s || s->has(AcDbStub::kWriteOpen);
 }
 
 bool AcDbObject::isNotifyEnabled() const {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     return s && s->has(AcDbStub::kNotifyOpen);
 }
 
 bool AcDbObject::isErased() const {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     return s && s->has(AcDbStub::kErased);
 }
 
 bool AcDbObject::isNewObject() const {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     return s && s->has(AcDbStub::kNewObject);
 }
 
@@ -130,7 +129,7 @@ static void notifyOpenedForModify(AcDbObject* object, AcDbStub* s) {
 }
 
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     if (!s) return Acad::eNotInDatabase;
     if (s->has(AcDbStub::kWriteOpen)) return Acad::eWasOpenedForWrite;
     if (s->readers != 1) return s->readers ? Acad::eWasOpenedForRead : Acad::eNotOpenForRead;
@@ -143,7 +142,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
 }
 
 Acad::ErrorStatus AcDbObject::downgradeOpen() {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     if (!s) return Acad::eNotInDatabase;
     if (!s->has(AcDbStub::kWriteOpen)) return Acad::eNotOpenForWrite;
     Acad::ErrorStatus es = close();
@@ -153,7 +152,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
 }
 
 Acad::ErrorStatus AcDbObject::close() {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     if (!s) return Acad::eNotInDatabase;
     if (s->has(AcDbStub::kWriteOpen)) {
         s->set(AcDbStub::kWriteOpen, false);
@@ -189,7 +188,7 @@ Acad::ErrorStatus AcDbObject::close() {
 }
 
 Acad::ErrorStatus AcDbObject::erase(bool erasing) {
-    AcDbStub* s = stubOf(m_id);
+    AcDbStub* s = acdbStubOf(m_id);
     if (!s) return Acad::eNotInDatabase;
     if (!s->has(AcDbStub::kWriteOpen)) return Acad::eNotOpenForWrite;
     if (s->has(AcDbStub::kErased) == erasing) return erasing ? Acad::eWasErased : Acad::eWasNotErased;
@@ -418,7 +417,7 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
                                      bool openErased) {
     object = nullptr;
     if (id.isNull()) return Acad::eNullObjectId;
-    AcDbStub* s = stubOf(id);
+    AcDbStub* s = acdbStubOf(id);
     if (!s) return Acad::eInvalidInput;
     if (!s->object) return Acad::eUnknownHandle;
     if (s->has(AcDbStub::kErased) && !openErased) return Acad::eWasErased;

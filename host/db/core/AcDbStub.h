@@ -56,3 +56,13 @@ private:
     std::vector<AcDbStub> m_stubs;  // entry 0 is the null id
     std::vector<AcDbDatabase*> m_databases;  // entry 0 is no database
 };
+
+// The stub of an id (null for an id that names none).
+inline AcDbStub* acdbStubOf(AcDbObjectId id) { return AcDbIdTable::instance().stub(id); }
+// The object an id's stub holds, however it is open; null for an id that
+// names none. For the database's own code, which may look at its objects
+// where they stand; everyone else opens them.
+inline AcDbObject* acdbStubObject(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    return s ? s->object : nullptr;
+}

@@ -58,12 +58,6 @@ AcDbEntity::HighlightObserver s_highlightObserver = nullptr;
 
 bool sameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-template <class T>
-T* objectOf(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? T::cast(s->object) : nullptr;
-}
-
 AcDbDatabase* databaseFor(const AcDbEntity* entity, AcDbDatabase* db) {
     if (db) return db;
     if (AcDbDatabase* own = entity->database()) return own;
@@ -147,7 +141,7 @@ char* AcDbEntity::layer() const {
 Acad::ErrorStatus AcDbEntity::setLayer(const char* layerName, bool doSubents) {
     if (!layerName || !*layerName) return Acad::eInvalidInput;
     AcDbDatabase* db = databaseFor(this, nullptr);
-    const AcDbSymbolTable* table = db ? objectOf<AcDbSymbolTable>(db->layerTableId()) : nullptr;
+    const AcDbSymbolTable* table = db ? AcDbSymbolTable::cast(acdbStubObject(db->layerTableId())) : nullptr;
     AcDbObjectId id;
     if (!table || table->getAt(layerName, id) != Acad::eOk) return Acad::eKeyNotFound;
     return setLayer(id, doSubents);
@@ -156,7 +150,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const char* layerName, bool doSubents) {
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool) {
     if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
     if (layerId.isNull()) return Acad::eNullObjectId;
-    if (!objectOf<AcDbLayerTableRecord>(layerId)) return Acad::eWrongObjectType;
+    if (!AcDbLayerTableRecord::cast(acdbStubObject(layerId))) return Acad::eWrongObjectType;
     m_layerId = layerId;
     if (m_extras) m_extras->unresolvedLayer.clear();
     return Acad::eOk;
@@ -174,7 +168,7 @@ char* AcDbEntity::linetype() const {
 Acad::ErrorStatus AcDbEntity::setLinetype(const char* linetypeName, bool doSubents) {
     if (!linetypeName || !*linetypeName) return Acad::eInvalidInput;
     AcDbDatabase* db = databaseFor(this, nullptr);
-    const AcDbSymbolTable* table = db ? objectOf<AcDbSymbolTable>(db->linetypeTableId()) : nullptr;
+    const AcDbSymbolTable* table = db ? AcDbSymbolTable::cast(acdbStubObject(db->linetypeTableId())) : nullptr;
     AcDbObjectId id;
     if (!table || table->getAt(linetypeName, id) != Acad::eOk) return Acad::eKeyNotFound;
     return setLinetype(id, doSubents);
@@ -267,7 +261,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
     if (db) {
         m_layerId = db->clayer();
         if (m_layerId.isNull())
-            if (const AcDbSymbolTable* table = objectOf<AcDbSymbolTable>(db->layerTableId())) table->getAt("0", m_layerId);
+            if (const AcDbSymbolTable* table = AcDbSymbolTable::cast(acdbStubObject(db->layerTableId()))) table->getAt("0", m_layerId);
         m_linetypeId = db->celtype();
         AcCmColor c = db->cecolor();
         if (c.colorIndex() >= AcCm::kIndexByBlock && c.colorIndex() <= AcCm::kIndexByLayer) {
@@ -348,7 +342,7 @@ bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return true; }
 Acad::ErrorStatus AcDbEntity::subOpen(AcDb::OpenMode mode) {
     // The layer is read where it stands, without opening it.
     if (mode == AcDb::kForWrite)
-        if (const AcDbLayerTableRecord* layer = objectOf<AcDbLayerTableRecord>(m_layerId))
+        if (const AcDbLayerTableRecord* layer = AcDbLayerTableRecord::cast(acdbStubObject(m_layerId)))
             if (layer->isLocked()) return Acad::eOnLockedLayer;
     return AcDbObject::subOpen(mode);
 }
@@ -449,7 +443,7 @@ void AcDbEntity::dxfInMarker(AcDbDxfFiler* filer, const char* marker) {
 AcDbObjectId AcDbEntity::dxfLookUp(AcDbDxfFiler* filer, AcDbObjectId tableId, std::string_view name) {
     (void)filer;
     if (name.empty()) return AcDbObjectId::kNull;
-    const AcDbSymbolTable* table = objectOf<AcDbSymbolTable>(tableId);
+    const AcDbSymbolTable* table = AcDbSymbolTable::cast(acdbStubObject(tableId));
     AcDbObjectId id;
     std::string key(name);
     if (!table || table->getAt(key.c_str(), id) != Acad::eOk) return AcDbObjectId::kNull;

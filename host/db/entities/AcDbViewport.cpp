@@ -40,11 +40,6 @@ const StandardScale kScales[] = {
     {AcDbViewport::k6in_1ft, 1.0 / 2},   {AcDbViewport::k1ft_1ft, 1.0},       {AcDbViewport::k1and1_2in_1ft, 1.0 / 8},
 };
 
-template <class T>
-const T* peek(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s ? T::cast(s->object) : nullptr;
-}
 }  // namespace
 
 AcDbViewport::AcDbViewport() = default;
@@ -159,7 +154,7 @@ Acad::ErrorStatus AcDbViewport::getFrozenLayerList(AcDbObjectIdArray& ids) const
 Acad::ErrorStatus AcDbViewport::freezeLayersInViewport(const AcDbObjectIdArray& ids) {
     RIX_CHECK();
     for (AcDbObjectId id : ids) {
-        if (!peek<AcDbLayerTableRecord>(id)) return Acad::eWrongObjectType;
+        if (!AcDbLayerTableRecord::cast(acdbStubObject(id))) return Acad::eWrongObjectType;
     }
     for (AcDbObjectId id : ids)
         if (std::find(m_frozenLayers.begin(), m_frozenLayers.end(), id) == m_frozenLayers.end()) m_frozenLayers.push_back(id);
@@ -190,8 +185,8 @@ Acad::ErrorStatus AcDbViewport::setPlotStyleSheet(const char* name) {
 Acad::ErrorStatus AcDbViewport::effectivePlotStyleSheet(const char*& name) const {
     name = m_sheet.c_str();
     if (!m_sheet.empty()) return Acad::eOk;
-    if (const AcDbBlockTableRecord* block = peek<AcDbBlockTableRecord>(ownerId()))
-        if (const AcDbLayout* layout = peek<AcDbLayout>(block->getLayoutId())) {
+    if (const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(acdbStubObject(ownerId())))
+        if (const AcDbLayout* layout = AcDbLayout::cast(acdbStubObject(block->getLayoutId()))) {
             const char* sheet = nullptr;
             if (layout->getCurrentStyleSheet(sheet) == Acad::eOk && sheet) name = sheet;
         }

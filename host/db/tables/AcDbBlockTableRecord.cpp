@@ -15,10 +15,9 @@ ACDB_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, "BLOCK_RECORD")
 ACRX_DEFINE_MEMBERS(AcDbBlockTableRecordIterator, AcRxObject)
 
 namespace {
-AcDbStub* stubOf(AcDbObjectId id) { return AcDbIdTable::instance().stub(id); }
 
 bool liveId(AcDbObjectId id) {
-    AcDbStub* s = stubOf(id);
+    AcDbStub* s = acdbStubOf(id);
     return s && s->object && !s->has(AcDbStub::kErased);
 }
 
@@ -36,7 +35,7 @@ void fillDefaults(AcDbEntity* entity, AcDbDatabase* db) {
     }
     AcDbObjectId layer = db->clayer();
     if (layer.isNull())
-        if (auto* table = AcDbSymbolTable::cast(stubOf(db->layerTableId()) ? stubOf(db->layerTableId())->object : nullptr))
+        if (auto* table = AcDbSymbolTable::cast(acdbStubOf(db->layerTableId()) ? acdbStubOf(db->layerTableId())->object : nullptr))
             table->getAt("0", layer);
     if (!layer.isNull()) entity->setLayer(layer);
     if (entity->linetypeId().isNull() && !db->celtype().isNull()) entity->setLinetype(db->celtype());
@@ -105,7 +104,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::openBlockEnd(AcDbBlockEnd*& end, AcDb::O
 
 void AcDbBlockTableRecord::setBlockBeginDirect(AcDbObjectId id) {
     m_blockBeginId = id;
-    AcDbStub* s = stubOf(id);
+    AcDbStub* s = acdbStubOf(id);
     const auto* begin = s ? AcDbBlockBegin::cast(s->object) : nullptr;
     if (!begin || !begin->readValues().present) return;
     const AcDbBlockBegin::ReadValues& v = begin->readValues();
@@ -131,7 +130,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::createBeginAndEnd() {
         }
         entity->setOwnerId(objectId());
         AcDbObjectId layer0;
-        if (auto* table = AcDbSymbolTable::cast(stubOf(db->layerTableId()) ? stubOf(db->layerTableId())->object : nullptr))
+        if (auto* table = AcDbSymbolTable::cast(acdbStubOf(db->layerTableId()) ? acdbStubOf(db->layerTableId())->object : nullptr))
             table->getAt("0", layer0);
         if (!layer0.isNull()) entity->setLayer(layer0);
         entity->close();
@@ -318,7 +317,7 @@ void AcDbBlockTableRecord::dxfOutBlockBegin(AcDbDxfFiler* filer) const {
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(AcDbObjectId blockId) : m_blockId(blockId) {}
 
 const std::vector<AcDbObjectId>* AcDbBlockTableRecordIterator::list() const {
-    AcDbStub* s = stubOf(m_blockId);
+    AcDbStub* s = acdbStubOf(m_blockId);
     const AcDbObject* object = s ? s->object : nullptr;
     if (!object) return nullptr;
     const AcRxClass* cls = object->isA();

@@ -14,10 +14,9 @@ ACDB_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject, nullptr)
 ACRX_DEFINE_MEMBERS(AcDbSymbolTableIterator, AcRxObject)
 
 namespace {
-AcDbStub* stubOf(AcDbObjectId id) { return AcDbIdTable::instance().stub(id); }
 
 bool liveId(AcDbObjectId id) {
-    AcDbStub* s = stubOf(id);
+    AcDbStub* s = acdbStubOf(id);
     return s && s->object && !s->has(AcDbStub::kErased);
 }
 
@@ -51,7 +50,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     AcDbObjectId erased;
     const AcDbNameLess less;
     for (auto it = m_byName.lower_bound(key); it != m_byName.end() && !less(key, it->first); ++it) {
-        AcDbStub* s = stubOf(it->second);
+        AcDbStub* s = acdbStubOf(it->second);
         if (!s || !s->object) continue;
         if (!s->has(AcDbStub::kErased)) {
             id = it->second;
@@ -236,7 +235,7 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
 AcDbSymbolTableIterator::AcDbSymbolTableIterator(AcDbObjectId tableId) : m_tableId(tableId) {}
 
 const std::vector<AcDbObjectId>* AcDbSymbolTableIterator::list() const {
-    AcDbStub* s = stubOf(m_tableId);
+    AcDbStub* s = acdbStubOf(m_tableId);
     const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
     return table ? &table->recordIds() : nullptr;
 }
