@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <cstring>
 
+#include "host/mfc/qt/RixProgrammaticChange.h"
 #include "host/win32/ControlMessages.h"
 #include "host/win32/WindowStyles.h"
 
@@ -51,11 +52,12 @@ int RixComboBoxWindow::insert(int index, const char* text) {
             while (index < n && QString::compare(m_combo->itemText(index), t, Qt::CaseInsensitive) <= 0) ++index;
         }
     }
-    ++m_programmatic;
-    m_combo->insertItem(index, t, QVariant::fromValue<qulonglong>(0));
-    // Inserting into an empty list must not select the new entry.
-    if (n == 0) m_combo->setCurrentIndex(-1);
-    --m_programmatic;
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        m_combo->insertItem(index, t, QVariant::fromValue<qulonglong>(0));
+        // Inserting into an empty list must not select the new entry.
+        if (n == 0) m_combo->setCurrentIndex(-1);
+    }
     return index;
 }
 
@@ -74,11 +76,12 @@ int RixComboBoxWindow::find(int start, const char* text, bool exact) const {
 }
 
 int RixComboBoxWindow::setCurSel(int index) {
-    ++m_programmatic;
     bool valid = index >= 0 && index < count();
-    m_combo->setCurrentIndex(valid ? index : -1);
-    if (!valid && m_combo->lineEdit()) m_combo->lineEdit()->clear();
-    --m_programmatic;
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        m_combo->setCurrentIndex(valid ? index : -1);
+        if (!valid && m_combo->lineEdit()) m_combo->lineEdit()->clear();
+    }
     return valid ? index : CB_ERR;
 }
 
@@ -111,14 +114,16 @@ LRESULT RixComboBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam)
         return insert(index < 0 ? n : index, reinterpret_cast<const char*>(lParam));
     case CB_DELETESTRING:
         if (!valid(index)) return CB_ERR;
-        ++m_programmatic;
-        m_combo->removeItem(index);
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            m_combo->removeItem(index);
+        }
         return count();
     case CB_RESETCONTENT:
-        ++m_programmatic;
-        m_combo->clear();
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            m_combo->clear();
+        }
         return CB_OKAY;
     case CB_GETCOUNT:
         return n;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/mfc/qt/RixProgrammaticChange.h"
 #include "host/win32/ControlMessages.h"
 #include "host/win32/WindowStyles.h"
 
@@ -212,9 +213,10 @@ int RixListBoxWindow::insert(int index, const char* text) {
             index = static_cast<int>(it - items.begin());
         }
     }
-    ++m_programmatic;
-    m_model->insert(index, std::move(t));
-    --m_programmatic;
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        m_model->insert(index, std::move(t));
+    }
     return index;
 }
 
@@ -229,15 +231,16 @@ int RixListBoxWindow::curSel() const {
 
 int RixListBoxWindow::setCurSel(int index) {
     if (multiple()) return LB_ERR;
-    ++m_programmatic;
     int result = LB_ERR;
-    if (index >= 0 && index < count()) {
-        setCurrent(index, QItemSelectionModel::ClearAndSelect);
-        result = index;
-    } else {
-        m_view->selectionModel()->clearSelection();
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        if (index >= 0 && index < count()) {
+            setCurrent(index, QItemSelectionModel::ClearAndSelect);
+            result = index;
+        } else {
+            m_view->selectionModel()->clearSelection();
+        }
     }
-    --m_programmatic;
     return result;
 }
 
@@ -281,14 +284,16 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return insert(index < 0 ? n : index, reinterpret_cast<const char*>(lParam));
     case LB_DELETESTRING:
         if (!valid(index)) return LB_ERR;
-        ++m_programmatic;
-        m_model->remove(index);
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            m_model->remove(index);
+        }
         return count();
     case LB_RESETCONTENT:
-        ++m_programmatic;
-        m_model->clear();
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            m_model->clear();
+        }
         return 0;
     case LB_GETCOUNT:
         return n;
@@ -318,14 +323,15 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
         if (!multiple()) return LB_ERR;
         int item = static_cast<int>(lParam);
         if (item != -1 && !valid(item)) return LB_ERR;
-        ++m_programmatic;
-        QItemSelectionModel::SelectionFlags flags = wParam ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (item == -1) {
-            if (n) m_view->selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(n - 1)), flags);
-        } else {
-            m_view->selectionModel()->select(m_model->index(item), flags);
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            QItemSelectionModel::SelectionFlags flags = wParam ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+            if (item == -1) {
+                if (n) m_view->selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(n - 1)), flags);
+            } else {
+                m_view->selectionModel()->select(m_model->index(item), flags);
+            }
         }
-        --m_programmatic;
         return 0;
     }
     case LB_GETSELCOUNT:
@@ -347,9 +353,10 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case LB_SETCARETINDEX:
         if (!valid(index)) return LB_ERR;
-        ++m_programmatic;
-        setCurrent(index, QItemSelectionModel::NoUpdate);
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            setCurrent(index, QItemSelectionModel::NoUpdate);
+        }
         return 0;
     case LB_FINDSTRING:
         return find(index, reinterpret_cast<const char*>(lParam), false);

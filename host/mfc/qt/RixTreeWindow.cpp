@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/mfc/qt/RixProgrammaticChange.h"
 #include "host/mfc/qt/RixTreeModel.h"
 #include "host/win32/WindowMessages.h"
 #include "host/win32/WindowStyles.h"
@@ -96,18 +97,19 @@ HTREEITEM RixTreeWindow::insert(const TVINSERTSTRUCT& ins) {
     const char* text = (item.mask & TVIF_TEXT) && item.pszText ? item.pszText : "";
     LPARAM data = (item.mask & TVIF_PARAM) ? item.lParam : 0;
     UINT state = (item.mask & TVIF_STATE) ? (item.state & item.stateMask) : 0;
-    ++m_programmatic;
-    int node = m_model->insert(parent, after, std::string_view(text, std::strlen(text)), data, state);
-    --m_programmatic;
+    int node = -1;
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        node = m_model->insert(parent, after, std::string_view(text, std::strlen(text)), data, state);
+    }
     return handleOf(node);
 }
 
 BOOL RixTreeWindow::remove(HTREEITEM item) {
     if (!item || item == TVI_ROOT) {
-        ++m_programmatic;
+        const RixProgrammaticChange change(m_programmatic);
         m_model->clear();
         m_selected = -1;
-        --m_programmatic;
         return TRUE;
     }
     if (!valid(item)) return FALSE;
@@ -129,18 +131,20 @@ BOOL RixTreeWindow::remove(HTREEITEM item) {
             successor = parent;
     }
     int oldSelected = m_selected;
-    ++m_programmatic;
-    m_model->remove(node);
-    if (selectionGoes) m_selected = -1;
-    --m_programmatic;
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        m_model->remove(node);
+        if (selectionGoes) m_selected = -1;
+    }
     if (selectionGoes) {
         if (successor >= 0) {
             select(successor, TVC_UNKNOWN);
         } else {
-            ++m_programmatic;
-            m_view->selectionModel()->clearCurrentIndex();
-            m_view->selectionModel()->clearSelection();
-            --m_programmatic;
+            {
+                const RixProgrammaticChange change(m_programmatic);
+                m_view->selectionModel()->clearCurrentIndex();
+                m_view->selectionModel()->clearSelection();
+            }
             notifyTree(TVN_SELCHANGED, oldSelected, -1, TVC_UNKNOWN);
         }
     }
@@ -160,17 +164,18 @@ BOOL RixTreeWindow::expand(HTREEITEM item, UINT code) {
     bool expanded = (m_model->stateOf(node) & TVIS_EXPANDED) != 0;
     bool want = (code & TVE_TOGGLE) == TVE_TOGGLE ? !expanded : (code & TVE_EXPAND) != 0;
     if (m_model->childrenOf(node).empty()) return FALSE;
-    ++m_programmatic;
-    QModelIndex index = m_model->indexOf(node);
-    if (want) {
-        if (m_model->canFetchMore(index)) m_model->fetchMore(index);
-        m_view->expand(index);
-    } else {
-        m_view->collapse(index);
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        QModelIndex index = m_model->indexOf(node);
+        if (want) {
+            if (m_model->canFetchMore(index)) m_model->fetchMore(index);
+            m_view->expand(index);
+        } else {
+            m_view->collapse(index);
+        }
+        m_model->setState(node, want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : 0,
+                          want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : TVIS_EXPANDED);
     }
-    m_model->setState(node, want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : 0,
-                      want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : TVIS_EXPANDED);
-    --m_programmatic;
     return TRUE;
 }
 
@@ -182,17 +187,18 @@ bool RixTreeWindow::select(int node, UINT action) {
     if (node >= 0 && !m_model->isAlive(node)) return false;
     int old = m_selected;
     m_selected = node;
-    ++m_programmatic;
-    if (node >= 0) {
-        expandParents(node);
-        QModelIndex index = m_model->indexOf(node);
-        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        m_view->scrollTo(index);
-    } else {
-        m_view->selectionModel()->clearCurrentIndex();
-        m_view->selectionModel()->clearSelection();
+    {
+        const RixProgrammaticChange change(m_programmatic);
+        if (node >= 0) {
+            expandParents(node);
+            QModelIndex index = m_model->indexOf(node);
+            m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            m_view->scrollTo(index);
+        } else {
+            m_view->selectionModel()->clearCurrentIndex();
+            m_view->selectionModel()->clearSelection();
+        }
     }
-    --m_programmatic;
     notifyTree(TVN_SELCHANGED, old, node, action);
     return true;
 }
@@ -205,12 +211,13 @@ void RixTreeWindow::onCurrentChanged() {
     UINT action = QApplication::mouseButtons() != Qt::NoButton ? TVC_BYMOUSE : TVC_BYKEYBOARD;
     if (!select(node, action) && widget()) {
         // Vetoed: the view goes back to the old selection.
-        ++m_programmatic;
-        if (m_selected >= 0)
-            m_view->selectionModel()->setCurrentIndex(m_model->indexOf(m_selected), QItemSelectionModel::ClearAndSelect);
-        else
-            m_view->selectionModel()->clearCurrentIndex();
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            if (m_selected >= 0)
+                m_view->selectionModel()->setCurrentIndex(m_model->indexOf(m_selected), QItemSelectionModel::ClearAndSelect);
+            else
+                m_view->selectionModel()->clearCurrentIndex();
+        }
     }
 }
 
@@ -384,9 +391,10 @@ LRESULT RixTreeWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case TVM_SORTCHILDREN: {
         auto item = reinterpret_cast<HTREEITEM>(lParam);
         if (item && item != TVI_ROOT && !valid(item)) return FALSE;
-        ++m_programmatic;
-        m_model->sortChildren(item && item != TVI_ROOT ? nodeOf(item) : RixTreeModel::kNone, wParam != 0);
-        --m_programmatic;
+        {
+            const RixProgrammaticChange change(m_programmatic);
+            m_model->sortChildren(item && item != TVI_ROOT ? nodeOf(item) : RixTreeModel::kNone, wParam != 0);
+        }
         return TRUE;
     }
     default:
