@@ -1,5 +1,6 @@
 // How the registry labels objects in the tree.
 #include "host/db/objects/AcDbDictionary.h"
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/core/AcDbObjectReactor.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/rx/AcRxClass.h"
@@ -16,6 +17,7 @@ bool keyInOwnerDictionary(const AcDbObject* object, AecRmCString& key) {
     if (!ownerId.isValid()) return false;
     AcDbObject* owner = nullptr;
     if (acdbOpenAcDbObject(owner, ownerId, AcDb::kForRead, false) != Acad::eOk) return false;
+    const AcDbObjectCloser ownerCloser(owner);
     if (const AcDbDictionary* dictionary = AcDbDictionary::cast(owner)) {
         AcDbDictionaryIterator* it = dictionary->newIterator(AcRx::kDictSorted);
         for (; it && !it->done(); it->next()) {
@@ -24,15 +26,14 @@ bool keyInOwnerDictionary(const AcDbObject* object, AecRmCString& key) {
             if (it->objectId() != object->objectId()) continue;
             AcDbObject* entry = nullptr;
             if (it->getObject(entry, AcDb::kForRead) != Acad::eOk) continue;
+            const AcDbObjectCloser entryCloser(entry);
             if (entry == object) {
                 key = it->name();
                 found = true;
             }
-            entry->close();
         }
         delete it;
     }
-    owner->close();
     return found;
 }
 
@@ -70,9 +71,8 @@ AecRmCString RixDwgProbix::nameOfObject(const AcRxObject* object) {
             if (acdbOpenAcDbObject(reactor, acdbPersistentReactorObjectId(object), AcDb::kForRead, false) !=
                 Acad::eOk)
                 return AecRmCString("???");
-            AecRmCString name(reactor->isA() ? reactor->isA()->name() : "???");
-            reactor->close();
-            return name;
+            const AcDbObjectCloser closer(reactor);
+            return AecRmCString(reactor->isA() ? reactor->isA()->name() : "???");
         }
         if (transientReactor) return AecRmCString(object->isA()->name());
         if (databaseObject) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/ap/AcApDocument.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbObject.h"
@@ -34,6 +35,7 @@ void RixDwgTree::expand(void* item) {
     case RixTreeInfo::kObjectId: {
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, info.objectId(), AcDb::kForRead, false) != Acad::eOk) return;
+        const AcDbObjectCloser closer(object);
         void* parentItem = m_treeCtrl->parentNode(item);
         const RixTreeInfo parent = parentItem ? m_treeCtrl->nodeInfo(parentItem) : RixTreeInfo(RixTreeInfo::kText);
         const bool ownedByParent = parent.type() == RixTreeInfo::kObjectId && !parent.objectId().isNull() &&
@@ -42,7 +44,6 @@ void RixDwgTree::expand(void* item) {
             RixDwgProbix::instance()->expand(object, item, this);
             noteExpanded(object->objectId());
         }
-        object->close();
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbBlockTableRecordHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/entities/AcDbBlockBegin.h"
 #include "host/db/entities/AcDbBlockEnd.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
@@ -28,13 +29,13 @@ bool RixAcDbBlockTableRecordHandler::expand(AcRxObject* object, void* parentItem
     auto* block = static_cast<AcDbBlockTableRecord*>(object);
     AcDbBlockBegin* begin = nullptr;
     if (block->openBlockBegin(begin, AcDb::kForRead) == Acad::eOk) {
+        const AcDbObjectCloser closer(begin);
         addNode(begin, parentItem, tree);
-        begin->close();
     }
     AcDbBlockEnd* end = nullptr;
     if (block->openBlockEnd(end, AcDb::kForRead) == Acad::eOk) {
+        const AcDbObjectCloser closer(end);
         addNode(end, parentItem, tree);
-        end->close();
     }
     AcDbBlockTableRecordIterator* iterator = nullptr;
     if (block->newIterator(iterator, true, true) == Acad::eOk && iterator) {
@@ -42,6 +43,7 @@ bool RixAcDbBlockTableRecordHandler::expand(AcRxObject* object, void* parentItem
         for (; !iterator->done(); iterator->step(true, true)) {
             AcDbEntity* entity = nullptr;
             if (iterator->getEntity(entity, AcDb::kForRead, false) != Acad::eOk) continue;
+            const AcDbObjectCloser closer(entity);
             if (entity->ownerId() == block->objectId()) {
                 // What the registry would name it: an object owned by a block
                 // (no dictionary) goes by its display name. Blocks hold many
@@ -52,7 +54,6 @@ bool RixAcDbBlockTableRecordHandler::expand(AcRxObject* object, void* parentItem
             } else {
                 addNode(entity, parentItem, tree);
             }
-            entity->close();
         }
         delete iterator;
     }

@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbDatabaseHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
 #include "host/db/tables/AcDbBlockTable.h"
@@ -30,18 +31,18 @@ template <typename Container>
 void addContainer(const AcDbDatabase* db, const char* label, void* parentItem, RixDbTree* tree) {
     Container* container = nullptr;
     if (db->getSymbolTable(container, AcDb::kForRead) != Acad::eOk || !container) return;
+    const AcDbObjectCloser closer(container);
     RixTreeInfo info(RixTreeInfo::kObjectId, container->objectId());
     tree->addItem(label, info, parentItem, nullptr);
-    container->close();
 }
 
 template <>
 void addContainer<AcDbDictionary>(const AcDbDatabase* db, const char* label, void* parentItem, RixDbTree* tree) {
     AcDbDictionary* dictionary = nullptr;
     if (db->getNamedObjectsDictionary(dictionary, AcDb::kForRead) != Acad::eOk || !dictionary) return;
+    const AcDbObjectCloser closer(dictionary);
     RixTreeInfo info(RixTreeInfo::kObjectId, dictionary->objectId());
     tree->addItem(label, info, parentItem, nullptr);
-    dictionary->close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbDictionaryHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/objects/AcDbDictionary.h"
 #include "core/RixDbTree.h"
 #include "handlers/RixHandlerSupport.h"
@@ -17,9 +18,9 @@ bool RixAcDbDictionaryHandler::expand(AcRxObject* object, void* parentItem, RixD
     for (; !iterator->done(); iterator->next()) {
         AcDbObject* entry = nullptr;
         if (iterator->getObject(entry, AcDb::kForRead) != Acad::eOk) continue;
+        const AcDbObjectCloser closer(entry);
         RixTreeInfo info(RixTreeInfo::kObjectId, entry->objectId());
         tree->addItem(iterator->name(), info, parentItem, nullptr);
-        entry->close();
     }
     delete iterator;
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/db/entities/AcDbEntity.h"
@@ -22,9 +23,9 @@ void addBlockReferenceLines(const AcDbBlockReference* reference, AecDesc& desc) 
     desc.stream(label(RixString::kBlockTableRecord), text);
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, blockId, AcDb::kForRead, false) == Acad::eOk) {
+        const AcDbObjectCloser closer(block);
         const char* name = nullptr;
         if (block->getName(name) == Acad::eOk) desc.stream(label(RixString::kBlockName), name);
-        block->close();
     }
     desc.stream(label(RixString::kPosition), reference->position(), Aec::kLinearCurrent, -1);
     desc.stream(label(RixString::kRotation), AcGeScale3d(reference->rotation()), Aec::kLinearDecimal, -1);

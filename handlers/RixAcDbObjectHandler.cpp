@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbObjectHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/objects/AcDbDictionary.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/resbuf/AcDbEntGet.h"
@@ -17,10 +18,10 @@ namespace {
 void addExtensionDictionary(const AcDbObject* object, void* parentItem, RixDbTree* tree) {
     AcDbDictionary* dictionary = nullptr;
     if (AecDbUtil::openExtensionDictionary(object, dictionary) != Acad::eOk || !dictionary) return;
+    const AcDbObjectCloser closer(dictionary);
     const RixResourceLabels label;
     RixTreeInfo info(RixTreeInfo::kObjectId, dictionary->objectId());
     tree->addItem(label(RixString::kExtensionDictionary), info, parentItem, nullptr);
-    dictionary->close();
 }
 
 // Each group node is made when the first reactor of its kind is met.

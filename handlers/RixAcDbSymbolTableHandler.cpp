@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbSymbolTableHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "core/RixDbTree.h"
@@ -20,9 +21,9 @@ bool RixAcDbSymbolTableHandler::expand(AcRxObject* object, void* parentItem, Rix
     for (; !iterator->done(); iterator->step(true, true)) {
         AcDbSymbolTableRecord* record = nullptr;
         if (iterator->getRecord(record, AcDb::kForRead, false) != Acad::eOk) continue;
+        const AcDbObjectCloser closer(record);
         RixTreeInfo info(RixTreeInfo::kObjectId, record->objectId());
         tree->addItem(registry->nameOfObject(record), info, parentItem, nullptr);
-        record->close();
     }
     delete iterator;
     return false;

@@ -1,5 +1,6 @@
 #include "handlers/RixAcDbViewportHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/ge/AcGePoint2d.h"
@@ -22,6 +23,7 @@ AecRmCString frozenLayerNames(const AcDbViewport* viewport) {
     for (const AcDbObjectId& id : ids) {
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, id, AcDb::kForRead, false) != Acad::eOk) continue;
+        const AcDbObjectCloser closer(object);
         if (const auto* layer = AcDbLayerTableRecord::cast(object)) {
             const char* name = nullptr;
             if (layer->getName(name) == Acad::eOk) {
@@ -29,7 +31,6 @@ AecRmCString frozenLayerNames(const AcDbViewport* viewport) {
                 text += name;
             }
         }
-        object->close();
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "handlers/RixAecDbGeoHandler.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/aec/AecDbGeo.h"
 #include "host/aec/AecDbUtil.h"
 #include "core/RixDbTree.h"
@@ -15,9 +16,9 @@ bool RixAecDbGeoHandler::expand(AcRxObject* object, void* parentItem, RixDbTree*
     if (!anchorId.isValid()) return true;
     AcDbObject* anchor = nullptr;
     if (AecDbUtil::openObject(anchor, anchorId, AcDb::kForRead) == Acad::eOk) {
+        const AcDbObjectCloser closer(anchor);
         RixTreeInfo info(RixTreeInfo::kObjectId, anchor->objectId());
         tree->addItem(RixDwgProbix::instance()->nameOfObject(anchor), info, parentItem, nullptr);
-        anchor->close();
     }
     // Whether the anchor still holds; the answer is not needed here.
     geo->checkAnchor();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/resbuf/AcDbResbuf.h"
 #include "host/aec/AecDesc.h"
@@ -288,7 +289,7 @@ const char* RixDatabaseTools::formatObjectIdRef(const AcDbObjectId& id, AecRmCSt
         out.Empty();
         return out.GetString();
     }
+    const AcDbObjectCloser closer(object);
     formatObjectRef(object, out);
-    object->close();
     return out.GetString();
 }

@@ -1,5 +1,6 @@
 #include "views/RixAcDbObjectViewPickSet.h"
 
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/aec/AecResourceOverride.h"
 #include "host/aec/AecUiDocRecord.h"
@@ -64,7 +65,7 @@ bool RixAcDbObjectViewPickSet::notify(EventType type, const char*, CWnd* display
     if (!ids || index < 0 || index >= ids->length()) return true;
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, (*ids)[index], AcDb::kForRead, false) != Acad::eOk) return true;
+    const AcDbObjectCloser closer(object);
     RixDwgProbix::instance()->selectionChanged(object, nullptr);
-    object->close();
     return true;
 }
