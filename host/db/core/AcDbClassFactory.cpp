@@ -24,6 +24,37 @@
 #include "host/db/entities/AcDbFace.h"
 #include "host/db/entities/AcDbFaceRecord.h"
 #include "host/db/entities/AcDbHatch.h"
+#include "host/db/objects/AcDbGroup.h"
+#include "host/db/objects/AcDbDictionaryVar.h"
+#include "host/db/objects/AcDbScale.h"
+#include "host/db/objects/AcDbMlineStyle.h"
+#include "host/db/objects/AcDbRasterImageDef.h"
+#include "host/db/objects/AcDbRasterImageDefReactor.h"
+#include "host/db/objects/AcDbRasterVariables.h"
+#include "host/db/objects/AcDbWipeoutVariables.h"
+#include "host/db/objects/AcDbSortentsTable.h"
+#include "host/db/objects/AcDbMaterial.h"
+#include "host/db/objects/AcDbVisualStyle.h"
+#include "host/db/objects/AcDbMLeaderStyle.h"
+#include "host/db/objects/AcDbTableStyle.h"
+#include "host/db/objects/AcDbCellStyleMap.h"
+#include "host/db/objects/AcDbField.h"
+#include "host/db/objects/AcDbFieldList.h"
+#include "host/db/objects/AcDbGeoData.h"
+#include "host/db/objects/AcDbDimAssoc.h"
+#include "host/db/objects/AcDbSun.h"
+#include "host/db/objects/AcDbSectionViewStyle.h"
+#include "host/db/objects/AcDbDetailViewStyle.h"
+#include "host/db/objects/AcDbSpatialFilter.h"
+#include "host/db/objects/AcDbRenderEnvironment.h"
+#include "host/db/objects/AcDbRenderGlobal.h"
+#include "host/db/objects/AcDbMentalRayRenderSettings.h"
+#include "host/db/objects/AcDbRapidRTRenderSettings.h"
+#include "host/db/objects/AcDbPdfDefinition.h"
+#include "host/db/objects/AcDbTableContent.h"
+#include "host/db/objects/AcDbTableGeometry.h"
+#include "host/db/objects/AcDbDwfDefinition.h"
+#include "host/db/objects/AcDbDgnDefinition.h"
 #include "host/db/objects/AcDbLayout.h"
 #include "host/db/entities/AcDbLeader.h"
 #include "host/db/entities/AcDbLine.h"
@@ -73,6 +104,15 @@ AcRxClass* (*const kClasses[])() = {
     AcDbDiametricDimension::desc, AcDbRadialDimension::desc, AcDbOrdinateDimension::desc, AcDbLeader::desc,
     AcDbRasterImage::desc, AcDbWipeout::desc, AcDbRegion::desc, AcDb3dSolid::desc, AcDbBody::desc,
     AcDbViewport::desc, AcDbPlotSettings::desc, AcDbLayout::desc, AcDbProxyEntity::desc, AcDbProxyObject::desc,
+    // Objects of the standard classes that recent drawings hold.
+    AcDbGroup::desc, AcDbDictionaryVar::desc, AcDbScale::desc, AcDbMlineStyle::desc, AcDbRasterImageDef::desc,
+    AcDbRasterImageDefReactor::desc, AcDbRasterVariables::desc, AcDbWipeoutVariables::desc, AcDbSortentsTable::desc,
+    AcDbMaterial::desc, AcDbVisualStyle::desc, AcDbMLeaderStyle::desc, AcDbTableStyle::desc, AcDbCellStyleMap::desc,
+    AcDbField::desc, AcDbFieldList::desc, AcDbGeoData::desc, AcDbDimAssoc::desc, AcDbSun::desc,
+    AcDbSectionViewStyle::desc, AcDbDetailViewStyle::desc, AcDbSpatialFilter::desc, AcDbRenderEnvironment::desc,
+    AcDbRenderGlobal::desc, AcDbMentalRayRenderSettings::desc, AcDbRapidRTRenderSettings::desc,
+    AcDbTableContent::desc, AcDbTableGeometry::desc, AcDbPdfDefinition::desc, AcDbDwfDefinition::desc,
+    AcDbDgnDefinition::desc,
 };
 
 // The host's own classes above, never unregistered, looked up by DXF name.
