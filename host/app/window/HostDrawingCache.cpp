@@ -16,7 +16,7 @@
 #include "host/db/entities/AcDbRasterImage.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbWipeout.h"
-#include "host/db/objects/AcDbProxyObject.h"
+#include "host/db/objects/AcDbRasterImageDef.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/app/window/HostViewportDrawable.h"
 #include "host/db/entities/AcDbXline.h"
@@ -176,9 +176,7 @@ void HostDrawingCache::findPicture(const AcDbRasterImage* image, Extra& extra) {
     AcDbObject* definition = nullptr;
     if (acdbOpenObject(definition, image->imageDefId(), AcDb::kForRead) != Acad::eOk) return;
     std::string path;
-    if (const AcDbProxyObject* proxy = AcDbProxyObject::cast(definition))
-        for (std::size_t i = 0; i < proxy->tags().size() && path.empty(); ++i)
-            if (proxy->tags().at(i).code == 1) path = std::string(proxy->tags().at(i).text);
+    if (const AcDbRasterImageDef* imageDef = AcDbRasterImageDef::cast(definition)) path = imageDef->sourceFileName();
     definition->close();
     if (path.empty()) return;
     std::replace(path.begin(), path.end(), '\\', '/');
