@@ -13,6 +13,7 @@
 #include "host/db/core/AcDbClassFactory.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/db/tables/AcDbSymbolTable.h"
@@ -572,7 +573,9 @@ void DxfDatabaseReader::makeNamedLayers() {
     for (std::size_t i = 0; i < m_db->numIds(); ++i) {
         AcDbStub* s = table.stub(m_db->idAt(i));
         auto* entity = s ? AcDbEntity::cast(s->object) : nullptr;
-        if (!entity || !entity->layerId().isNull() || s->has(AcDbStub::kErased)) continue;
+        // A proxy keeps its layer among its own tags, as read.
+        if (!entity || !entity->layerId().isNull() || s->has(AcDbStub::kErased) || AcDbProxyEntity::cast(entity))
+            continue;
         char* text = entity->layer();
         const std::string name = text ? text : "0";
         acutDelString(text);
