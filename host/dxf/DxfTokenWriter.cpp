@@ -250,7 +250,8 @@ void DxfTokenWriter::beginSection(std::string_view name) {
 
 void DxfTokenWriter::endSection() { writeRawString(0, "ENDSEC"); }
 
-void DxfTokenWriter::headerVariable(std::string_view name) { writeRawString(9, name); }
+// Names are read as text of the file's code page, like any value.
+void DxfTokenWriter::headerVariable(std::string_view name) { writeString(9, name); }
 
 void DxfTokenWriter::endOfFile() { writeRawString(0, "EOF"); }
 

@@ -89,13 +89,14 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
     EXPECT_TRUE(holds(written(db.get()), {{9, "$MEASUREMENT"}, {70, "1"}}));
 }
 
-// A pointer in the header keeps the object it names, and entities read
-// before the layer table (or from a file with none) get their layers made:
-// what is written is what was read, and reads back the same.
+// A pointer in the header keeps the object it names, a variable's name is
+// text of the code page, and entities read before the layer table (or from
+// a file with none) get their layers made: what is written is what was
+// read, and reads back the same.
 TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoundTrip) {
     const std::string text = dxftest::asciiDxf({
         {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DRAGVS"}, {349, "30"},
-        {9, "$INTERFEREOBJVS"}, {345, "0"}, {0, "ENDSEC"},
+        {9, "$INTERFEREOBJVS"}, {345, "0"}, {9, "$RIX\xFF"}, {1, "a name of the code page"}, {0, "ENDSEC"},
         {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "30"}, {100, "AcDbEntity"}, {8, "WALLS"},
         {100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {0, "ENDSEC"},
         {0, "EOF"}});
@@ -110,4 +111,19 @@ TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoun
     const std::string first = written(db.get());
     EXPECT_TRUE(holds(first, {{9, "$DRAGVS"}, {349, "30"}})) << first.substr(0, 400);
     expectStableRoundTrip(first);
+
+    // An entity of no known class in an R12 file keeps its layer among its tags.
+    DxfLoadReport r12;
+    std::unique_ptr<AcDbDatabase> unknown = dxfReadMemory(
+        dxftest::asciiDxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "POLATTDEF"}, {8, "0"}, {66, "1"}, {10, "0"}, {20, "0"},
+                           {30, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
+        "unknown.dxf", r12);
+    ASSERT_TRUE(unknown) << r12.error;
+    std::string out, error;
+    ASSERT_TRUE(dxfWriteString(unknown.get(), AcDb::kDHL_1009, out, error)) << error;
+    const std::size_t at = out.find("POLATTDEF\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string record = out.substr(at, out.find("\n  0\n", at) - at);
+    EXPECT_NE(record.find("\n  8\n0\n"), std::string::npos) << record;
+    EXPECT_EQ(record.find("\n  8\n"), record.rfind("\n  8\n")) << "one layer: " << record;
 }
