@@ -20,6 +20,11 @@
 ACDB_DEFINE_MEMBERS(AcDbText, AcDbEntity, "TEXT")
 
 namespace {
+// How far down the next character of vertical text goes, of the text's height.
+constexpr double kVerticalStep = 5.0 / 3.0;
+}  // namespace
+
+namespace {
 // Appends a code point as UTF-8.
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -251,6 +256,28 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
 
     AcGiWorldGeometry& g = wd->geometry();
     const bool mirrored = (m_generation & 6) != 0;
+    bool vertical = false;
+    AcDbTextStyleTableRecord* style = nullptr;
+    if (!m_style.isNull() && acdbOpenObject(style, m_style, AcDb::kForRead) == Acad::eOk) {
+        vertical = style->isVertical();
+        style->close();
+    }
+    if (vertical && !mirrored) {
+        // A vertical style writes the characters one below the other down
+        // from the insertion point, each centred on it.
+        const double step = height * kVerticalStep;
+        std::string_view all(shown);
+        int row = 0;
+        for (std::size_t pos = 0; pos < all.size(); ++row) {
+            const std::size_t start = pos;
+            AcGiStrokeFont::nextCodePoint(all, pos);
+            const std::string glyph(all.substr(start, pos - start));
+            const double w = AcGiStrokeFont::textWidth(glyph) * height * width;
+            g.text(m_position - up * (step * (row + 1)) - dir * (0.5 * w), n, dir, height, width, m_oblique,
+                   glyph.c_str());
+        }
+        return;
+    }
     if (mirrored) {
         // Backward text is mirrored about the vertical through its start,
         // upside-down text about its baseline.

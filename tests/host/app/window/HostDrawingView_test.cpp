@@ -5,6 +5,9 @@
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbMText.h"
+#include "host/db/entities/AcDbText.h"
+#include "host/db/tables/AcDbTextStyleTable.h"
+#include "host/db/tables/AcDbTextStyleTableRecord.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/ap/AcEdRubberBand.h"
@@ -283,4 +286,31 @@ TEST_F(DrawingViewTest, MultilineTextShowsItsInlineColoursAndHeights) {
         return y;
     };
     EXPECT_NEAR(top(blue) - top(red), 3.0, 0.5);
+}
+
+TEST_F(DrawingViewTest, TextOfAVerticalStyleRunsDownward) {
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(db->getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* style = new AcDbTextStyleTableRecord();
+    style->setName("UPRIGHT");
+    style->setIsVertical(true);
+    AcDbObjectId styleId;
+    ASSERT_EQ(table->add(styleId, style), Acad::eOk);
+    style->close();
+    table->close();
+    auto boxOf = [&](bool vertical) {
+        auto* text = new AcDbText();
+        text->setPosition(AcGePoint3d(50, 50, 0));
+        text->setHeight(3);
+        text->setTextString("ABCD");
+        if (vertical) text->setTextStyle(styleId);
+        AcDbObjectId id = WindowTest::add(db, text);
+        view->cache().refresh();
+        return view->cache().find(id)->box;
+    };
+    HostBox across = boxOf(false), down = boxOf(true);
+    EXPECT_GT(across.width(), 3 * across.height());
+    EXPECT_GT(down.height(), 3 * down.width());
+    EXPECT_LE(down.maxY, 50.0);  // down from the insertion point
+    EXPECT_NEAR((down.minX + down.maxX) / 2, 50.0, 0.5);
 }
