@@ -2,12 +2,11 @@
 #include <cstdio>
 #include <string>
 
-#include "host/ap/AcEdInputSource.h"
-#include "host/app/script/ScriptReader.h"
+#include "host/app/script/ScriptReaderInput.h"
 
 // Answers read by the script rules from a script file, from standard input
 // (line by line, as it arrives) or from a text given on the command line.
-class HostScriptInput : public AcEdInputSource {
+class HostScriptInput : public ScriptReaderInput {
 public:
     enum class Origin { kScript, kStream, kText };
 
@@ -17,14 +16,15 @@ public:
     // after their prompts (not when a person types them on a terminal).
     HostScriptInput(std::FILE* stream, bool echo, const std::string& name);
 
-    Answer next(Mode mode) override;
     bool echoes() const override { return m_echo; }
     bool isScript() const override { return m_origin == Origin::kScript; }
     std::string name() const override { return m_name; }
 
+protected:
+    bool readMore(Mode mode) override;
+
 private:
     Origin m_origin;
-    ScriptReader m_reader;
     std::FILE* m_stream = nullptr;
     bool m_echo = true;
     std::string m_name;

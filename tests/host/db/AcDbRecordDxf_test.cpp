@@ -20,6 +20,7 @@
 #include "host/db/objects/AcDbXrecord.h"
 #include "host/rx/AcRxClass.h"
 #include "tests/host/db/DbTestSupport.h"
+#include "tests/support/db/TestDxfFiler.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -180,7 +181,7 @@ AcDbObject* dictionary(AcDbDatabase& db) {
 }
 
 std::string written(AcDbObject* object, AcDbDatabase& db, AcDb::AcDbDwgVersion version) {
-    MemoryDxfFiler filer(&db, version);
+    TestDxfFiler filer(&db, version);
     object->dxfOutFields(&filer);
     return filer.dump();
 }
@@ -204,7 +205,7 @@ TEST(RecordDxf, WhatIsWrittenReadsBackTheSame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<AcDbObject> original(c.make(db));
-        MemoryDxfFiler filer(&db, c.version);
+        TestDxfFiler filer(&db, c.version);
         ASSERT_EQ(original->dxfOutFields(&filer), Acad::eOk);
         std::unique_ptr<AcDbObject> copy(static_cast<AcDbObject*>(original->isA()->create()));
         ASSERT_NE(copy, nullptr);
@@ -226,7 +227,7 @@ TEST(RecordDxf, R12FormsLeaveOutLaterCodes) {
 
 TEST(RecordDxf, UnknownCodesAreKeptAndWrittenBack) {
     AcDbDatabase db;
-    MemoryDxfFiler filer(&db);
+    TestDxfFiler filer(&db);
     filer.writeSubclassMarker("AcDbSymbolTableRecord");
     filer.writeSubclassMarker("AcDbRegAppTableRecord");
     filer.writeString(2, "APP");
@@ -242,7 +243,7 @@ TEST(RecordDxf, UnknownCodesAreKeptAndWrittenBack) {
 
 TEST(RecordDxf, DamagedRecordsLoadWithWarnings) {
     AcDbDatabase db;
-    MemoryDxfFiler filer(&db);
+    TestDxfFiler filer(&db);
     filer.writeString(2, "NoMarkers");
     filer.writeInt16(62, 999);
     filer.writeString(6, "NoSuchLinetype");
@@ -256,7 +257,7 @@ TEST(RecordDxf, DamagedRecordsLoadWithWarnings) {
     EXPECT_EQ(r.color().colorIndex(), 7);
     EXPECT_TRUE(r.linetypeObjectId().isNull());
 
-    MemoryDxfFiler items(&db);
+    TestDxfFiler items(&db);
     items.writeSubclassMarker("AcDbLinetypeTableRecord");
     items.writeDouble(46, 2.0);  // a dash value before any dash
     for (int i = 0; i < 14; ++i) items.writeDouble(49, 0.1);
