@@ -84,35 +84,12 @@ bool HostTerminalInput::readLine(std::string& line) {
     }
 }
 
-AcEdInputSource::Answer HostTerminalInput::next(Mode mode) {
-    ScriptReader::Mode readerMode = mode == Mode::kCommand ? ScriptReader::Mode::kCommand
-                                    : mode == Mode::kText  ? ScriptReader::Mode::kText
-                                                           : ScriptReader::Mode::kAnswer;
-    for (;;) {
-        ScriptReader::Token token = m_reader.next(readerMode);
-        Answer answer;
-        answer.line = token.line;
-        answer.incomplete = token.incomplete;
-        switch (token.kind) {
-        case ScriptReader::Kind::kWord:
-            answer.kind = Answer::kWord;
-            answer.text = token.text;
-            return answer;
-        case ScriptReader::Kind::kLisp:
-            answer.kind = Answer::kLisp;
-            answer.text = token.text;
-            return answer;
-        case ScriptReader::Kind::kEnd:
-            return answer;
-        case ScriptReader::Kind::kNeedInput:
-            break;
-        }
-        std::string line;
-        if (!m_ended && readLine(line)) {
-            m_reader.feed(line);
-        } else {
-            m_ended = true;
-            m_reader.finish();
-        }
+bool HostTerminalInput::readMore(Mode) {
+    std::string line;
+    if (!m_ended && readLine(line)) {
+        reader().feed(line);
+        return true;
     }
+    m_ended = true;
+    return false;
 }

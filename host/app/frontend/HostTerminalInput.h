@@ -1,21 +1,22 @@
 #pragma once
-#include "host/ap/AcEdInputSource.h"
 #include "host/app/frontend/HostLineEditor.h"
-#include "host/app/script/ScriptReader.h"
+#include "host/app/script/ScriptReaderInput.h"
 
 // Standard input when it is a terminal: each line is edited with the line
 // editor (the keys a shell's line has, history with Up and Down), with the
 // terminal in raw mode only while a line is typed; the lines then go by the
 // script rules as piped input does. Escape cancels, Ctrl+D ends the input.
-class HostTerminalInput : public AcEdInputSource {
+class HostTerminalInput : public ScriptReaderInput {
 public:
     // `in` is a terminal, as standard output is.
-    explicit HostTerminalInput(int in) : m_in(in) {}
+    explicit HostTerminalInput(int in) : ScriptReaderInput(true), m_in(in) {}
 
-    Answer next(Mode mode) override;
     // The user sees what they type.
     bool echoes() const override { return false; }
     std::string name() const override { return "standard input"; }
+
+protected:
+    bool readMore(Mode mode) override;
 
 private:
     // One edited line with its "\n"; false at the end of input.
@@ -25,7 +26,6 @@ private:
     void write(const std::string& bytes);
 
     int m_in;
-    ScriptReader m_reader;
     HostLineEditor m_editor;
     bool m_ended = false;
 };
