@@ -297,6 +297,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 acutRelRb(rb);
                 break;
             }
+            // The block's references (102 {BLKREFS, 331 ... 102 }): standard, kept quietly.
+            case 102: case 331: dxfInKeep(filer, tag); break;
             default: dxfInUnknown(filer, tag);
         }
     }

@@ -165,6 +165,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 390: m_plotStyleNameId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); break;
             case 347: m_materialId = filer->idFromHandle(static_cast<std::uint64_t>(tag.integer)); break;
+            // Standard codes this host does not use (the visual style, 348): kept quietly.
+            case 348: dxfInKeep(filer, tag); break;
             default:
                 if (!dxfInNameOrFlags(tag)) dxfInUnknown(filer, tag);
         }
