@@ -129,3 +129,15 @@ TEST(HostModules, ATruncatedModuleIsRefusedBeforeTheLoaderMapsIt) {
                            "rixtest: init", "rixtest_good.arx loaded."}))
         << r.output;
 }
+
+// A module named alone is also found beside the current drawing.
+TEST(HostModules, AModuleBesideTheDrawingIsFoundByName) {
+    std::string dir = HostRun::freshDir();
+    std::string copy = "cp '" + HostRun::bin("rixtest_good.arx") + "' '" + dir + "/besidetest.arx' && cp '" +
+                       std::string(RIX_SOURCE_DIR) + "/samples/empty_r2018.dxf' '" + dir + "/d.dxf'";
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    HostRun r = HostRun::run("--batch --no-module " + dir + "/d.dxf", "ARXLOAD besidetest\nARXLOAD nowhere\n");
+    EXPECT_TRUE(r.has("besidetest.arx loaded.")) << r.output;
+    EXPECT_TRUE(r.has("Cannot find module \"nowhere\".")) << r.output;
+    EXPECT_EQ(r.status, 3) << r.output;
+}
