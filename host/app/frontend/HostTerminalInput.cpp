@@ -16,10 +16,11 @@ public:
         raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL));
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
-        m_active = tcsetattr(fd, TCSAFLUSH, &raw) == 0;
+        // TCSADRAIN: what was typed ahead stays to be read.
+        m_active = tcsetattr(fd, TCSADRAIN, &raw) == 0;
     }
     ~RawMode() {
-        if (m_active) tcsetattr(m_fd, TCSAFLUSH, &m_saved);
+        if (m_active) tcsetattr(m_fd, TCSADRAIN, &m_saved);
     }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;

@@ -35,7 +35,8 @@ public:
     bool started() const { return m_child > 0; }
     // Reads until `text` has come after what was waited for before.
     bool waitFor(const std::string& text) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // Generous: a busy machine starts the host slowly; only a failure waits it out.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_output.find(text, m_seen) == std::string::npos) {
             int left = static_cast<int>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
@@ -58,6 +59,10 @@ public:
             i += n;
             usleep(60 * 1000);
         }
+    }
+    void typeAtOnce(const std::string& keys) {
+        ssize_t w = write(m_fd, keys.data(), keys.size());
+        (void)w;
     }
     int finish() {
         waitFor("\x04-never");  // drains what is left
@@ -82,8 +87,9 @@ private:
 TEST(HostTerminalInput, LinesAreEditedWithHistoryAndEscapeCancels) {
     Terminal t;
     ASSERT_TRUE(t.started());
+    // Typed at once, before the host may be reading: nothing is lost.
     ASSERT_TRUE(t.waitFor("Command: ")) << t.output();
-    t.type("(setq a (+ 1 22))\r");
+    t.typeAtOnce("(setq a (+ 1 22))\r");
     ASSERT_TRUE(t.waitFor("\n23")) << t.output();
     ASSERT_TRUE(t.waitFor("Command: ")) << t.output();
     // Up brings the line back; Left twice, Backspace and 3 make it (+ 1 23).
