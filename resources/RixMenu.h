@@ -40,5 +40,7 @@ enum Command : unsigned {
     kFrameEditorActivityClear = 281,
     kFrameEditorActivityFilter = 282,
     kFrameWriteTree = 283,
+    // The window's menu bar offers the tree's find command too.
+    kFrameFindObject = kTreeFindObject,
 };
 }  // namespace RixMenu

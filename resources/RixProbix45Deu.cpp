@@ -64,6 +64,7 @@ const RixMenuItemResource kTreeMenu[] = {
 const RixMenuItemResource kFrameMenu[] = {
     {0, "Datei", 0, kPopup},
     {RixMenu::kFrameWriteTree, "Baum schreiben...", 1, kString},
+    {RixMenu::kFrameFindObject, "Objekt suchen...", 1, kString},
     {RixMenu::kFrameOptions, "Optionen...", 1, kString},
     {0, nullptr, 1, kSeparator},
     {RixMenu::kFrameClose, "Schließen", 1, kString},

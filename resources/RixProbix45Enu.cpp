@@ -64,6 +64,7 @@ const RixMenuItemResource kTreeMenu[] = {
 const RixMenuItemResource kFrameMenu[] = {
     {0, "File", 0, kPopup},
     {RixMenu::kFrameWriteTree, "Write Tree...", 1, kString},
+    {RixMenu::kFrameFindObject, "Find Object...", 1, kString},
     {RixMenu::kFrameOptions, "Options...", 1, kString},
     {0, nullptr, 1, kSeparator},
     {RixMenu::kFrameClose, "Close", 1, kString},

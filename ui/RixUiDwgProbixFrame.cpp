@@ -336,6 +336,10 @@ BOOL RixUiDwgProbixFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLE
         case kCmdClose:
             OnClose();
             return TRUE;
+        case kCmdFindObject:
+            // The tree pane finds and selects, as from the tree's own menu.
+            if (RixUiDwgProbixTreeView* tree = dwgProbixTreeView()) tree->OnCmdMsg(id, code, extra, handlerInfo);
+            return TRUE;
         case kCmdOptions: {
             // The dialog keeps its settings with the module's.
             AecResourceOverride scope(resourceModuleName());

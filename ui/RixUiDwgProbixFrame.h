@@ -31,6 +31,7 @@ public:
         kCmdTrackEditorClearList = RixMenu::kFrameEditorActivityClear,
         kCmdTrackEditorSetFilter = RixMenu::kFrameEditorActivityFilter,
         kCmdDumpTreeAsFile = RixMenu::kFrameWriteTree,
+        kCmdFindObject = RixMenu::kFrameFindObject,
     };
 
     RixUiDwgProbixFrame();
