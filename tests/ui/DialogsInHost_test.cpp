@@ -110,4 +110,17 @@ TEST_F(DialogsInHost, FindObjectSelectsTheNodeAndTheOptionsSwitchIdsToHexadecima
     EXPECT_EQ(preferences["IntegerDisplay"], "0");
 }
 
+TEST_F(DialogsInHost, AScreenshotRunTakesTheFirstDialogWithTheWindowsAndEnds) {
+    const std::string shot = m_dir.file("report.png");
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen '" + shellBinDir() +
+                            "/rixhost' --settings '" + m_dir.file("settings.ini") + "' --screenshot '" + shot +
+                            "' --command rix_databasereport '" + m_drawing + "' > '" + m_dir.file("out.txt") +
+                            "' 2>&1 < /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << shellReadFile(m_dir.file("out.txt"));
+    const std::string out = shellReadFile(m_dir.file("out.txt"));
+    EXPECT_NE(out.find("Screenshot written to " + shot), std::string::npos) << out;
+    EXPECT_NE(out.find("Screenshot written to " + m_dir.file("report-1.png")), std::string::npos) << out;
+    EXPECT_FALSE(shellReadFile(m_dir.file("report-1.png")).empty());
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "host/app/window/HostLayersDock.h"
 #include "host/app/window/HostPropertiesDock.h"
 #include "host/app/window/HostRecentFiles.h"
+#include "host/app/window/HostScreenshotModalDriver.h"
 #include "host/app/window/HostMainWindow.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/window/HostScreenshot.h"
@@ -172,6 +173,15 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         return;
     }
     m_frame = frame;
+    if (!m_screenshot.empty()) {
+        // The first dialog a command shows is taken with the windows, and the run ends there.
+        m_screenshotDriver = std::make_unique<HostScreenshotModalDriver>([this] {
+            if (m_ended) return;
+            m_ended = true;
+            takeScreenshots();
+        });
+        m_previousDriver = CModalDriver::install(m_screenshotDriver.get());
+    }
     HostCommandLineWidget* line = m_frame->commandLine();
     line->setLineHandler([this](const std::string& text) { type(text); });
     line->setCancelHandler([this] { escape(); });
@@ -236,6 +246,7 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
 }
 
 HostWindowFrontEnd::~HostWindowFrontEnd() {
+    if (m_screenshotDriver) CModalDriver::install(m_previousDriver);
     m_reactors.reset();
     AcEdCommandLine::instance().setOutput(nullptr);
     if (m_frame) {

@@ -7,6 +7,7 @@
 class HostMainWindow;
 class HostRecentFiles;
 class HostWindowInput;
+class CModalDriver;
 class MenuBar;
 class QApplication;
 class QEventLoop;
@@ -15,8 +16,8 @@ class QEventLoop;
 // loop runs as on the console; whenever it waits for the user the window
 // runs its events, and what is typed, picked from the menus or clicked in a
 // drawing goes to the command line. With a screenshot path the session
-// ends once the scripts and --command texts are done, after writing the
-// windows to PNG files. Without a display Qt's offscreen platform is used.
+// ends once the scripts and --command texts are done, or when a command
+// shows a dialog, after writing the windows to PNG files. Without a display Qt's offscreen platform is used.
 class HostWindowFrontEnd : public HostFrontEnd {
 public:
     explicit HostWindowFrontEnd(MenuBar& menus, std::string screenshotPath = std::string());
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<HostRecentFiles> m_recent;
     std::unique_ptr<Reactors> m_reactors;
     std::string m_screenshot;
+    std::unique_ptr<CModalDriver> m_screenshotDriver;  // answers the dialogs of a screenshot run
+    CModalDriver* m_previousDriver = nullptr;
     bool m_ended = false;
     int m_status = 0;
 };
