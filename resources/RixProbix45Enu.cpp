@@ -11,7 +11,6 @@ namespace {
 // Menu item flags of the window layer.
 constexpr unsigned kPopup = 0x0010;
 constexpr unsigned kString = 0x0000;
-constexpr unsigned kGrayed = 0x0001;
 constexpr unsigned kSeparator = 0x0800;
 
 // The texts of the dialog templates, by the names of the string list.
@@ -47,15 +46,14 @@ const RixMenuItemResource kEventLogMenu[] = {
     {RixMenu::kEditorActivityFilter, "Filter...", 1, kString},
 };
 
-// The drawing tree's context menu (popup 0). The relations commands
-// wait for the relation view and are grayed until then.
+// The drawing tree's context menu (popup 0).
 const RixMenuItemResource kTreeMenu[] = {
     {0, "Tree", 0, kPopup},
     {RixMenu::kTreeErase, "Erase", 1, kString},
     {0, nullptr, 1, kSeparator},
-    {RixMenu::kTreeRelationsFirst, "Relations (first query)...", 1, kGrayed},
-    {RixMenu::kTreeRelationsSecond, "Relations (second query)...", 1, kGrayed},
-    {RixMenu::kTreeRelationsThird, "Relations (third query)...", 1, kGrayed},
+    {RixMenu::kTreeRelationsFirst, "Relations (first query)...", 1, kString},
+    {RixMenu::kTreeRelationsSecond, "Relations (second query)...", 1, kString},
+    {RixMenu::kTreeRelationsThird, "Relations (third query)...", 1, kString},
     {0, nullptr, 1, kSeparator},
     {RixMenu::kTreeFindObject, "Find object...", 1, kString},
 };

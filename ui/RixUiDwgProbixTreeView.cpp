@@ -7,10 +7,15 @@
 #include "host/ap/AcApDocument.h"
 #include "host/ap/AcApDocumentIterator.h"
 #include "host/aec/AecResourceOverride.h"
+#include "host/mfc/modal/AfxMessageBox.h"
+#include "host/aec/AecDesc.h"
+#include "host/aec/AecDbUtil.h"
+#include "host/aec/AecDbDwgData.h"
 #include "host/aec/AecUiDocRecord.h"
 #include "core/RixDwgTree.h"
 #include "core/RixResourceString.h"
 #include "ui/RixUiDlgFindObject.h"
+#include "ui/RixUiDlgShowRelations.h"
 #include "host/mfc/core/CDataExchange.h"
 #include "host/win32/SystemMetrics.h"
 
@@ -73,6 +78,12 @@ void RixUiDwgProbixTreeView::pickfirstModified() {
 }
 
 BOOL RixUiDwgProbixTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
+    const bool relations = id == RixUiCtrlDwgTree::kCmdRelationsFirst || id == RixUiCtrlDwgTree::kCmdRelationsSecond ||
+                           id == RixUiCtrlDwgTree::kCmdRelationsThird;
+    if (relations && code == CN_COMMAND) {
+        if (!handlerInfo) showRelations(id);
+        return TRUE;
+    }
     if (id == RixUiCtrlDwgTree::kCmdFindObject && code == CN_COMMAND) {
         if (!handlerInfo) {
             // The dialog keeps its radix with the module's settings.
@@ -83,4 +94,47 @@ BOOL RixUiDwgProbixTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHAN
         return TRUE;
     }
     return CFormView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void RixUiDwgProbixTreeView::showRelations(UINT command) {
+    AecResourceOverride scope(resourceModuleName());
+    HTREEITEM item = m_tree.GetSelectedItem();
+    if (!item) return;
+    const RixTreeInfo info = m_tree.nodeInfo(item);
+    if (info.type() == RixTreeInfo::kDocument) return;
+    const AcDbObjectId id = info.type() == RixTreeInfo::kObjectId ? info.objectId() : AcDbObjectId::kNull;
+    if (!id.isValid()) {
+        AfxMessageBox(rixResourceString(RixString::kNoObjectSelected), MB_OK);
+        return;
+    }
+    AcDbObject* object = nullptr;
+    if (const Acad::ErrorStatus es = AecDbUtil::openObject(object, id, AcDb::kForRead); es != Acad::eOk) {
+        AecDesc::errorReport(es);
+        return;
+    }
+    AecDbDwgData* data = AecDbDwgData::forDatabase(object->database());
+    const AecDbRelationService* service = data ? data->relationService() : nullptr;
+    if (!service) {
+        AfxMessageBox(rixResourceString(RixString::kNoRelationService), MB_OK);
+        object->close();
+        return;
+    }
+    AcDbObjectIdArray ids(0, 8);
+    AcArray<Adesk::Int32> kinds(0, 8);
+    RixString::Id title = RixString::kRelationsFirstTitle;
+    if (command == RixUiCtrlDwgTree::kCmdRelationsFirst) {
+        service->getReferences(object, ids, kinds);
+    } else if (command == RixUiCtrlDwgTree::kCmdRelationsSecond) {
+        service->getReferencedBy(object, ids, kinds);
+        title = RixString::kRelationsSecondTitle;
+    } else {
+        service->getOwnership(object, ids, kinds);
+        title = RixString::kRelationsThirdTitle;
+    }
+    RixUiDlgShowRelations dialog;
+    dialog.setTitle(rixResourceString(title));
+    dialog.setIds(ids);
+    dialog.setKinds(kinds);
+    dialog.DoModal();
+    object->close();
 }

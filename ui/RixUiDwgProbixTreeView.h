@@ -20,8 +20,9 @@ public:
     void OnInitialUpdate() override;
     void OnSize(UINT type, int cx, int cy) override;
     void DoDataExchange(CDataExchange* dx) override;
-    // The tree's find command: the find-object dialog, whose object the
-    // panes then show and the tree selects.
+    // The tree's find command (the find-object dialog, whose object the
+    // panes then show and the tree selects) and its relations commands (the
+    // selected object's relations by one of the framework's three queries).
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     // The tree's current object; before the control exists, the pre-selected one.
@@ -39,6 +40,7 @@ public:
 
 private:
     void layoutControl(int cx, int cy);
+    void showRelations(UINT command);
 
     RixUiCtrlDwgTree m_tree;
     AcDbObjectId m_preSelectedId;

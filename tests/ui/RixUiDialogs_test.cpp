@@ -395,4 +395,31 @@ TEST_F(DialogTest, TheRelationsTextTakesTheShorterListAndNamesEachKind) {
     dialog.DoModal();
 }
 
+TEST_F(DialogTest, TheTreesRelationsCommandsShowTheQueriesInTheRelationsDialog) {
+    AcApDocument* doc = openDrawing("a.dxf", 1);
+    const AcDbObjectId line = modelSpaceIds(doc->database())[0];
+    RixUiDwgProbixFrame* frame = openInspector();
+    ASSERT_NE(frame, nullptr);
+    std::vector<std::string> titles, texts;
+    m_driver.onDialog = [&](CDialog& dialog) {
+        titles.push_back(dialog.GetWindowText());
+        texts.push_back(text(dialog, RixDialog::kDescriptionText));
+        dialog.EndDialog(IDOK);
+    };
+    // A document node has no relations to show.
+    tree()->SelectItem(findItem(tree(), "a.dxf"));
+    tree()->SendMessage(WM_COMMAND, RixUiCtrlDwgTree::kCmdRelationsFirst, 0);
+    EXPECT_TRUE(titles.empty());
+    EXPECT_TRUE(m_messages.empty());
+    frame->selectObject(line);
+    tree()->SendMessage(WM_COMMAND, RixUiCtrlDwgTree::kCmdRelationsFirst, 0);
+    tree()->SendMessage(WM_COMMAND, RixUiCtrlDwgTree::kCmdRelationsThird, 0);
+    m_driver.onDialog = nullptr;
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Relations: the objects it refers to");
+    EXPECT_NE(texts[0].find("\r\nRelation: hard pointer, AcDbLayerTableRecord"), std::string::npos) << texts[0];
+    EXPECT_EQ(titles[1], "Relations: its owner and what it owns");
+    EXPECT_EQ(texts[1].rfind("\r\nRelation: owner, AcDbBlockTableRecord", 0), 0u) << texts[1];
+}
+
 }  // namespace

@@ -313,8 +313,11 @@ BOOL RixUiCtrlDwgTree::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         if (!handlerInfo) eraseSelected();
         return TRUE;
     }
-    // Finding an object is the pane's: its dialog lives above the controls.
-    if (id == kCmdFindObject && code == CN_COMMAND) {
+    // Finding an object and showing its relations are the pane's: their
+    // dialogs live above the controls.
+    const bool paneCommand = id == kCmdFindObject || id == kCmdRelationsFirst || id == kCmdRelationsSecond ||
+                             id == kCmdRelationsThird;
+    if (paneCommand && code == CN_COMMAND) {
         CWnd* pane = GetParent();
         return pane ? pane->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
     }

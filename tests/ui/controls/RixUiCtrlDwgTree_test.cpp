@@ -195,9 +195,9 @@ TEST_F(DwgTreeTest, ARightClickSelectsTheNodeAndItsMenuErasesTheObject) {
         return RixUiCtrlDwgTree::kCmdErase;
     };
     clickMouse(target, Qt::RightButton, target->mapFromGlobal(QPoint(point.x, point.y)));
-    EXPECT_EQ(shown, (std::vector<std::string>{"Erase", "Relations (first query)... (grayed)",
-                                               "Relations (second query)... (grayed)",
-                                               "Relations (third query)... (grayed)", "Find object..."}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Erase", "Relations (first query)...",
+                                               "Relations (second query)...",
+                                               "Relations (third query)...", "Find object..."}));
     EXPECT_TRUE(isErased(lines[0]));
     EXPECT_FALSE(isErased(lines[1]));
     EXPECT_EQ(control->itemOf(lines[0]), nullptr);
