@@ -128,10 +128,7 @@ bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
-    filer->writeString(originalDxfName());
-    filer->writeString(applicationName());
-    filer->writeString(originalClassName());
-    filer->writeInt32(proxyFlags());
+    AcDbProxyClass::dwgOut(m_class, originalDxfName(), filer);
     m_tags.dwgOut(filer);
     return filer->filerStatus();
 }
@@ -139,16 +136,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
     if (es != Acad::eOk) return es;
-    std::string names[3];
-    for (std::string& name : names) {
-        char* text = nullptr;
-        filer->readString(&text);
-        name = text ? text : "";
-        acutDelString(text);
-    }
-    Adesk::Int32 flags = 0;
-    filer->readInt32(&flags);
-    m_class = AcDbProxyClass::intern(names[0].c_str(), names[1].c_str(), names[2].c_str(), flags);
+    m_class = AcDbProxyClass::dwgIn(filer);
     m_tags.dwgIn(filer);
     m_read = common();
     return filer->filerStatus();

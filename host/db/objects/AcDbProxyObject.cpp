@@ -18,10 +18,7 @@ std::int32_t AcDbProxyObject::proxyFlags() const { return m_class ? m_class->pro
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
     Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
     if (es != Acad::eOk) return es;
-    filer->writeString(originalDxfName());
-    filer->writeString(applicationName());
-    filer->writeString(originalClassName());
-    filer->writeInt32(proxyFlags());
+    AcDbProxyClass::dwgOut(m_class, originalDxfName(), filer);
     m_tags.dwgOut(filer);
     return filer->filerStatus();
 }
@@ -29,16 +26,7 @@ Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
     if (es != Acad::eOk) return es;
-    std::string names[3];
-    for (std::string& name : names) {
-        char* text = nullptr;
-        filer->readString(&text);
-        name = text ? text : "";
-        acutDelString(text);
-    }
-    Adesk::Int32 flags = 0;
-    filer->readInt32(&flags);
-    m_class = AcDbProxyClass::intern(names[0].c_str(), names[1].c_str(), names[2].c_str(), flags);
+    m_class = AcDbProxyClass::dwgIn(filer);
     return m_tags.dwgIn(filer);
 }
 
