@@ -74,3 +74,19 @@ TEST(HostAuditCommands, AuditNamesEachProblemAndFixesWhenAsked) {
         << r.output;
     EXPECT_TRUE(r.has("LAYER 10, line 27: ")) << "load warnings name the record and its line\n" << r.output;
 }
+
+// DBLIST files each object under its DXF name: a standard class its own, a
+// proxy the name its record had.
+TEST(HostAuditCommands, DblistNamesWhatAnObjectIsFiledUnder) {
+    std::string dir = HostRun::freshDir();
+    HostRun::write(dir + "/d.dxf",
+                   lines({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "0", "ENDSEC", "0",
+                          "SECTION", "2", "OBJECTS", "0", "DICTIONARY", "5", "C", "330", "0", "100",
+                          "AcDbDictionary", "3", "S", "350", "E1", "3", "T", "350", "E2", "0", "SCALE", "5", "E1",
+                          "330", "C", "100", "AcDbScale", "300", "1:1", "140", "1.0", "141", "1.0", "0",
+                          "RIX_THING", "5", "E2", "330", "C", "100", "RixThing", "1", "kept", "0", "ENDSEC", "0",
+                          "EOF"}));
+    HostRun r = HostRun::run("--batch --no-module d.dxf", "DBLIST\n", "", dir);
+    EXPECT_TRUE(r.has("E1\tSCALE\tAcDbScale\tC\n")) << r.output;
+    EXPECT_TRUE(r.has("E2\tRIX_THING\tAcDbProxyObject\tC\n")) << r.output;
+}
