@@ -16,6 +16,7 @@
 #include "host/db/entities/AcDbRasterImage.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbWipeout.h"
+#include "host/db/objects/AcDbLayout.h"
 #include "host/db/objects/AcDbRasterImageDef.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/app/window/HostViewportDrawable.h"
@@ -295,6 +296,19 @@ void HostDrawingCache::rebuild() {
     m_rebuild = false;
     m_grid.clear();
     m_spaceId = m_db->currentSpaceId();
+    m_paper = HostBox();
+    AcDbBlockTableRecord* space = nullptr;
+    if (m_spaceId != m_db->modelSpaceId() && acdbOpenObject(space, m_spaceId, AcDb::kForRead) == Acad::eOk) {
+        AcDbLayout* layout = nullptr;
+        if (acdbOpenObject(layout, space->getLayoutId(), AcDb::kForRead) == Acad::eOk) {
+            const AcGePoint2d lo = layout->getLimitsMin(), hi = layout->getLimitsMax();
+            if (std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y) && hi.x > lo.x &&
+                hi.y > lo.y)
+                m_paper = HostBox(lo.x, lo.y, hi.x, hi.y);
+            layout->close();
+        }
+        space->close();
+    }
     AcDbGiContext context(m_db);
     AcGiLineStream stream(&m_collector, &context);
     begin(stream);

@@ -89,6 +89,8 @@ public:
     std::size_t fillCount() const { return m_fillCount; }
     // Entities the budget stopped, among those drawn.
     std::size_t stoppedCount() const { return m_stoppedCount; }
+    // The sheet a paper-space layout is drawn on (its limits); empty in model space.
+    const HostBox& paper() const { return m_paper; }
     // The box around every entity's lines but those of rays and construction lines.
     HostBox extents();
     // The live entities whose boxes meet `box`, as slots.
@@ -157,6 +159,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const QImage>> m_pictures;
     bool m_rebuild = true;
     HostBox m_extents;
+    HostBox m_paper;
     bool m_extentsDirty = true;
 
     HostLineCollector m_collector;

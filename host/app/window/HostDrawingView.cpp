@@ -18,6 +18,7 @@
 
 namespace {
 constexpr std::uint32_t kBackground = 0xFF212830;
+constexpr std::uint32_t kPaper = 0xFF2C3540;  // a layout's sheet, a shade lighter
 constexpr int kPickRadius = 4;   // pixels
 constexpr int kDragStart = 4;    // pixels a press moves before it drags
 constexpr int kDash = 3;         // pixels of the highlight's dashes
@@ -152,6 +153,12 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     std::vector<std::uint32_t> emphasised;
     HostFillRasterizer filler(reinterpret_cast<std::uint32_t*>(image.bits()), w, h,
                               static_cast<int>(image.bytesPerLine() / 4));
+    if (const HostBox& paper = m_cache->paper(); !paper.isEmpty()) {
+        const double sheet[8] = {ox + paper.minX * s, oy - paper.minY * s, ox + paper.maxX * s, oy - paper.minY * s,
+                                 ox + paper.maxX * s, oy - paper.maxY * s, ox + paper.minX * s, oy - paper.maxY * s};
+        const std::uint32_t four = 4;
+        filler.fill(sheet, &four, 1, kPaper);
+    }
     std::vector<double> corners;
     auto fill = [&](const HostDrawingCache::Entity& e) {
         for (const HostViewFill& f : e.extra->fills) {

@@ -11,6 +11,7 @@
 #include "host/dxf/DxfFile.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbViewport.h"
+#include "host/db/objects/AcDbLayout.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "tests/host/app/window/WindowTestSupport.h"
@@ -76,6 +77,14 @@ TEST(HostViewportDrawable, APaperSpaceViewportShowsModelSpaceThroughItsView) {
     e->setLayer(hidden);
     e->close();
     ASSERT_EQ(db->setCurrentSpaceId(db->paperSpaceId()), Acad::eOk);
+    // The layout's sheet: its limits.
+    AcDbBlockTableRecord* paper = nullptr;
+    ASSERT_EQ(acdbOpenObject(paper, db->paperSpaceId(), AcDb::kForRead), Acad::eOk);
+    AcDbLayout* layout = nullptr;
+    ASSERT_EQ(acdbOpenObject(layout, paper->getLayoutId(), AcDb::kForWrite), Acad::eOk);
+    paper->close();
+    layout->setLimits(AcGePoint2d(0, 0), AcGePoint2d(100, 100));
+    layout->close();
 
     HostDrawingView view(db);
     view.resize(400, 400);
@@ -100,6 +109,8 @@ TEST(HostViewportDrawable, APaperSpaceViewportShowsModelSpaceThroughItsView) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) greens += (image.pixel(x, y) & 0xFFFFFF) == HostAciPalette::rgb(3);
     EXPECT_EQ(greens, 0);  // its layer is frozen in the viewport
+    QPointF onSheet = view.toScreen(25, 25);
+    EXPECT_EQ(image.pixel(static_cast<int>(onSheet.x()), static_cast<int>(onSheet.y())) & 0xFFFFFF, 0x2C3540u);
     acDocManagerPtr()->closeDocument(doc);
 }
 
