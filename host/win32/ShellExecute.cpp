@@ -44,7 +44,12 @@ int openWithDesktop(const char* operation, const std::string& target) {
         if (std::strcmp(operation, "explore") == 0 && !info.isDir()) return SE_ERR_NOASSOC;
         url = QUrl::fromLocalFile(info.absoluteFilePath());
     }
-    return QDesktopServices::openUrl(url) ? 42 : SE_ERR_NOASSOC;
+    if (QDesktopServices::openUrl(url)) return 42;
+    // A platform without services of its own (offscreen, a bare X server)
+    // still has the desktop's opener: the address goes to it as one
+    // argument, no shell between.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}) ? 42
+                                                                                                  : SE_ERR_NOASSOC;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr int SE_ERR_DLLNOTFOUND = 32;
 
 // `operation` "open" (or null) opens `file`: a URL with a scheme, or a local
 // path (drive-letter paths are mapped, see HostPath.h). "explore" opens a
-// directory. Other operations give SE_ERR_NOASSOC.
+// directory. Other operations give SE_ERR_NOASSOC, as does a desktop that
+// cannot open it (no opener, or xdg-open missing).
 HINSTANCE ShellExecuteA(HWND owner, const char* operation, const char* file, const char* parameters,
                         const char* directory, int showCommand);
 inline HINSTANCE ShellExecute(HWND owner, const char* operation, const char* file, const char* parameters,

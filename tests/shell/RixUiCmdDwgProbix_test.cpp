@@ -1,9 +1,12 @@
 // The command group's object menu, as the framework offers it.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/db/objects/AcDbDictionary.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/aec/AecUiCmd.h"
+#include "host/ap/AcEdCommandStack.h"
 #include "host/mfc/windows/CMenu.h"
 #include "shell/DwgProbixApp.h"
 #include "shell/DwgProbixModule.h"
@@ -48,10 +51,18 @@ TEST_F(RixUiCmdDwgProbixTest, OtherObjectsGetNone) {
     EXPECT_EQ(group->onObjectMenuCommand(257), 0);
 }
 
-TEST_F(RixUiCmdDwgProbixTest, TheGraphicsDumpCommandsAreRegistered) {
+TEST_F(RixUiCmdDwgProbixTest, TheSixCommandsAreRegisteredInTheTablesOrder) {
     AecUiCmd* group = theApp()->cmdGroup(0);
     ASSERT_NE(group, nullptr);
+    EXPECT_STREQ(group->commandName(4), "rix_rixprobix");
+    EXPECT_STREQ(group->commandName(5), "rix_classhierarchy");
+    EXPECT_STREQ(group->commandName(129), "rix_databasereport");
     EXPECT_STREQ(group->commandName(166), "rix_grdump");
     EXPECT_STREQ(group->commandName(167), "rix_drawdump");
     EXPECT_STREQ(group->commandName(170), "rix_comparegraphics");
+    std::vector<std::string> names;
+    for (const AcEdCommand* command : acedRegCmds()->commandsOfGroup(group->groupName()))
+        names.push_back(command->globalName);
+    EXPECT_EQ(names, (std::vector<std::string>{"rix_rixprobix", "rix_classhierarchy", "rix_databasereport",
+                                               "rix_grdump", "rix_drawdump", "rix_comparegraphics"}));
 }

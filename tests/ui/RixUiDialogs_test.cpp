@@ -14,6 +14,8 @@
 #include "host/db/entities/AcDbLine.h"
 #include "host/mfc/controls/CComboBox.h"
 #include "host/mfc/controls/CListBox.h"
+#include "host/mfc/gdi/CFont.h"
+#include "host/win32/GdiObjects.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
 #include "host/win32/ShellExecute.h"
@@ -340,8 +342,21 @@ TEST_F(DialogTest, TheAboutBoxShowsTheVersionAndItsLinkOpensThePageOrSaysWhyNot)
         EXPECT_EQ(link.toolTip().GetText(&link, 1), RixUiDlgAbout::kWebPage);
         EXPECT_TRUE(link.GetStyle() & SS_NOTIFY);
         EXPECT_EQ(link.textColor(), RGB(0, 0, 238));
+        // Underlined while the mouse is over it, in the hover colour.
+        auto underlined = [&] {
+            LOGFONTA font{};
+            if (link.GetFont()) link.GetFont()->GetLogFont(&font);
+            return font.lfUnderline != 0;
+        };
+        EXPECT_FALSE(underlined());
+        link.SendMessage(WM_MOUSEMOVE, 0, 0);
+        link.SendMessage(WM_MOUSEMOVE, 0, 0);
+        EXPECT_TRUE(link.hovering());
+        EXPECT_TRUE(underlined());
+        EXPECT_EQ(link.textColor(), RGB(255, 0, 0));
         answer = SE_ERR_NOASSOC;
         link.SendMessage(WM_LBUTTONDOWN, 0, 0);
+        EXPECT_FALSE(link.hovering()) << "a click ends hovering";
         EXPECT_FALSE(link.visited());
         answer = 42;
         link.SendMessage(WM_LBUTTONDOWN, 0, 0);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -271,6 +276,38 @@ TEST(ShellOpen, GoesToTheInstalledHandler) {
     EXPECT_EQ(WinExec("browser \"https://example.org/\"", SW_SHOW), 42u);
     EXPECT_EQ(opened, (std::vector<std::string>{"run browser \"https://example.org/\""}));
     rixSetShellHandler(previous);
+}
+
+TEST(ShellOpen, WithoutAHandlerTheDesktopsOpenerGetsTheAddressAsOneArgument) {
+    // A stand-in opener first on the path that writes down its arguments.
+    const std::string dir = testing::TempDir() + "rix-shell-open";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream opener(dir + "/xdg-open");
+        opener << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << dir << "/args.tmp\"\nmv \"" << dir << "/args.tmp\" \""
+               << dir << "/args.txt\"\n";
+    }
+    std::filesystem::permissions(dir + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = qEnvironmentVariable("PATH").toStdString();
+    qputenv("PATH", QByteArray::fromStdString(dir + ":" + path));
+    const char address[] = "https://example.org/a;b&c?d=$(e)";
+    const INT_PTR result = reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOW));
+    qputenv("PATH", QByteArray::fromStdString(path));
+    EXPECT_GT(result, 32);
+    std::string args;
+    for (int i = 0; i < 100 && !std::filesystem::exists(dir + "/args.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(dir + "/args.txt");
+    std::getline(in, args, '\0');
+    EXPECT_EQ(args, std::string("1\n") + address + "\n");
+    // Without an opener on the path the open fails and says so.
+    std::filesystem::remove(dir + "/xdg-open");
+    qputenv("PATH", QByteArray::fromStdString(dir));
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOW)),
+              SE_ERR_NOASSOC);
+    qputenv("PATH", QByteArray::fromStdString(path));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
