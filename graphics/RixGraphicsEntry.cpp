@@ -1,11 +1,21 @@
 #include "graphics/RixGraphicsEntry.h"
 
+#include <cstring>
+
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLinetypeTable.h"
 #include "host/db/core/AcDbNameLess.h"
 #include "host/aec/AecDbUtil.h"
+
+namespace {
+// Equal within the tolerance, or the very same bits: a coordinate that is
+// no number is the same as itself.
+bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return a == b || std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
 
 RixGraphicsEntry::RixGraphicsEntry() = default;
 RixGraphicsEntry::~RixGraphicsEntry() = default;
@@ -15,8 +25,8 @@ bool RixGraphicsEntry::compare(const RixGraphicsEntry& other, int& mask) const {
     if (!acdbNamesEqual(m_layer, other.m_layer)) mask |= 0x1;
     if (!acdbNamesEqual(m_linetype, other.m_linetype)) mask |= 0x2;
     if (m_color != other.m_color) mask |= 0x4;
-    const bool same = (m_start == other.m_start && m_end == other.m_end) ||
-                      (m_start == other.m_end && m_end == other.m_start);
+    const bool same = (samePoint(m_start, other.m_start) && samePoint(m_end, other.m_end)) ||
+                      (samePoint(m_start, other.m_end) && samePoint(m_end, other.m_start));
     if (!same) mask |= 0x8;
     return mask != 0;
 }

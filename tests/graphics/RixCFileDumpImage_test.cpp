@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -142,6 +143,8 @@ TEST_F(RixCFileDumpImageTest, DifferencesGiveTheirBitsAndPercentage) {
         {"only one coordinate", {two, two, two}, {two, {a, at(0, 5, 10, 5.5)}, two}, 0x8, 16},
         {"a layer in other letters", {{with(a, "Walls", 7)}}, {{with(a, "WALLS", 7)}}, 0, 0},
         {"a line the other way round", {{a}}, {{at(10, 0, 0, 0)}}, 0, 0},
+        {"the same, with a coordinate that is no number", {{at(0, std::nan(""), 10, 0)}},
+         {{at(0, std::nan(""), 10, 0)}}, 0, 0},
         {"three entities against four", {two, two, two}, {two, two, two, two}, 0x8, 25},
         {"four entities against three", {two, two, two, two}, {two, two, two}, 0x8, 25},
         {"an entity with a line more", {{a, b}}, {{a, b, a}}, 0x8, 33},
