@@ -245,7 +245,7 @@ void DxfTokenWriter::writeTag(const DxfTag& tag) {
 
 void DxfTokenWriter::beginSection(std::string_view name) {
     writeRawString(0, "SECTION");
-    writeRawString(2, name);
+    writeString(2, name);  // read as text of the file's code page
 }
 
 void DxfTokenWriter::endSection() { writeRawString(0, "ENDSEC"); }
