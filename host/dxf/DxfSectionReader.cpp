@@ -257,9 +257,12 @@ void DxfSectionReader::closeGroup(std::string_view name, std::uint32_t start) {
     DxfRawObject& o = m_object;
     const std::uint32_t end = static_cast<std::uint32_t>(o.groupTags.size());
     if (name == "ACAD_REACTORS" && !o.hasReactors) {
+        // Reactors name objects: a group with handle 0 among them (as a bad
+        // handle is written back) stays a group, as read.
         bool plain = true;
         for (std::uint32_t i = start; i < end; ++i)
-            if (o.groupTags[i].code != 330 || !isGoodHandle(o.groupTags[i])) plain = false;
+            if (o.groupTags[i].code != 330 || !isGoodHandle(o.groupTags[i]) || o.groupTags[i].handle() == 0)
+                plain = false;
         if (plain) {
             for (std::uint32_t i = start; i < end; ++i) o.reactors.push_back(o.groupTags[i].handle());
             o.hasReactors = true;

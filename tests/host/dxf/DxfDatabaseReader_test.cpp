@@ -89,15 +89,17 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
     EXPECT_TRUE(holds(written(db.get()), {{9, "$MEASUREMENT"}, {70, "1"}}));
 }
 
-// A pointer in the header keeps the object it names, the names of variables
-// and sections are text of the code page, and entities read before the layer table (or from
+// A pointer in the header keeps the object it names, a reactor group with a
+// bad handle stays a group, the names of variables and sections are text of
+// the code page, and entities read before the layer table (or from
 // a file with none) get their layers made: what is written is what was
 // read, and reads back the same.
 TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoundTrip) {
     const std::string text = dxftest::asciiDxf({
         {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DRAGVS"}, {349, "30"},
         {9, "$INTERFEREOBJVS"}, {345, "0"}, {9, "$RIX\xFF"}, {1, "a name of the code page"}, {0, "ENDSEC"},
-        {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "30"}, {100, "AcDbEntity"}, {8, "WALLS"},
+        {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "30"}, {102, "{ACAD_REACTORS"}, {330, ""}, {102, "}"},
+        {102, "{ACAD_REACTORS"}, {330, "30"}, {102, "}"}, {100, "AcDbEntity"}, {8, "WALLS"},
         {100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {0, "ENDSEC"},
         {0, "SECTION"}, {2, "RIX\xFF"}, {0, "RIXRECORD"}, {1, "kept"}, {0, "ENDSEC"}, {0, "EOF"}});
     DxfLoadReport report;
