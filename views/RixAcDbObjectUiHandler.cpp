@@ -1,7 +1,9 @@
 #include "views/RixAcDbObjectUiHandler.h"
 
+#include "views/RixAcDbObjectViewDwgFiler.h"
 #include "views/RixAcDbObjectViewEditorReactor.h"
 #include "views/RixAcDbObjectViewPickSet.h"
+#include "views/RixAcDbObjectViewReactor.h"
 #include "views/RixAcDbObjectViewSummary.h"
 #include "core/RixDwgProbix.h"
 
@@ -11,5 +13,7 @@ void RixAcDbObjectUiHandler::registerViews() {
     RixDwgProbix* registry = RixDwgProbix::instance();
     registry->addView(new RixAcDbObjectViewSummary);
     registry->addView(new RixAcDbObjectViewPickSet);
+    registry->addView(new RixAcDbObjectViewDwgFiler);
+    registry->addView(new RixAcDbObjectViewReactor);
     registry->addView(new RixAcDbObjectViewEditorReactor);
 }

@@ -6,6 +6,7 @@
 class RixAcDbObjectUiHandler : public RixAcRxClassUiHandler {
 public:
     ~RixAcDbObjectUiHandler() override;
-    // Summary, pick set and editor activity, in this order.
+    // Summary, pick set, DWG filer, object activity and editor activity, in
+    // this order.
     void registerViews() override;
 };

@@ -4,6 +4,7 @@
 #include "host/aec/AecSettingsStore.h"
 #include "views/RixAcEditorReactor.h"
 #include "views/RixDocumentReactor.h"
+#include "views/RixFilterDialogs.h"
 #include "views/RixReactors.h"
 #include "core/RixResourceString.h"
 #include "resources/RixMenu.h"
@@ -65,12 +66,26 @@ bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* d
         return true;
     }
     case kMenuCommand:
-        // The filter dialog (kEditFilter) is not there yet; that command does nothing.
-        if (auto* list = dynamic_cast<RixUiCrtlHListBox*>(display); list && value == kClearLog) list->ResetContent();
+        if (auto* list = dynamic_cast<RixUiCrtlHListBox*>(display)) {
+            if (value == kClearLog)
+                list->ResetContent();
+            else if (value == kEditFilter)
+                editFilter(list);
+        }
         return true;
     default:
         return true;
     }
+}
+
+void RixAcDbObjectViewEditorReactor::editFilter(CWnd* display) {
+    RixEditorReactorFilter* filter = filterOf(display);
+    if (!filter || !RixFilterDialogs::editEditorFilter) return;
+    RixEditorReactorFilter edited(*filter);
+    if (!RixFilterDialogs::editEditorFilter(edited)) return;
+    filter->flags = edited.flags;
+    if (AecSettingsStore* store = AecSettingsStore::application(resourceModuleName()))
+        store->setInt(kFilterSection, kFilterKey, static_cast<int>(edited.flags));
 }
 
 CMenu* RixAcDbObjectViewEditorReactor::getContextMenu(const char*, int& subMenuIndex) {

@@ -32,6 +32,9 @@ public:
 private:
     // Points the editor and document reactors at this view, or at nothing.
     void setReactorView(RixAcDbObjectViewEditorReactor* view) const;
+    // Runs the filter dialog on a copy of the display's filter; OK adopts
+    // it and makes it the default of new displays.
+    void editFilter(CWnd* display);
 
     CMap<CWnd*, CWnd*, RixEditorReactorFilter*, RixEditorReactorFilter*> m_filters{10};
 };

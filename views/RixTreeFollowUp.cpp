@@ -1,7 +1,8 @@
 #include "views/RixTreeFollowUp.h"
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
@@ -12,39 +13,65 @@
 namespace {
 
 // A pending list: the ids in the order noted, each once. A command may note
-// a great many objects, so membership is kept in a set beside the order.
+// and take back a great many objects, so each id's place is kept beside the
+// order: adding and removing take constant time. A removed id leaves a gap
+// that is closed when the list is next read.
 class PendingList {
 public:
-    const AcDbObjectIdArray& ids() const { return m_ids; }
+    const AcDbObjectIdArray& ids() const {
+        if (m_gaps) compact();
+        return m_ids;
+    }
+    bool isEmpty() const { return m_places.empty(); }
     void add(const AcDbObjectId& id) {
-        if (m_members.insert(id).second) m_ids.append(id);
+        if (id.isNull()) return;
+        if (m_places.emplace(id, m_ids.length()).second) m_ids.append(id);
     }
     void remove(const AcDbObjectId& id) {
-        if (m_members.erase(id)) m_ids.remove(id);
+        auto it = m_places.find(id);
+        if (it == m_places.end()) return;
+        m_ids[it->second] = AcDbObjectId::kNull;
+        m_places.erase(it);
+        ++m_gaps;
+        // Gaps are closed before they outnumber the ids, so the list stays
+        // within twice the ids it holds.
+        if (m_gaps > 64 && m_gaps > static_cast<int>(m_places.size())) compact();
     }
     void clear() {
         m_ids.removeAll();
-        m_members.clear();
+        m_places.clear();
+        m_gaps = 0;
     }
     // Removes every id for which `stale` holds, or whose check throws.
     template <typename Stale>
     void removeIf(Stale stale) {
-        for (int i = m_ids.length() - 1; i >= 0; --i) {
+        const AcDbObjectIdArray current = ids();
+        for (int i = current.length() - 1; i >= 0; --i) {
             bool drop = true;
             try {
-                drop = stale(m_ids[i]);
+                drop = stale(current[i]);
             } catch (...) {
             }
-            if (drop) {
-                m_members.erase(m_ids[i]);
-                m_ids.removeAt(i);
-            }
+            if (drop) remove(current[i]);
         }
+        compact();
     }
 
 private:
-    AcDbObjectIdArray m_ids{0, 8};
-    std::unordered_set<AcDbObjectId> m_members;
+    void compact() const {
+        AcDbObjectIdArray kept(static_cast<int>(m_places.size()), 8);
+        for (const AcDbObjectId& id : m_ids)
+            if (!id.isNull()) {
+                m_places[id] = kept.length();
+                kept.append(id);
+            }
+        m_ids = std::move(kept);
+        m_gaps = 0;
+    }
+
+    mutable AcDbObjectIdArray m_ids{0, 8};
+    mutable std::unordered_map<AcDbObjectId, int> m_places;
+    mutable int m_gaps = 0;
 };
 
 PendingList s_appended;
