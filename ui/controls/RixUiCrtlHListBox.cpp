@@ -17,13 +17,36 @@ void RixUiCrtlHListBox::ResetContent() {
     m_maxExtent = 0;
 }
 
-void RixUiCrtlHListBox::updateExtent(const char* text) {
+int RixUiCrtlHListBox::textWidth(const char* text) {
+    const WPARAM font = static_cast<WPARAM>(SendMessage(WM_GETFONT));
+    if (!m_widthsKnown || font != m_measuredFont) {
+        m_charWidths.fill(-1);
+        m_measuredFont = font;
+        m_widthsKnown = true;
+    }
     // Measured in the list's own font; a client context starts with the
     // system font.
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(GetFont());
-    const int extent = dc.GetTextExtent(text ? text : "").cx + 3 * GetSystemMetrics(SM_CXBORDER);
+    int width = 0;
+    bool ascii = true;
+    for (const char* p = text; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 128) ascii = false;
+    if (ascii) {
+        for (const char* p = text; *p; ++p) {
+            int& advance = m_charWidths[static_cast<unsigned char>(*p)];
+            if (advance < 0) advance = dc.GetTextExtent(p, 1).cx;
+            width += advance;
+        }
+    } else {
+        width = dc.GetTextExtent(text).cx;
+    }
     if (previous) dc.SelectObject(previous);
+    return width;
+}
+
+void RixUiCrtlHListBox::updateExtent(const char* text) {
+    const int extent = textWidth(text ? text : "") + 3 * GetSystemMetrics(SM_CXBORDER);
     if (extent > m_maxExtent) {
         m_maxExtent = extent;
         SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent));
