@@ -88,12 +88,11 @@ protected:
 };
 
 TEST_F(PaneTest, ChoosingAViewAgainClosesItsWindowAndMakesAFreshOne) {
-    CWnd* before = m_pane->displayWindow();
     ASSERT_TRUE(CModalDriver::input(m_pane->viewSelector(), "Recorder"));
     EXPECT_EQ(events(), (std::vector<std::string>{"notify 3 Recorder 0", "notify 5 Recorder 0", "create Recorder",
                                                   "notify 4 Recorder 0"}));
+    // The fresh window may take the freed one's address: the events say it is new.
     EXPECT_NE(m_pane->displayWindow(), nullptr);
-    EXPECT_NE(m_pane->displayWindow(), before);
 }
 
 TEST_F(PaneTest, WithoutAViewNameOnlyNotifyReachesTheView) {
