@@ -13,6 +13,10 @@ enum Id : unsigned {
     kAbout = 137,            // the about box
     kDisplayReport = 139,    // the database report
     kFindObject = 236,       // find an object by its id or handle
+    kDatabaseReactorFilter = 126,  // the object activity log's filter
+    kEditorReactorFilter = 128,    // the editor activity log's filter
+    kDocumentFilterPage = 238,     // list filters: the drawings page
+    kObjectFilterPage = 240,       // list filters: the objects page
 };
 enum Control : unsigned {
     kOk = 1,
@@ -34,5 +38,58 @@ enum Control : unsigned {
     kFindObjectById = 243,         // find object: the number is an object id
     kFindObjectByHandle = 244,     // find object: the number is a handle of the current drawing
     kAboutLink = 292,              // about: the link to the web page
+    // Object activity filter: the log boxes, one per event in bit order,
+    // the message boxes likewise, the list filters button and summary.
+    kLogAppended = 192,
+    kLogUnAppended = 193,
+    kLogReAppended = 194,
+    kLogOpenedForModify = 195,
+    kLogModified = 196,
+    kLogErased = 197,
+    kLogSysVarWillChange = 198,
+    kLogSysVarChanged = 199,
+    kLogProxyResurrection = 200,
+    kLogGoodbye = 201,
+    kListFilters = 203,
+    kMessageAppended = 206,
+    kMessageUnAppended = 209,
+    kMessageReAppended = 212,
+    kMessageOpenedForModify = 215,
+    kMessageModified = 218,
+    kMessageErased = 221,
+    kMessageSysVarWillChange = 224,
+    kMessageSysVarChanged = 226,
+    kMessageProxyResurrection = 228,
+    kMessageGoodbye = 230,
+    kListFilterSummary = 255,
+    // Editor activity filter: one box per category, in bit order.
+    kEditorCommands = 205,
+    kEditorLisp = 208,
+    kEditorDxf = 211,
+    kEditorOpenClose = 214,
+    kEditorDatabase = 217,
+    kEditorInsert = 220,
+    kEditorWblock = 223,
+    kEditorDeepClone = 225,
+    kEditorSysVars = 227,
+    kEditorXrefs = 229,
+    kEditorUndo = 231,
+    kEditorOther = 233,
+    kEditorDocuments = 235,
+    // List filters, drawings page.
+    kDocumentFilterActive = 241,
+    kDocumentAdd = 243,
+    kDocumentRemove = 244,
+    kDocumentRemoveAll = 245,
+    kDocumentsChosen = 246,
+    kDocumentsOther = 247,
+    kDocumentAddAll = 248,
+    // List filters, objects page.
+    kObjectFilterActive = 249,
+    kObjectRemove = 250,
+    kObjectAddPickSet = 251,
+    kObjectSelect = 252,
+    kObjectRemoveAll = 253,
+    kObjectsChosen = 254,
 };
 }  // namespace RixDialog

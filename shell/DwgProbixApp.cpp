@@ -17,7 +17,10 @@
 #include "views/RixReactors.h"
 #include "views/RixTreeFollowUp.h"
 #include "shell/RixUiCmdDwgProbix.h"
+#include "ui/RixUiDlgDatabaseReactorFilter.h"
+#include "ui/RixUiDlgEditorReactorFilter.h"
 #include "ui/RixUiDwgProbixFrame.h"
+#include "views/RixFilterDialogs.h"
 
 AEC_RX_DEFINE_MEMBERS(DwgProbixApp, AecAppArx)
 
@@ -45,6 +48,8 @@ AcRx::AppRetCode DwgProbixApp::initApp() {
     // Registering it registers the information views.
     RixDwgProbix::instance()->addUiHandler(AcDbObject::desc(), new RixAcDbObjectUiHandler);
     RixUiDwgProbixFrame::serveRegistryHooks(true);
+    RixFilterDialogs::editEditorFilter = &RixUiDlgEditorReactorFilter::edit;
+    RixFilterDialogs::editDatabaseFilter = &RixUiDlgDatabaseReactorFilter::edit;
     createReactors();
     return AecAppArx::initApp();
 }
@@ -55,6 +60,8 @@ AcRx::AppRetCode DwgProbixApp::unloadApp() {
     if (RixUiDwgProbixFrame* frame = RixUiDwgProbixFrame::instance()) frame->SendMessage(WM_CLOSE);
     RixUiDwgProbixFrame::destroyInstance();
     RixUiDwgProbixFrame::serveRegistryHooks(false);
+    RixFilterDialogs::editEditorFilter = nullptr;
+    RixFilterDialogs::editDatabaseFilter = nullptr;
     deleteReactors();
     uiUnloadApp(this);
     // Writes the display preferences.
