@@ -7,6 +7,7 @@
 #include "host/aec/AecRxClassDecorator.h"
 #include "host/aec/AecSettingsStore.h"
 #include "views/RixAcDbObjectUiHandler.h"
+#include "views/RixAecDbObjectUiHandler.h"
 #include "views/RixAcEditorReactor.h"
 #include "views/RixAcEditorReactorCommandClosed.h"
 #include "handlers/RixClassHandlers.h"
@@ -47,6 +48,7 @@ AcRx::AppRetCode DwgProbixApp::initApp() {
     rixRegisterClassHandlers(*RixDwgProbix::instance());
     // Registering it registers the information views.
     RixDwgProbix::instance()->addUiHandler(AcDbObject::desc(), new RixAcDbObjectUiHandler);
+    RixDwgProbix::instance()->addUiHandler(AcDbObject::desc(), new RixAecDbObjectUiHandler);
     RixUiDwgProbixFrame::serveRegistryHooks(true);
     RixFilterDialogs::editEditorFilter = &RixUiDlgEditorReactorFilter::edit;
     RixFilterDialogs::editDatabaseFilter = &RixUiDlgDatabaseReactorFilter::edit;
