@@ -15,11 +15,9 @@ public:
     void setTitle(const char* title) { m_title = title; }
     void setIds(const AcDbObjectIdArray& ids) { m_ids = ids; }
     void setKinds(const AcArray<Adesk::Int32>& kinds) { m_kinds = kinds; }
-    // One "\r\n" line per pair of id and kind (the shorter array decides):
-    // the line's start, the kind and the related object, blank separated.
+    // One "\r\n" and relation line per pair of id and kind (the shorter
+    // array decides).
     AecRmCString relationsText() const;
-    // The text of a relation kind: its name and "," for the kinds 0 to 5.
-    static AecRmCString kindText(Adesk::Int32 kind);
 
     const char* settingsSection() const override { return "Relations"; }
     BOOL OnInitDialog() override;

@@ -107,10 +107,11 @@ TEST_F(FrameTest, AFirstStartTakesTheDefaultSizesClampedToHalfTheWindow) {
         EXPECT_LE(size.cy, 490);
         EXPECT_EQ(columnAndRow(), c.clamped ? CSize(size.cx / 2, size.cy / 2) : c.expected);
         if (!c.storedColumn) {
-            // Pane 0 shows the summary; the relations views named for panes 1
-            // and 2 are not there, so they keep the first view listed.
+            // Pane 0 shows the summary, panes 1 and 2 the first two
+            // relations views.
             EXPECT_STREQ(pane(0)->currentViewName(), "Summary");
-            EXPECT_EQ(pane(1)->currentViewName().GetString(), pane(1)->viewSelector().GetLBText(0));
+            EXPECT_STREQ(pane(1)->currentViewName(), "Relations: references");
+            EXPECT_STREQ(pane(2)->currentViewName(), "Relations: referenced by");
             EXPECT_NE(pane(1)->currentView(), nullptr);
         }
         RixUiDwgProbixFrame::destroyInstance();

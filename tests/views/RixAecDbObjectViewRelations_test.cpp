@@ -141,7 +141,7 @@ TEST_F(RelationsViewTest, ADoubleClickSelectsTheRelatedObjectOfTheTreesCurrentOb
     const std::string ownership = viewName(RixString::kRelationsThirdView);
     treeSelection() = m_line;
     show(m_line, ownership);
-    m_list->SetCurSel(0);
+    m_list->SetCaretIndex(0);
     EXPECT_TRUE(m_view.notify(RixAcRxClassView::kListSelChange, ownership.c_str(), m_list, 0));
     EXPECT_TRUE(frameSelections().empty());
     EXPECT_TRUE(m_view.notify(RixAcRxClassView::kListDblClick, ownership.c_str(), m_list, 0));
@@ -152,9 +152,9 @@ TEST_F(RelationsViewTest, ADoubleClickSelectsTheRelatedObjectOfTheTreesCurrentOb
     // A line beyond the relations collected now, another name, an erased
     // tree object: nothing.
     m_list->AddString("stale");
-    m_list->SetCurSel(m_list->GetCount() - 1);
+    m_list->SetCaretIndex(m_list->GetCount() - 1);
     EXPECT_TRUE(m_view.notify(RixAcRxClassView::kListDblClick, ownership.c_str(), m_list, 0));
-    m_list->SetCurSel(0);
+    m_list->SetCaretIndex(0);
     EXPECT_FALSE(m_view.notify(RixAcRxClassView::kListDblClick, "Summary", m_list, 0));
     setErased(m_line, true);
     EXPECT_FALSE(m_view.notify(RixAcRxClassView::kListDblClick, ownership.c_str(), m_list, 0));
