@@ -24,16 +24,24 @@ int RixUiCrtlHListBox::textWidth(const char* text) {
         m_measuredFont = font;
         m_widthsKnown = true;
     }
+    // From the widths known; a context is made only for what is not.
+    int width = 0;
+    const char* p = text;
+    for (; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 128 || m_charWidths[c] < 0) break;
+        width += m_charWidths[c];
+    }
+    if (!*p) return width;
     // Measured in the list's own font; a client context starts with the
     // system font.
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(GetFont());
-    int width = 0;
     bool ascii = true;
-    for (const char* p = text; *p; ++p)
-        if (static_cast<unsigned char>(*p) >= 128) ascii = false;
+    for (const char* q = p; *q; ++q)
+        if (static_cast<unsigned char>(*q) >= 128) ascii = false;
     if (ascii) {
-        for (const char* p = text; *p; ++p) {
+        for (; *p; ++p) {
             int& advance = m_charWidths[static_cast<unsigned char>(*p)];
             if (advance < 0) advance = dc.GetTextExtent(p, 1).cx;
             width += advance;
