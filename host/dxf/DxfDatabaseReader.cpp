@@ -245,9 +245,11 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
         m_fileHandseed = value->handle();
         if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
     }
-    if (var.name.size() > 1)
-        m_header.emplace_back(std::string(var.name.substr(1)),
-                              dxfHeaderValue(var, [this](std::uint64_t h) { return idOf(h); }));
+    // Names are kept without their "$"; a name that lacks it loses nothing.
+    std::string_view name = var.name;
+    if (!name.empty() && name.front() == '$') name.remove_prefix(1);
+    if (!name.empty())
+        m_header.emplace_back(std::string(name), dxfHeaderValue(var, [this](std::uint64_t h) { return idOf(h); }));
 }
 
 AcDbObject* DxfDatabaseReader::createObject(const DxfRawObject& raw, bool inEntitySection) {

@@ -97,7 +97,8 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
 TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoundTrip) {
     const std::string text = dxftest::asciiDxf({
         {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DRAGVS"}, {349, "30"},
-        {9, "$INTERFEREOBJVS"}, {345, "0"}, {9, "$RIX\xFF"}, {1, "a name of the code page"}, {0, "ENDSEC"},
+        {9, "$INTERFEREOBJVS"}, {345, "0"}, {9, "$RIX\xFF"}, {1, "a name of the code page"},
+        {9, "RIXBARE"}, {1, "a name without its $"}, {0, "ENDSEC"},
         {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "30"}, {102, "{ACAD_REACTORS"}, {330, ""}, {102, "}"},
         {102, "{ACAD_REACTORS"}, {330, "30"}, {102, "}"}, {100, "AcDbEntity"}, {8, "WALLS"},
         {100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {0, "ENDSEC"},
@@ -112,6 +113,7 @@ TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoun
     layers->close();
     const std::string first = written(db.get());
     EXPECT_TRUE(holds(first, {{9, "$DRAGVS"}, {349, "30"}})) << first.substr(0, 400);
+    EXPECT_TRUE(holds(first, {{9, "$RIXBARE"}, {1, "a name without its $"}}));
     expectStableRoundTrip(first);
 
     // An entity of no known class in an R12 file keeps its layer among its tags.
