@@ -473,7 +473,7 @@ void DxfDatabaseReader::readRecord(const DxfRawObject& raw, Section section) {
     }
     std::span<const DxfTag> tags(raw.tags);
     if (raw.type == "TABLE") tags = tags.subspan(std::min<std::size_t>(raw.tagsBeforeHandle, tags.size()));
-    m_filer->setTags(tags);
+    m_filer->setTags(tags, raw.markers == 0);
     Acad::ErrorStatus es = object->dxfInFields(m_filer.get());
     if (es != Acad::eOk)
         warn(raw.handle, ("fields of a " + std::string(raw.type) + " not understood (" +

@@ -9,6 +9,7 @@ void DxfRawObject::clear() {
     hasHandle = hasOwner = hasReactors = hasXDictionary = false;
     damage = 0;
     tagsBeforeHandle = 0;
+    markers = 0;
     reactors.clear();
     appGroups.clear();
     xdata.clear();

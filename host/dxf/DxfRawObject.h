@@ -41,6 +41,7 @@ struct DxfRawObject {
     bool hasXDictionary = false;
     std::uint8_t damage = 0;
     std::uint32_t tagsBeforeHandle = 0;  // tags that stood before the handle (TABLE's 2 name)
+    std::uint32_t markers = 0;           // subclass markers (100) among the tags
 
     std::vector<std::uint64_t> reactors;  // 330s of {ACAD_REACTORS
     std::vector<DxfTagRange> appGroups;   // other 102 groups, in file order

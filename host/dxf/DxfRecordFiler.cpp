@@ -1,17 +1,14 @@
 #include "host/dxf/DxfRecordFiler.h"
 
-#include <algorithm>
-
 #include "host/db/core/AcDbDatabase.h"
 
 DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn)
     : m_db(db), m_version(version), m_warn(std::move(warn)) {}
 
-void DxfRecordFiler::setTags(std::span<const DxfTag> tags) {
+void DxfRecordFiler::setTags(std::span<const DxfTag> tags, bool markerless) {
     m_tags = tags;
     m_next = 0;
-    m_markerless = m_version > AcDb::kDHL_1009 && !tags.empty() &&
-                   std::none_of(tags.begin(), tags.end(), [](const DxfTag& t) { return t.code == 100; });
+    m_markerless = markerless && m_version > AcDb::kDHL_1009 && !tags.empty();
 }
 
 Acad::ErrorStatus DxfRecordFiler::readItem(AcDbDxfTag& tag) {

@@ -14,7 +14,8 @@ public:
     using Warn = std::function<void(const char*)>;
     DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn);
 
-    void setTags(std::span<const DxfTag> tags);
+    // markerless: the record has no subclass markers (read the R12 way in a later file).
+    void setTags(std::span<const DxfTag> tags, bool markerless = false);
     std::size_t position() const { return m_next; }
 
     Acad::ErrorStatus readItem(AcDbDxfTag& tag) override;

@@ -291,7 +291,6 @@ void DxfSectionReader::readObject(bool split) {
     o.handleCode = o.type == "DIMSTYLE" ? 105 : 5;
 
     bool common = split;  // still before the first subclass marker
-    int markers = 0;
     bool inGroup = false;
     std::string_view groupName;
     std::uint32_t groupStart = 0;
@@ -357,14 +356,14 @@ void DxfSectionReader::readObject(bool split) {
                 continue;
             }
             if (t.code == 100) common = false;
-        } else if (split && !o.hasHandle && markers == 1 && t.code == o.handleCode && isGoodHandle(t)) {
+        } else if (split && !o.hasHandle && o.markers == 1 && t.code == o.handleCode && isGoodHandle(t)) {
             // Some writers put the handle into the entity part, after its marker.
             o.handle = t.handle();
             o.hasHandle = true;
             o.tagsBeforeHandle = 0;
             continue;
         }
-        if (t.code == 100) ++markers;
+        if (t.code == 100) ++o.markers;
         o.tags.push_back(t);
     }
     if (inGroup) {

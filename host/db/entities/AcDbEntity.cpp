@@ -503,7 +503,9 @@ void AcDbEntity::setLinetypeFromDxf(AcDbDxfFiler* filer, std::string_view name) 
     m_linetypeId = id;
     // By layer is written only where a file wrote it.
     const bool byLayer = name.size() == 7 && strncasecmp(name.data(), "BYLAYER", 7) == 0;
-    if (byLayer || AcDbSymbolTableRecord::nameOf(id) != name) extras().unresolvedLinetype.assign(name);
+    const char* recordName = nullptr;
+    if (const auto* record = AcDbSymbolTableRecord::cast(acdbStubObject(id))) record->getName(recordName);
+    if (byLayer || !recordName || name != recordName) extras().unresolvedLinetype.assign(name);
     else if (m_extras) m_extras->unresolvedLinetype.clear();
 }
 
