@@ -1,8 +1,8 @@
 // The inspector window in rixhost --batch, driven and read through -WINDOW,
 // on a drawing ezdxf wrote: the tree with the drawing's contents in the
 // handlers' order, the summary of the node selected by a click or by the
-// drawing's selection, the tree written by the window's menu, and one window
-// for every run of rix_rixprobix.
+// drawing's selection, the tree written by the window's menu, one window
+// for every run of rix_rixprobix; the relations panes of a layer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -127,6 +127,20 @@ TEST_F(InspectorInHost, TheWindowIsReadDrivenWrittenAndClosedFromTheCommandLine)
     EXPECT_EQ(r.count("RixProbix Drawing Inspector\tRixUiDwgProbixFrame"), 1) << r.output;
     EXPECT_TRUE(shellReadSettings(m_dir.file("settings.ini"))["Applications\\RixProbix45\\DwgProbixFrame"].count(
         "SplitterView1"));
+}
+
+TEST_F(InspectorInHost, TheRelationsPanesListWhatALayerRefersToAndWhatRefersToIt) {
+    // The second and third panes show the first two relations views.
+    const HostRun r = run("rix_rixprobix\n-WINDOW\nSelect\nRixProbix\nlines.dxf/Layer table/0\n"
+                          "-WINDOW\nDump\nRixProbix\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> dump = lastDump(r.output);
+    EXPECT_TRUE(contains(dump, "Combo 175: Relations: references"));
+    EXPECT_TRUE(contains(dump, "Combo 175: Relations: referenced by"));
+    EXPECT_TRUE(contains(dump, "  Relation: hard pointer, AcDbLinetypeTableRecord")) << r.output;
+    EXPECT_TRUE(contains(dump, "  Relation: hard ownership, AcDbLayerTable")) << r.output;
+    EXPECT_TRUE(contains(dump, "  Relation: hard pointer, AcDbLine (Handle = 2F)")) << r.output;
+    EXPECT_TRUE(contains(dump, "  Relation: hard pointer, AcDbCircle (Handle = 30)")) << r.output;
 }
 
 }  // namespace
