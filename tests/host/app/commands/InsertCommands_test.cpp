@@ -244,14 +244,15 @@ TEST(InsertCommands, DxfinReadsIntoAnEmptyDrawingElseInsertsTheFile) {
 }
 
 TEST(InsertCommands, BadInputIsReportedAndTheHostGoesOn) {
-    HostRun::write("/tmp/rix_insert_garbage.dxf", "this is no drawing\n");
+    const std::string garbage = HostRun::freshDir() + "/garbage.dxf";
+    HostRun::write(garbage, "this is no drawing\n");
     HostRun r = HostRun::run(kModule,
-                             "INSERT nosuch\nINSERT /tmp/rix_insert_garbage.dxf\nDXFIN /nonexistent/x.dxf\n"
+                             "INSERT nosuch\nINSERT " + garbage + "\nDXFIN /nonexistent/x.dxf\n"
                              "WBLOCK w.dxf nosuch\nINSERT " + kPart + "\n*Cancel*\nCIRCLE 0,0 1\nQUIT\nN\n",
                              "RIXTEST_EVENTS=1");
     EXPECT_EQ(r.status, 3) << r.output;  // the errors were reported
     EXPECT_TRUE(r.inOrder({"Block \"nosuch\" is not defined and no drawing file of that name was found.",
-                           "Cannot read /tmp/rix_insert_garbage.dxf: ", "rixtest event: beginDxfIn",
+                           "Cannot read " + garbage + ": ", "rixtest event: beginDxfIn",
                            "Cannot read /nonexistent/x.dxf", "rixtest event: abortDxfIn",
                            "Block \"nosuch\" is not defined.", "rixtest event: endInsert",
                            "rixtest event: commandCancelled INSERT", "rixtest event: commandEnded CIRCLE"}))

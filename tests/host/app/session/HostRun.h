@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +17,13 @@ struct HostRun {
 
     static std::string bin(const std::string& name) { return std::string(RIX_BINARY_DIR) + "/bin/" + name; }
 
-    static std::string freshDir() {
-        char tmpl[] = "/tmp/rixhost_test_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return d ? d : "/tmp";
+    // A new folder, removed with everything in it when the test program ends.
+    static std::string freshDir(const char* prefix = "rixhost_test") {
+        std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
+        const char* d = mkdtemp(tmpl.data());
+        if (!d) return "/tmp";
+        madeDirs().paths.emplace_back(d);
+        return d;
     }
 
     static void write(const std::string& path, const std::string& text) {
@@ -43,6 +48,18 @@ struct HostRun {
         int st = pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         return r;
+    }
+
+    struct MadeDirs {
+        std::vector<std::string> paths;
+        ~MadeDirs() {
+            std::error_code ignored;
+            for (const std::string& path : paths) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static MadeDirs& madeDirs() {
+        static MadeDirs dirs;
+        return dirs;
     }
 
     bool has(const std::string& text) const { return output.find(text) != std::string::npos; }

@@ -10,6 +10,7 @@
 #include "host/app/window/HostDrawingView.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/dxf/DxfFile.h"
+#include "tests/host/app/session/HostRun.h"
 #include "tests/host/app/window/WindowTestSupport.h"
 
 namespace {
@@ -36,9 +37,7 @@ std::string drawing(const std::string& file) {
 
 TEST(DrawingViewImages, AnImageShowsItsPictureWhenTheFileIsBesideTheDrawingElseItsFrame) {
     WindowTest::ensureApplication();
-    char folder[] = "/tmp/rixhost_images_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string dir = folder;
+    const std::string dir = HostRun::freshDir("rixhost_images");
     QImage picture(4, 2, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 40));
     picture.setPixel(3, 1, qRgb(20, 200, 60));  // the bottom right pixel green

@@ -9,17 +9,14 @@
 #include <unistd.h>
 
 #include "host/app/window/HostScreenshot.h"
+#include "tests/host/app/session/HostRun.h"
 #include "tests/host/app/window/WindowTestSupport.h"
 
 namespace {
 
 const QRgb kViewBackground = 0x212830;
 
-std::string freshDir() {
-    char tmpl[] = "/tmp/rixhost_shot_XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    return d ? d : "/tmp";
-}
+std::string freshDir() { return HostRun::freshDir("rixhost_shot"); }
 
 // rixhost with no display at all (it must choose the offscreen platform
 // itself) on the empty sample drawing; its exit status.
