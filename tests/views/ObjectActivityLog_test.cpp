@@ -252,3 +252,49 @@ TEST_F(ObjectActivityLogTest, TheFilterDialogsOkAdoptsTheCopyAndSavesTheLogWord)
     EXPECT_NE(menu, nullptr);
     delete menu;
 }
+
+TEST_F(ObjectActivityLogTest, EachCategorysMessageBoxShowsOnlyItsOwnEvents) {
+    RixUiCrtlHListBox* list = open();
+    AcDbDatabase* db = m_docA->database();
+    const struct {
+        std::uint32_t bit;
+        const char* event;
+    } categories[] = {
+        {RixDatabaseReactor::kObjectAppended, "objectAppended"},
+        {RixDatabaseReactor::kObjectUnAppended, "objectUnAppended"},
+        {RixDatabaseReactor::kObjectReAppended, "objectReAppended"},
+        {RixDatabaseReactor::kObjectOpenedForModify, "objectOpenedForModify"},
+        {RixDatabaseReactor::kObjectModified, "objectModified"},
+        {RixDatabaseReactor::kObjectErased, "objectErased"},
+        {RixDatabaseReactor::kHeaderSysVarWillChange, "headerSysVarWillChange"},
+        {RixDatabaseReactor::kHeaderSysVarChanged, "headerSysVarChanged"},
+        {RixDatabaseReactor::kProxyResurrectionCompleted, "proxyResurrectionCompleted"},
+        {RixDatabaseReactor::kGoodbye, "goodbye"},
+    };
+    for (const auto& c : categories) {
+        m_boxes.clear();
+        m_log.filterOf(list)->setMessageFlags(c.bit);
+        // Every kind of event once: what the host sends, and the rest as it would.
+        const AcDbObjectId line = appendLine(db);
+        modify(line);
+        setErased(line, true);
+        db->setLtscale(c.bit);
+        RixDatabaseReactor* reactor = m_log.reactorOf(db);
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, line, AcDb::kForRead, true), Acad::eOk);
+        reactor->objectUnAppended(db, object);
+        reactor->objectReAppended(db, object);
+        object->close();
+        AcDbObjectIdArray none;
+        reactor->proxyResurrectionCompleted(db, "RIXAPP", none);
+        {
+            AcDbDatabase loose;
+            m_log.attach(&loose);
+        }
+        ASSERT_FALSE(m_boxes.empty()) << c.event;
+        for (const std::string& box : m_boxes) EXPECT_EQ(box.rfind(std::string(c.event) + " (", 0), 0u) << box;
+        // Each box is the line the list shows.
+        const std::vector<std::string> lines = linesOf(list);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), m_boxes.front()), lines.end()) << c.event;
+    }
+}
