@@ -6,7 +6,7 @@
 #include "host/app/menu/MenuFileReader.h"
 
 namespace {
-const char* const kMenu = R"(***MENUGROUP=ACAD
+const char* const kMenu = R"(***MENUGROUP=RIXHOST
 ***POP1
 **FILE
 ID_MnFile      [&File]
@@ -68,5 +68,5 @@ void HostStandardMenu::install(MenuBar& bar) {
     std::vector<std::string> pops;
     for (const MenuPop& pop : group.pops) pops.push_back(pop.section);
     if (!bar.loadGroup(std::move(group))) return;
-    for (const std::string& pop : pops) bar.insertMenu(bar.menuCount() + 1, "ACAD", pop);
+    for (const std::string& pop : pops) bar.insertMenu(bar.menuCount() + 1, "RIXHOST", pop);
 }

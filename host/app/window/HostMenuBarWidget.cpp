@@ -63,7 +63,7 @@ void HostMenuBarWidget::rebuild() {
         fill(menu, pop->items);
         bool first = true;
         for (auto& [name, action] : m_windowActions) {
-            if (m_model.groupAt(position) != "ACAD" || !pop->isNamed(name)) continue;
+            if (m_model.groupAt(position) != "RIXHOST" || !pop->isNamed(name)) continue;
             if (first && !menu->isEmpty()) menu->addSeparator();
             first = false;
             menu->addAction(action);

@@ -41,8 +41,8 @@ TEST(HostModules, QueuedMenuExpressionsPlaceTheMenuBeforeTheLast) {
                              "RIXTEST_MENU=" + dir + "/RixProbix.mnu", dir);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.has("Menu loaded successfully. MENUGROUP: RIXPROBIX")) << r.output;
-    EXPECT_TRUE(r.inOrder({"P7  Window  (ACAD.POP7)\n", "P8  RixProbix  (RIXPROBIX.POP1)\n",
-                           "P9  Help  (ACAD.POP8)\n"}))
+    EXPECT_TRUE(r.inOrder({"P7  Window  (RIXHOST.POP7)\n", "P8  RixProbix  (RIXPROBIX.POP1)\n",
+                           "P9  Help  (RIXHOST.POP8)\n"}))
         << r.output;
 }
 

@@ -100,11 +100,11 @@ TEST_F(WindowFrontEndTest, TheMenuBarShowsTheModelAndRunsMacros) {
         << error;
     ASSERT_TRUE(s.menus.loadGroup(std::move(group)));
     MenuGroup host;
-    ASSERT_TRUE(MenuFileReader::parse("***MENUGROUP=ACAD\n***POP1\n**VIEW\nID_V [&View]\nID_L [&Layout]^C^C_LAYOUT\n", host,
+    ASSERT_TRUE(MenuFileReader::parse("***MENUGROUP=RIXHOST\n***POP1\n**VIEW\nID_V [&View]\nID_L [&Layout]^C^C_LAYOUT\n", host,
                                       error))
         << error;
     ASSERT_TRUE(s.menus.loadGroup(std::move(host)));
-    ASSERT_TRUE(s.menus.insertMenu(1, "ACAD", "POP1"));
+    ASSERT_TRUE(s.menus.insertMenu(1, "RIXHOST", "POP1"));
     HostMenuBarWidget* bar = s.frontEnd.mainWindow()->menuBarWidget();
     // The host's View menu carries the window's own actions, also once the
     // bar was built again.
