@@ -1,6 +1,7 @@
 #include "core/RixDesc.h"
 
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
@@ -67,13 +68,15 @@ void RixDesc::streamEntRef(const char* label, const AcDbObjectId& id) {
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, id, AcDb::kForRead, false) != Acad::eOk) return;
     AecRmCString extra, reference;
-    // A framework entity tells itself from others of its class.
-    if (const AecDbEntity* entity = AecDbEntity::cast(object))
-        entity->getDescriptiveText(extra);
-    else if (!object->isA())
-        descriptiveText(object, extra);
-    RixDatabaseTools::formatObjectRef(object, reference);
-    object->close();
+    {
+        AcDbObjectCloser closes(object);
+        // A framework entity tells itself from others of its class.
+        if (const AecDbEntity* entity = AecDbEntity::cast(object))
+            entity->getDescriptiveText(extra);
+        else if (!object->isA())
+            descriptiveText(object, extra);
+        RixDatabaseTools::formatObjectRef(object, reference);
+    }
     if (extra.IsEmpty()) {
         stream(label, reference.GetString());
     } else {

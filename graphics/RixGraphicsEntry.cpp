@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLinetypeTable.h"
@@ -39,8 +40,8 @@ AcDbObjectId recordOf(AcDbDatabase* db, const char* name) {
     AcDbObjectId id;
     Table* table = nullptr;
     if (db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
+    AcDbObjectCloser closes(table);
     if (table->getAt(name, id) != Acad::eOk) id.setNull();
-    table->close();
     return id;
 }
 }  // namespace

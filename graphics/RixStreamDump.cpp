@@ -1,6 +1,7 @@
 #include "graphics/RixStreamDump.h"
 
 #include "host/db/core/AcArray.h"
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/ap/AcEdPrompts.h"
@@ -17,15 +18,6 @@ AEC_RX_DEFINE_MEMBERS(RixStreamDump, AecStreamAcad)
 
 namespace {
 const char kUnknownName[] = "*???*";
-
-// Closes an object opened for read when the capture leaves its scope, also
-// when a write error is thrown out of it.
-struct ClosesOnExit {
-    AcDbObject* object = nullptr;
-    ~ClosesOnExit() {
-        if (object) object->close();
-    }
-};
 
 // A display object's name, as its own name operation gives it.
 AecRmCString displayName(const AcRxObject* displayObject) {
@@ -80,30 +72,31 @@ void RixStreamDump::endEntity(const AcDbEntity* entity) {
 void RixStreamDump::captureDrawing() {
     AecDbDwgData* data = AecDbDwgData::forDatabase(database());
     if (!data) return;
-    ClosesOnExit set;
+    // Objects stay open while the capture writes them, and close also when
+    // a write error is thrown out of it.
+    AecDbDispSet* displaySet = nullptr;
     {
         AecDbDispConfig* config = nullptr;
         if (AecDbUtil::openObject(config, data->currentDisplayConfigId(), AcDb::kForRead) == Acad::eOk) {
-            ClosesOnExit closesConfig{config};
-            AecDbDispSet* displaySet = nullptr;
+            AcDbObjectCloser closesConfig(config);
             if (AecDbUtil::openObject(displaySet, config->displaySetFor(aecCurrentViewDirection()),
-                                      AcDb::kForRead) == Acad::eOk) {
-                set.object = displaySet;
-                pushViewSet(displaySet);
-            }
+                                      AcDb::kForRead) != Acad::eOk)
+                displaySet = nullptr;
         }
     }
+    AcDbObjectCloser closesSet(displaySet);
+    if (displaySet) pushViewSet(displaySet);
     AcDbObjectIdArray ids(0, 8);
     data->objectGraph()->getObjectIds(ids, AcDbEntity::desc());
     for (int i = 0; i < ids.length(); ++i) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, ids[i], AcDb::kForRead) != Acad::eOk) continue;
-        ClosesOnExit closes{entity};
+        AcDbObjectCloser closes(entity);
         beginEntity(entity);
         drawEntity(entity, kDrawWithTraits);
         endEntity(entity);
     }
-    if (set.object) popViewSet();
+    if (displaySet) popViewSet();
 }
 
 void RixStreamDump::writeRecordName(int code, AcDbObjectId id) {
@@ -114,7 +107,7 @@ void RixStreamDump::writeRecordName(int code, AcDbObjectId id) {
         m_dumpFile.endRecord();
         return;
     }
-    ClosesOnExit closes{object};
+    AcDbObjectCloser closes(object);
     const char* name = kUnknownName;
     if (!object->isA() || AcDbSymbolTableRecord::cast(object)) {
         const char* recordName = nullptr;

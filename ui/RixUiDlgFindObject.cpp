@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/aec/AecDbUtil.h"
+#include "host/db/core/AcDbObjectCloser.h"
 #include "host/aec/AecSettingsStore.h"
 #include "host/aec/AecUiResourceHandle.h"
 #include "host/db/core/AcDbDatabase.h"
@@ -81,7 +82,7 @@ RixUiDlgFindObject::Lookup RixUiDlgFindObject::lookUp(const char* text, bool hex
         id.setNull();
         return kNotFound;
     }
-    object->close();
+    AcDbObjectCloser closes(object);
     return kFound;
 }
 
@@ -116,6 +117,6 @@ void RixUiDlgFindObject::OnOK() {
 void RixUiDlgFindObject::selectFoundObject() {
     AcDbObject* object = nullptr;
     if (AecDbUtil::openObject(object, m_foundId, AcDb::kForRead) != Acad::eOk) return;
+    AcDbObjectCloser closes(object);
     RixDwgProbix::instance()->selectionChanged(object, nullptr);
-    object->close();
 }

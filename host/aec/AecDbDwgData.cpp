@@ -18,9 +18,8 @@ std::unordered_map<const AcDbDatabase*, AecDbDwgData*>& allData() {
 }
 
 bool isLiveConfigOf(const AcDbDatabase* db, AcDbObjectId id) {
-    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-    return stub && stub->object && !stub->has(AcDbStub::kErased) && stub->object->database() == db &&
-           stub->object->isKindOf(AecDbDispConfig::desc());
+    const AcDbObject* object = acdbLiveStubObject(id);
+    return object && object->database() == db && object->isKindOf(AecDbDispConfig::desc());
 }
 }  // namespace
 

@@ -21,8 +21,7 @@ struct AecStreamAcad::Context : AcGiContext {
     explicit Context(AcDbDatabase* db) : m_db(db) {}
 
     static const AcDbObject* live(AcDbObjectId id) {
-        const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-        return (stub && stub->object && !stub->has(AcDbStub::kErased)) ? stub->object : nullptr;
+        return acdbLiveStubObject(id);
     }
 
     bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) override {

@@ -21,6 +21,7 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/dxf/DxfFile.h"
 #include "tests/graphics/DumpTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 std::string handleOf(AcDbObjectId id) {
@@ -38,18 +39,6 @@ AcDbObjectId addLine(AcDbDatabase* db, const AcGePoint3d& a, const AcGePoint3d& 
     line->setColorIndex(static_cast<Adesk::UInt16>(color));
     AcDbObjectId id;
     EXPECT_EQ(AecDbUtil::addToDatabase(line, db, &id), Acad::eOk);
-    return id;
-}
-
-AcDbObjectId addLayer(AcDbDatabase* db, const char* name) {
-    AcDbLayerTable* table = nullptr;
-    EXPECT_EQ(db->getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbLayerTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
     return id;
 }
 
@@ -82,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(RixStreamDumpTest, ALineIsItsTraitsAroundItsWorldLine) {
-    const AcDbObjectId walls = addLayer(db.get(), "Walls");
+    const AcDbObjectId walls = addTestLayer(*db, "Walls");
     const std::string h = handleOf(addLine(db.get(), AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0.5, 0), walls, 1));
     const std::vector<std::string> lines = capture();
     ASSERT_GE(lines.size(), 9u);

@@ -19,8 +19,7 @@
 namespace {
 
 AcDbObject* live(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    return s && s->object && !s->has(AcDbStub::kErased) ? s->object : nullptr;
+    return acdbLiveStubObject(id);
 }
 
 std::string dxfNameOf(const AcDbObject* object) {
@@ -64,8 +63,7 @@ std::vector<AcDbAuditProblem> AcDbDatabaseAudit::run(bool fix) {
 void AcDbDatabaseAudit::report(AcDbObjectId id, std::string what, std::string remedy, bool fixed) {
     AcDbAuditProblem p;
     p.handle = id.handle().value();
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    p.dxfName = dxfNameOf(s ? s->object : nullptr);  // named also once erased
+    p.dxfName = dxfNameOf(acdbStubObject(id));  // named also once erased
     p.what = std::move(what);
     p.remedy = std::move(remedy);
     p.fixed = fixed;

@@ -30,8 +30,7 @@ AcDbObjectId AcDbObjectIterator::objectId() const {
 }
 
 AcDbEntity* AcDbObjectIterator::entity() const {
-    AcDbStub* s = AcDbIdTable::instance().stub(objectId());
-    return s ? AcDbEntity::cast(s->object) : nullptr;
+    return AcDbEntity::cast(acdbStubObject(objectId()));
 }
 
 bool AcDbObjectIterator::seek(AcDbObjectId id) {

@@ -66,3 +66,8 @@ inline AcDbObject* acdbStubObject(AcDbObjectId id) {
     AcDbStub* s = AcDbIdTable::instance().stub(id);
     return s ? s->object : nullptr;
 }
+// The same, but null for an erased object.
+inline AcDbObject* acdbLiveStubObject(AcDbObjectId id) {
+    AcDbStub* s = AcDbIdTable::instance().stub(id);
+    return s && !s->has(AcDbStub::kErased) ? s->object : nullptr;
+}

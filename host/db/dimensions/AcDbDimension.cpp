@@ -9,7 +9,6 @@
 #include "host/db/filers/AcDbFieldFiler.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/db/core/AcDbStub.h"
-#include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/gi/AcGiWorldDraw.h"
 #include "host/gi/AcGiWorldGeometry.h"
@@ -21,11 +20,7 @@ namespace {
 // 11 and 12 lie in the normal's plane; the other points are world points.
 bool isPlanePoint(int index) { return index == 1 || index == 2; }
 
-const AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    if (!s || s->has(AcDbStub::kErased)) return nullptr;
-    return AcDbBlockTableRecord::cast(s->object);
-}
+const AcDbBlockTableRecord* blockOf(AcDbObjectId id) { return AcDbBlockTableRecord::cast(acdbLiveStubObject(id)); }
 }  // namespace
 
 AcDbDimension::AcDbDimension(DimensionType type) : m_flags(static_cast<Adesk::Int16>(type)) {}
@@ -33,9 +28,8 @@ AcDbDimension::AcDbDimension(DimensionType type) : m_flags(static_cast<Adesk::In
 AcDbObjectId AcDbDimension::dimBlockId() const {
     if (m_block.isNull() && !m_unresolvedBlock.empty())
         if (AcDbDatabase* db = database()) {
-            AcDbStub* s = AcDbIdTable::instance().stub(db->blockTableId());
-            const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
-            if (table && table->getAt(m_unresolvedBlock.c_str(), m_block) == Acad::eOk) m_unresolvedBlock.clear();
+            m_block = AcDbSymbolTableRecord::idInTable(db->blockTableId(), m_unresolvedBlock.c_str());
+            if (!m_block.isNull()) m_unresolvedBlock.clear();
         }
     return m_block;
 }

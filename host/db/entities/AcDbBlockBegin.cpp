@@ -13,8 +13,7 @@ Acad::ErrorStatus AcDbBlockBegin::dxfOutFields(AcDbDxfFiler* filer) const {
     Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
     if (es != Acad::eOk) return es;
     filer->writeSubclassMarker("AcDbBlockBegin");
-    AcDbStub* s = AcDbIdTable::instance().stub(ownerId());
-    if (const auto* block = s ? AcDbBlockTableRecord::cast(s->object) : nullptr) {
+    if (const auto* block = AcDbBlockTableRecord::cast(acdbStubObject(ownerId()))) {
         block->dxfOutBlockBegin(filer);
     } else {
         // Not in a block: what was read is all there is.

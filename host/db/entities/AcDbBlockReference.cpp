@@ -12,7 +12,6 @@
 #include "host/db/core/AcDbObjectIterator.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/db/core/AcDbStub.h"
-#include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/gi/AcGiDrawable.h"
 #include "host/gi/AcGiWorldDraw.h"
@@ -22,11 +21,7 @@
 ACDB_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, "INSERT")
 
 namespace {
-const AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    if (!s || s->has(AcDbStub::kErased)) return nullptr;
-    return AcDbBlockTableRecord::cast(s->object);
-}
+const AcDbBlockTableRecord* blockOf(AcDbObjectId id) { return AcDbBlockTableRecord::cast(acdbLiveStubObject(id)); }
 }  // namespace
 
 AcDbBlockReference::AcDbBlockReference() = default;
@@ -37,9 +32,8 @@ AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId
 AcDbObjectId AcDbBlockReference::blockTableRecord() const {
     if (m_block.isNull() && !m_unresolvedBlock.empty())
         if (AcDbDatabase* db = database()) {
-            AcDbStub* s = AcDbIdTable::instance().stub(db->blockTableId());
-            const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
-            if (table && table->getAt(m_unresolvedBlock.c_str(), m_block) == Acad::eOk) m_unresolvedBlock.clear();
+            m_block = AcDbSymbolTableRecord::idInTable(db->blockTableId(), m_unresolvedBlock.c_str());
+            if (!m_block.isNull()) m_unresolvedBlock.clear();
         }
     return m_block;
 }

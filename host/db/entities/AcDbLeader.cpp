@@ -106,8 +106,7 @@ double AcDbLeader::arrowSize() const {
         size = db->dimasz();
         scale = db->dimscale();
     }
-    AcDbStub* s = AcDbIdTable::instance().stub(m_style);
-    if (const AcDbDimStyleTableRecord* style = s ? AcDbDimStyleTableRecord::cast(s->object) : nullptr) {
+    if (const AcDbDimStyleTableRecord* style = AcDbDimStyleTableRecord::cast(acdbStubObject(m_style))) {
         size = style->dimReal(41, size);
         scale = style->dimReal(40, scale);
     }

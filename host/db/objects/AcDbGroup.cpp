@@ -36,7 +36,6 @@ std::vector<AcDbObjectId> AcDbGroup::entityIds() const {
 
 std::string AcDbGroup::groupName() const {
     std::string key;
-    AcDbStub* s = AcDbIdTable::instance().stub(ownerId());
-    if (auto* dict = s ? AcDbDictionary::cast(s->object) : nullptr) dict->nameAt(objectId(), key);
+    if (auto* dict = AcDbDictionary::cast(acdbStubObject(ownerId()))) dict->nameAt(objectId(), key);
     return key;
 }

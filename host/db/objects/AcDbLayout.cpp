@@ -37,8 +37,7 @@ Acad::ErrorStatus AcDbLayout::setTabSelected(bool selected) {
 
 Acad::ErrorStatus AcDbLayout::setBlockTableRecordId(AcDbObjectId blockId) {
     if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
-    AcDbStub* s = AcDbIdTable::instance().stub(blockId);
-    if (!blockId.isNull() && !(s && AcDbBlockTableRecord::cast(s->object))) return Acad::eWrongObjectType;
+    if (!blockId.isNull() && !AcDbBlockTableRecord::cast(acdbStubObject(blockId))) return Acad::eWrongObjectType;
     m_block = blockId;
     return Acad::eOk;
 }

@@ -39,8 +39,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
     if (m_name == name) return Acad::eOk;
     // The owning table keeps a name index; it is told without being opened,
     // since the caller may well hold it open for read.
-    if (AcDbStub* s = AcDbIdTable::instance().stub(ownerId())) {
-        if (AcDbSymbolTable* table = AcDbSymbolTable::cast(s->object)) {
+    {
+        if (AcDbSymbolTable* table = AcDbSymbolTable::cast(acdbStubObject(ownerId()))) {
             if (table->has(objectId())) {
                 Acad::ErrorStatus es = table->recordRenamed(objectId(), m_name, name);
                 if (es != Acad::eOk) return es;
@@ -61,8 +61,7 @@ bool AcDbSymbolTableRecord::isRenamable() const { return !isDependent(); }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::subErase(bool erasing) {
     if (!erasing) {
-        AcDbStub* s = AcDbIdTable::instance().stub(ownerId());
-        const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
+        const AcDbSymbolTable* table = AcDbSymbolTable::cast(acdbStubObject(ownerId()));
         AcDbObjectId other;
         if (table && table->getAt(m_name.c_str(), other) == Acad::eOk && other != objectId())
             return Acad::eDuplicateRecordName;
@@ -71,9 +70,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::subErase(bool erasing) {
 }
 
 std::string AcDbSymbolTableRecord::nameOf(AcDbObjectId id) {
-    AcDbStub* s = AcDbIdTable::instance().stub(id);
-    if (!s) return {};
-    const AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(s->object);
+    const AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(acdbStubObject(id));
     return record ? record->m_name : std::string();
 }
 
@@ -164,14 +161,18 @@ void AcDbSymbolTableRecord::dxfInMarker(AcDbDxfFiler* filer, const char* marker)
 AcDbObjectId AcDbSymbolTableRecord::dxfLookUp(AcDbDxfFiler* filer, AcDbObjectId tableId,
                                               std::string_view name) {
     if (name.empty()) return AcDbObjectId::kNull;
-    AcDbStub* s = AcDbIdTable::instance().stub(tableId);
-    const AcDbSymbolTable* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
-    AcDbObjectId id;
     std::string key(name);
-    if (!table || table->getAt(key.c_str(), id) != Acad::eOk) {
+    AcDbObjectId id = idInTable(tableId, key.c_str());
+    if (id.isNull()) {
         std::string message = "no table record named " + key;
         filer->warn(message.c_str());
-        return AcDbObjectId::kNull;
     }
+    return id;
+}
+
+AcDbObjectId AcDbSymbolTableRecord::idInTable(AcDbObjectId tableId, const char* name) {
+    const AcDbSymbolTable* table = AcDbSymbolTable::cast(acdbStubObject(tableId));
+    AcDbObjectId id;
+    if (!table || table->getAt(name, id) != Acad::eOk) return AcDbObjectId::kNull;
     return id;
 }

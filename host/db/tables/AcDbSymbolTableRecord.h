@@ -46,6 +46,8 @@ public:
 
     // The name of a record by id without opening it; empty for anything else.
     static std::string nameOf(AcDbObjectId id);
+    // The record of that name in a table, without opening it; null when there is none.
+    static AcDbObjectId idInTable(AcDbObjectId tableId, const char* name);
 
 protected:
     bool flagBit(Adesk::UInt16 mask) const { return (m_flags & mask) != 0; }

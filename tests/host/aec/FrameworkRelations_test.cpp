@@ -14,6 +14,7 @@
 #include "host/aec/AecDbDispConfig.h"
 #include "host/aec/AecDbDispSet.h"
 #include "host/aec/AecDbDwgData.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 using Relation = std::pair<AcDbObjectId, int>;
@@ -24,19 +25,6 @@ AcDbObjectId addLinetype(AcDbDatabase& db, const char* name) {
     EXPECT_EQ(db.getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
     auto* record = new AcDbLinetypeTableRecord;
     record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
-    return id;
-}
-
-AcDbObjectId addLayer(AcDbDatabase& db, const char* name, AcDbObjectId linetype) {
-    AcDbLayerTable* table = nullptr;
-    EXPECT_EQ(db.getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbLayerTableRecord;
-    record->setName(name);
-    if (!linetype.isNull()) record->setLinetypeObjectId(linetype);
     AcDbObjectId id;
     EXPECT_EQ(table->add(id, record), Acad::eOk);
     record->close();
@@ -71,7 +59,7 @@ protected:
     void SetUp() override {
         db = std::make_unique<AcDbDatabase>(true, true);
         dashed = addLinetype(*db, "DASHED");
-        walls = addLayer(*db, "Walls", dashed);
+        walls = addTestLayer(*db, "Walls", {.linetype = dashed});
         withObject(walls, AcDb::kForWrite, [&](AcDbObject* o) {
             ASSERT_EQ(o->createExtensionDictionary(), Acad::eOk);
             wallsDict = o->extensionDictionary();
@@ -104,7 +92,6 @@ protected:
     std::unique_ptr<AcDbDatabase> db;
     AcDbObjectId dashed, walls, wallsDict, layerTable, linetypeTable, nod, top, first, second;
 };
-
 }  // namespace
 
 TEST_F(FrameworkRelations, QueriesListWhatTheObjectsFile) {
@@ -155,9 +142,9 @@ TEST_F(FrameworkRelations, ObjectsOfAnotherDrawingGetNoRelations) {
 }
 
 TEST_F(FrameworkRelations, ObjectGraphListsLiveObjectsOfAClassInDatabaseOrder) {
-    AcDbObjectId floors = addLayer(*db, "Floors", AcDbObjectId::kNull);
+    AcDbObjectId floors = addTestLayer(*db, "Floors");
     AcDbObjectId dotted = addLinetype(*db, "DOTTED");
-    AcDbObjectId roofs = addLayer(*db, "Roofs", AcDbObjectId::kNull);
+    AcDbObjectId roofs = addTestLayer(*db, "Roofs");
     withObject(floors, AcDb::kForWrite, [](AcDbObject* o) { o->erase(); });
     AecDbObjectGraph* graph = AecDbDwgData::forDatabase(db.get())->objectGraph();
 

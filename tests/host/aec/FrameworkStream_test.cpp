@@ -14,6 +14,7 @@
 #include "host/aec/AecDbDispSet.h"
 #include "host/aec/AecDbUtil.h"
 #include "host/aec/AecStreamAcad.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 // Writes every call as a word; lines as "line x,y>x,y".
@@ -57,23 +58,11 @@ public:
     bool abortAfterFirstLine = false;
 };
 
-AcDbObjectId addLayer(AcDbDatabase& db, const char* name) {
-    AcDbLayerTable* table = nullptr;
-    EXPECT_EQ(db.getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbLayerTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
-    return id;
-}
-
 class FrameworkStream : public ::testing::Test {
 protected:
     void SetUp() override {
         db = std::make_unique<AcDbDatabase>(true, true);
-        walls = addLayer(*db, "Walls");
+        walls = addTestLayer(*db, "Walls");
         auto* line = new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0));
         line->setDatabaseDefaults(db.get());
         line->setLayer(walls);

@@ -7,6 +7,7 @@
 #include "host/db/objects/AcDbXrecord.h"
 #include "tests/host/db/DbTestSupport.h"
 #include <memory>
+#include "tests/support/db/TestDrawing.h"
 
 using Names = std::vector<std::string>;
 
@@ -32,20 +33,6 @@ void eraseObject(AcDbObjectId id, bool erasing = true) {
     ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite, true), Acad::eOk);
     ASSERT_EQ(object->erase(erasing), Acad::eOk);
     object->close();
-}
-
-AcDbObjectId addLayer(AcDbDatabase& db, const char* name, Acad::ErrorStatus expected = Acad::eOk) {
-    AcDbLayerTable* layers = nullptr;
-    EXPECT_EQ(db.getSymbolTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(name);
-    AcDbObjectId id;
-    Acad::ErrorStatus es = layers->add(id, layer);
-    EXPECT_EQ(es, expected) << name;
-    if (es == Acad::eOk) layer->close();
-    else delete layer;
-    layers->close();
-    return id;
 }
 
 Names layerNames(AcDbDatabase& db, bool skipErased) {
@@ -151,9 +138,9 @@ TEST(Dictionary, ErasingAnOwnerErasesWhatItOwns) {
 
 TEST(SymbolTable, NamesAreUniqueWithoutRegardToCase) {
     AcDbDatabase db;
-    AcDbObjectId walls = addLayer(db, "Walls");
-    addLayer(db, "WALLS", Acad::eDuplicateRecordName);
-    addLayer(db, "", Acad::eInvalidSymbolTableName);
+    AcDbObjectId walls = addTestLayer(db, "Walls");
+    addTestLayer(db, "WALLS", {}, Acad::eDuplicateRecordName);
+    addTestLayer(db, "", {}, Acad::eInvalidSymbolTableName);
     AcDbLayerTable* layers = nullptr;
     ASSERT_EQ(db.getSymbolTable(layers, AcDb::kForRead), Acad::eOk);
     AcDbObjectId found;
@@ -184,8 +171,8 @@ TEST(SymbolTable, NamesAreUniqueWithoutRegardToCase) {
 
 TEST(SymbolTable, ErasedRecordsAreSkippedAndTheirNamesFree) {
     AcDbDatabase db;
-    AcDbObjectId a = addLayer(db, "A");
-    addLayer(db, "B");
+    AcDbObjectId a = addTestLayer(db, "A");
+    addTestLayer(db, "B");
     eraseObject(a);
     EXPECT_EQ(layerNames(db, true), (Names{"0", "B"}));
     EXPECT_EQ(layerNames(db, false), (Names{"0", "A", "B"}));
@@ -198,7 +185,7 @@ TEST(SymbolTable, ErasedRecordsAreSkippedAndTheirNamesFree) {
     AcDbLayerTableRecord* record = nullptr;
     EXPECT_EQ(layers->getAt("A", record, AcDb::kForRead), Acad::eKeyNotFound);
     layers->close();
-    AcDbObjectId again = addLayer(db, "a");
+    AcDbObjectId again = addTestLayer(db, "a");
     EXPECT_NE(again, a);
     EXPECT_EQ(layerNames(db, true), (Names{"0", "B", "a"}));
     // The old record cannot come back while the new one has its name.

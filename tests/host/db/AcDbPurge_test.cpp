@@ -3,26 +3,13 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "tests/host/db/DbTestSupport.h"
-
-namespace {
-AcDbObjectId addLayer(AcDbDatabase& db, const char* name) {
-    AcDbLayerTable* layers = nullptr;
-    db.getSymbolTable(layers, AcDb::kForWrite);
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(name);
-    AcDbObjectId id;
-    layers->add(id, layer);
-    layer->close();
-    layers->close();
-    return id;
-}
-}  // namespace
+#include "tests/support/db/TestDrawing.h"
 
 // Purge keeps in the array what nothing refers to: a layer an entity is on
 // is referred to, an unused one is not, nor is an owned entity by its owner.
 TEST(Purge, TakesOutWhatOthersReferTo) {
     AcDbDatabase db;
-    AcDbObjectId used = addLayer(db, "Used"), unused = addLayer(db, "Unused");
+    AcDbObjectId used = addTestLayer(db, "Used"), unused = addTestLayer(db, "Unused");
     AcDbObjectId onUsed = appendTestEntity(db);
     AcDbEntity* entity = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(entity, onUsed, AcDb::kForWrite), Acad::eOk);

@@ -10,25 +10,9 @@
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "tests/host/app/window/WindowTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
-
-AcDbObjectId addLayer(AcDbDatabase* db, const char* name, bool off, bool locked, int color) {
-    AcDbLayerTable* table = nullptr;
-    AcDbObjectId id;
-    if (db->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return id;
-    auto* rec = new AcDbLayerTableRecord();
-    rec->setName(name);
-    rec->setIsOff(off);
-    rec->setIsLocked(locked);
-    AcCmColor c;
-    c.setColorIndex(static_cast<Adesk::Int16>(color));
-    rec->setColor(c);
-    if (table->add(id, rec) == Acad::eOk) rec->close();
-    else delete rec;
-    table->close();
-    return id;
-}
 
 int rowOf(QTableWidget* t, const QString& name) {
     for (int r = 0; r < t->rowCount(); ++r)
@@ -43,7 +27,10 @@ TEST(HostDocks, TheLayersPanelShowsLayersAndSendsCommands) {
     MenuBar menus;
     HostWindowFrontEnd frontEnd(menus);
     AcApDocument* doc = WindowTest::newDocument();
-    addLayer(doc->database(), "Walls \"A\"", true, true, 5);
+    TestLayer walls;
+    walls.off = walls.locked = true;
+    walls.color = 5;
+    addTestLayer(*doc->database(), "Walls \"A\"", walls);
     HostLayersDock* dock = frontEnd.mainWindow()->layersDock();
     std::vector<std::string> sent;
     QTableWidget* t = dock->table();

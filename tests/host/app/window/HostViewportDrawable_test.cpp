@@ -15,6 +15,7 @@
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "tests/host/app/window/WindowTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 AcDbObjectId addTo(AcDbDatabase* db, AcDbObjectId space, AcDbEntity* entity, int colorIndex = 256) {
@@ -31,18 +32,6 @@ AcDbObjectId addTo(AcDbDatabase* db, AcDbObjectId space, AcDbEntity* entity, int
     block->close();
     return id;
 }
-
-AcDbObjectId addLayer(AcDbDatabase* db, const char* name) {
-    AcDbLayerTable* table = nullptr;
-    AcDbObjectId id;
-    if (db->getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return id;
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(name);
-    if (table->add(id, layer) == Acad::eOk) layer->close();
-    else delete layer;
-    table->close();
-    return id;
-}
 }  // namespace
 
 // Model space holds a red line along x from 0 to 10 at y = 1 and a green one
@@ -54,7 +43,7 @@ TEST(HostViewportDrawable, APaperSpaceViewportShowsModelSpaceThroughItsView) {
     AcApDocument* doc = WindowTest::newDocument();
     ASSERT_NE(doc, nullptr);
     AcDbDatabase* db = doc->database();
-    AcDbObjectId hidden = addLayer(db, "Hidden");
+    AcDbObjectId hidden = addTestLayer(*db, "Hidden");
     auto* red = new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(10, 1, 0));
     addTo(db, db->modelSpaceId(), red, 1);
     auto* green = new AcDbLine(AcGePoint3d(0, -1, 0), AcGePoint3d(10, -1, 0));

@@ -12,7 +12,8 @@
 #include "host/db/entities/AcDbMInsertBlock.h"
 #include "host/db/core/AcDbObjectIterator.h"
 #include "host/gi/AcGiLineStream.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
+#include "tests/support/db/RecordingSink.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

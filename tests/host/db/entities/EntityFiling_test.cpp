@@ -38,7 +38,9 @@
 #include "host/db/entities/AcDbWipeout.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/rx/AcRxClass.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
+#include "tests/support/db/TestDxfFiler.h"
+#include "tests/support/db/TestDwgFiler.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

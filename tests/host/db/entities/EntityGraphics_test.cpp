@@ -25,7 +25,8 @@
 #include "host/db/entities/AcDbText.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/rx/AcRxClass.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
+#include "tests/support/db/RecordingSink.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

@@ -6,7 +6,7 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbText.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
 
 TEST(EntityProperties, AnEntityOnALockedLayerDoesNotOpenForWrite) {
     TestDrawing d;

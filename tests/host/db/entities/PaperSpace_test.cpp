@@ -5,7 +5,9 @@
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/db/objects/AcDbLayout.h"
 #include "host/db/entities/AcDbViewport.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
+#include "tests/support/db/TestDxfFiler.h"
+#include "tests/support/db/RecordingSink.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

@@ -7,7 +7,9 @@
 #include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/objects/AcDbProxyObject.h"
 #include "host/rx/AcRxClass.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
+#include "tests/support/db/TestDxfFiler.h"
+#include "tests/support/db/TestDwgFiler.h"
 
 namespace {
 // The tags of a custom entity as a drawing file gives them: every kind of value.

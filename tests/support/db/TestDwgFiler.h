@@ -3,58 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/core/AcDbDatabase.h"
 #include "host/db/filers/AcDbDwgFiler.h"
-#include "host/db/filers/AcDbDxfFiler.h"
-#include "host/db/entities/AcDbEntity.h"
-#include "host/gi/AcGiEffectiveTraits.h"
-#include "host/gi/AcGiStreamSink.h"
-#include "tests/support/db/TestDxfFiler.h"
-
-class AcGiLineStream;
-
-// One world line with the traits it was drawn in.
-struct DrawnLine {
-    AcGePoint3d a, b;
-    int color = 0;
-    std::int16_t lineWeight = 0;
-    AcDbObjectId layer, linetype;
-    int depth = 0;
-};
-
-// Keeps the lines (with the stream's resolved traits) and the push/pop records.
-class RecordingSink : public AcGiStreamSink {
-public:
-    const AcGiLineStream* stream = nullptr;
-    std::vector<DrawnLine> lines;
-    std::vector<std::string> events;
-    int entities = 0;
-
-    void wcsLine(const AcGePoint3d& a, const AcGePoint3d& b) override;
-    void pushEnt(const AcGiDrawable*) override;
-    void popEnt() override { events.push_back("/ent"); }
-    void pushLayer(AcDbObjectId) override { events.push_back("layer"); }
-    void popLayer() override { events.push_back("/layer"); }
-    void pushColor(int c) override { events.push_back("color " + std::to_string(c)); }
-    void popColor() override { events.push_back("/color"); }
-    void pushXform(const AcGeMatrix3d&) override { events.push_back("xform"); }
-    void popXform() override { events.push_back("/xform"); }
-};
-
-// Draws an entity as the drawing view does (traits pushed, layers resolved) into a RecordingSink.
-std::vector<DrawnLine> drawEntity(AcDbEntity* entity, RecordingSink* sink = nullptr);
-
-// A database with the standard contents and model space at hand.
-struct TestDrawing {
-    AcDbDatabase db{true};
-    AcDbObjectId modelSpace() const { return db.modelSpaceId(); }
-    // Adds an entity to a block (model space when null) and closes it; returns its id.
-    AcDbObjectId add(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId::kNull);
-    AcDbObjectId addLayer(const char* name, int color, bool locked = false, bool frozen = false, bool off = false);
-    AcDbObjectId addBlock(const char* name, const AcGePoint3d& origin = AcGePoint3d());
-    AcDbObjectId layerZero() const;
-    AcDbObjectId linetype(const char* name) const;
-};
 
 // Records every value filed, with the operation that filed it, and plays
 // them back for reading.
