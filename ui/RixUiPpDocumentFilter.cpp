@@ -5,45 +5,23 @@
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
 #include "host/ap/AcApDocumentIterator.h"
-#include "host/aec/AecUiResourceHandle.h"
 #include "host/mfc/controls/CListBox.h"
-#include "host/mfc/core/CDataExchange.h"
 #include "core/RixResourceString.h"
 #include "resources/RixDialog.h"
 
-IMPLEMENT_DYNAMIC(RixUiPpDocumentFilter, AecUiPp)
-
-namespace {
-constexpr UINT kSwitched[] = {RixDialog::kDocumentsChosen, RixDialog::kDocumentsOther, RixDialog::kDocumentAddAll,
-                              RixDialog::kDocumentAdd,     RixDialog::kDocumentRemove, RixDialog::kDocumentRemoveAll};
-}  // namespace
+IMPLEMENT_DYNAMIC(RixUiPpDocumentFilter, RixUiPpListFilter)
 
 RixUiPpDocumentFilter::RixUiPpDocumentFilter()
-    : AecUiPp(RixDialog::kDocumentFilterPage, aecResourceHandle(resourceModuleName()),
-              RixString::kDlgDocumentPageCaption) {}
-
-void RixUiPpDocumentFilter::DoDataExchange(CDataExchange* dx) {
-    AecUiPp::DoDataExchange(dx);
-    DDX_Check(dx, RixDialog::kDocumentFilterActive, m_activeCheck);
-}
-
-BOOL RixUiPpDocumentFilter::OnInitDialog() {
-    AecUiPp::OnInitDialog();
-    m_activeCheck = m_filter.isActive() ? 1 : 0;
-    refillLists();
-    updateEnabling();
-    UpdateData(FALSE);
-    return TRUE;
-}
+    : RixUiPpListFilter(RixDialog::kDocumentFilterPage, RixString::kDlgDocumentPageCaption,
+                        RixDialog::kDocumentFilterActive,
+                        {RixDialog::kDocumentsChosen, RixDialog::kDocumentsOther, RixDialog::kDocumentAddAll,
+                         RixDialog::kDocumentAdd, RixDialog::kDocumentRemove, RixDialog::kDocumentRemoveAll}) {}
 
 BOOL RixUiPpDocumentFilter::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return AecUiPp::OnCommand(wParam, lParam);
+    if (onActiveCheck(wParam)) return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED) return RixUiPpListFilter::OnCommand(wParam, lParam);
     AecRmCString title;
     switch (LOWORD(wParam)) {
-    case RixDialog::kDocumentFilterActive:
-        UpdateData(TRUE);
-        updateEnabling();
-        return TRUE;
     case RixDialog::kDocumentAddAll: {
         std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
         for (; it && !it->done(); it->step()) m_filter.add(it->document());
@@ -65,7 +43,7 @@ BOOL RixUiPpDocumentFilter::OnCommand(WPARAM wParam, LPARAM lParam) {
         refillLists();
         return TRUE;
     default:
-        return AecUiPp::OnCommand(wParam, lParam);
+        return RixUiPpListFilter::OnCommand(wParam, lParam);
     }
 }
 
@@ -87,14 +65,4 @@ void RixUiPpDocumentFilter::refillLists() {
     for (; it && !it->done(); it->step())
         if (AcApDocument* doc = it->document())
             (m_filter.contains(doc) ? chosen : other)->AddString(doc->docTitle() ? doc->docTitle() : "");
-}
-
-void RixUiPpDocumentFilter::updateEnabling() {
-    for (UINT id : kSwitched)
-        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(m_activeCheck ? TRUE : FALSE);
-}
-
-void RixUiPpDocumentFilter::OnOK() {
-    m_filter.setActive(m_activeCheck != 0);
-    AecUiPp::OnOK();
 }

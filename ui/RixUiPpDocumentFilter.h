@@ -1,12 +1,12 @@
 #pragma once
 #include "host/aec/AecRmCString.h"
-#include "host/aec/AecUiPp.h"
+#include "ui/RixUiPpListFilter.h"
 #include "views/RixAcDbDocumentFilter.h"
 
 // The drawings page of the list filters: whether the filter applies, the
 // open drawings in it and the others, and the buttons that move drawings
 // between the two lists. It works on its own copy of the filter.
-class RixUiPpDocumentFilter : public AecUiPp {
+class RixUiPpDocumentFilter : public RixUiPpListFilter {
     DECLARE_DYNAMIC(RixUiPpDocumentFilter)
 public:
     RixUiPpDocumentFilter();
@@ -14,18 +14,15 @@ public:
     void setFilter(const RixAcDbDocumentFilter& filter) { m_filter = filter; }
     const RixAcDbDocumentFilter& filter() const { return m_filter; }
 
-    BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
+    void refillLists() override;
 
-    void refillLists();
-    void updateEnabling();
+protected:
+    RixAcDbFilter& listFilter() override { return m_filter; }
 
 private:
     // The title of the line selected in list `id`; false without a selection.
     bool selectedTitle(UINT id, AecRmCString& title);
 
-    int m_activeCheck = 0;
     RixAcDbDocumentFilter m_filter;
 };

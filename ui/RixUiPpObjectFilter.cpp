@@ -1,45 +1,22 @@
 #include "ui/RixUiPpObjectFilter.h"
 
 #include "host/aec/AecUiDocRecord.h"
-#include "host/aec/AecUiResourceHandle.h"
 #include "host/mfc/controls/CListBox.h"
-#include "host/mfc/core/CDataExchange.h"
 #include "core/RixResourceString.h"
 #include "resources/RixDialog.h"
 #include "tools/RixDatabaseTools.h"
 
-IMPLEMENT_DYNAMIC(RixUiPpObjectFilter, AecUiPp)
-
-namespace {
-constexpr UINT kSwitched[] = {RixDialog::kObjectsChosen, RixDialog::kObjectAddPickSet, RixDialog::kObjectRemove,
-                              RixDialog::kObjectRemoveAll};
-}  // namespace
+IMPLEMENT_DYNAMIC(RixUiPpObjectFilter, RixUiPpListFilter)
 
 RixUiPpObjectFilter::RixUiPpObjectFilter()
-    : AecUiPp(RixDialog::kObjectFilterPage, aecResourceHandle(resourceModuleName()),
-              RixString::kDlgObjectPageCaption) {}
-
-void RixUiPpObjectFilter::DoDataExchange(CDataExchange* dx) {
-    AecUiPp::DoDataExchange(dx);
-    DDX_Check(dx, RixDialog::kObjectFilterActive, m_activeCheck);
-}
-
-BOOL RixUiPpObjectFilter::OnInitDialog() {
-    AecUiPp::OnInitDialog();
-    m_activeCheck = m_filter.isActive() ? 1 : 0;
-    refillLists();
-    updateEnabling();
-    UpdateData(FALSE);
-    return TRUE;
-}
+    : RixUiPpListFilter(RixDialog::kObjectFilterPage, RixString::kDlgObjectPageCaption, RixDialog::kObjectFilterActive,
+                        {RixDialog::kObjectsChosen, RixDialog::kObjectAddPickSet, RixDialog::kObjectRemove,
+                         RixDialog::kObjectRemoveAll}) {}
 
 BOOL RixUiPpObjectFilter::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return AecUiPp::OnCommand(wParam, lParam);
+    if (onActiveCheck(wParam)) return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED) return RixUiPpListFilter::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
-    case RixDialog::kObjectFilterActive:
-        UpdateData(TRUE);
-        updateEnabling();
-        return TRUE;
     case RixDialog::kObjectAddPickSet: {
         AecUiDocRecord* record = AecUiDocRecord::current();
         if (const AcDbObjectIdArray* ids = record ? record->pickfirstSet() : nullptr) m_filter.add(*ids);
@@ -64,7 +41,7 @@ BOOL RixUiPpObjectFilter::OnCommand(WPARAM wParam, LPARAM lParam) {
         updateEnabling();
         return TRUE;
     default:
-        return AecUiPp::OnCommand(wParam, lParam);
+        return RixUiPpListFilter::OnCommand(wParam, lParam);
     }
 }
 
@@ -82,12 +59,6 @@ void RixUiPpObjectFilter::refillLists() {
 }
 
 void RixUiPpObjectFilter::updateEnabling() {
-    for (UINT id : kSwitched)
-        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(m_activeCheck ? TRUE : FALSE);
+    RixUiPpListFilter::updateEnabling();
     if (CWnd* select = GetDlgItem(RixDialog::kObjectSelect)) select->EnableWindow(FALSE);
-}
-
-void RixUiPpObjectFilter::OnOK() {
-    m_filter.setActive(m_activeCheck != 0);
-    AecUiPp::OnOK();
 }
