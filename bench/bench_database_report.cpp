@@ -31,6 +31,8 @@
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "tools/RixDatabaseTools.h"
 #include "ui/RixStringFilter.h"
+#include "bench/support/BenchTiming.h"
+#include "bench/support/inspector/BenchResources.h"
 
 namespace {
 
@@ -56,28 +58,6 @@ private:
     std::vector<Node> m_nodes;
 };
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-template <class Run>
-double median(int runs, Run run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(seconds(start));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void registerResources(const char* argv0) {
-    const std::filesystem::path bin = std::filesystem::absolute(argv0).parent_path();
-    if (std::filesystem::exists(bin / "RixProbix45Enu.dll"))
-        AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45Enu.dll", bin.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +66,7 @@ int main(int argc, char** argv) {
     const std::string settings = (std::filesystem::temp_directory_path() / "rix-bench-report.ini").string();
     AecSettingsStore::setFilePath(settings.c_str());
     aecSetWarningSink([](const char* text) { std::fprintf(stderr, "warning: %s\n", text); });
-    registerResources(argv[0]);
+    registerInspectorResources(argv[0]);
     rixRegisterClassHandlers(*RixDwgProbix::instance());
 
     const auto build = std::chrono::steady_clock::now();
@@ -107,7 +87,7 @@ int main(int argc, char** argv) {
     std::printf("drawing of %ld lines built in %.2f s\n", entities, seconds(build));
 
     int lines = 0;
-    const double report = median(runs, [&] {
+    const double report = medianSeconds(runs, [&] {
         RixDatabaseTools tools;
         RixDesc desc;
         tools.report(db, desc);
@@ -127,7 +107,7 @@ int main(int argc, char** argv) {
     for (const std::string& label : nodes.labels) filter.addCandidate(label.c_str());
     for (const char* pattern : {"*LINE", "acdbl", "*layer", "*no such label"}) {
         std::size_t matches = 0;
-        const double time = median(runs, [&] {
+        const double time = medianSeconds(runs, [&] {
             filter.setPattern(pattern);
             matches = filter.filter().size();
         });

@@ -22,6 +22,8 @@
 #include "host/db/entities/AcDbText.h"
 #include "host/gi/AcGiLineStream.h"
 #include "host/gi/AcGiSubEntityTraits.h"
+#include "bench/support/BenchDrawing.h"
+#include "bench/support/BenchTiming.h"
 
 namespace {
 class CountingSink : public AcGiStreamSink {
@@ -45,36 +47,12 @@ private:
     bool m_atOnce;
 };
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-AcDbObjectId makeBlock(AcDbDatabase* db) {
-    AcDbBlockTable* table = nullptr;
-    if (db->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return {};
-    auto* block = new AcDbBlockTableRecord();
-    block->setName("SYMBOL");
-    AcDbObjectId id;
-    table->add(id, block);
-    table->close();
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i + 1, 1, 0));
-        l->setColorIndex(0);
-        block->appendAcDbEntity(l);
-        l->close();
-    }
-    auto* c = new AcDbCircle(AcGePoint3d(2, 0.5, 0), AcGeVector3d::kZAxis, 0.5);
-    block->appendAcDbEntity(c);
-    c->close();
-    block->close();
-    return id;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
     auto* db = new AcDbDatabase();
-    AcDbObjectId symbol = makeBlock(db);
+    AcDbObjectId symbol = makeSymbolBlock(db);
     AcDbBlockTableRecord* model = nullptr;
     if (acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return 1;
     long kinds[5] = {0, 0, 0, 0, 0};

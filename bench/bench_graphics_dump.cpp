@@ -33,51 +33,17 @@
 #include "host/db/tables/AcDbBlockTable.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/mfc/files/CStdioFile.h"
+#include "bench/support/BenchDrawing.h"
+#include "bench/support/BenchTiming.h"
 
 namespace {
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double medianOf(int runs, const std::function<double()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) times.push_back(run());
-    return median(times);
-}
-
-AcDbObjectId makeBlock(AcDbDatabase* db) {
-    AcDbBlockTable* table = nullptr;
-    if (db->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return {};
-    auto* block = new AcDbBlockTableRecord();
-    block->setName("SYMBOL");
-    AcDbObjectId id;
-    table->add(id, block);
-    table->close();
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i + 1, 1, 0));
-        l->setColorIndex(0);
-        block->appendAcDbEntity(l);
-        l->close();
-    }
-    auto* c = new AcDbCircle(AcGePoint3d(2, 0.5, 0), AcGeVector3d::kZAxis, 0.5);
-    block->appendAcDbEntity(c);
-    c->close();
-    block->close();
-    return id;
-}
-
 // The drawing of the drawing-stream benchmark: 40 % lines, 20 % arcs, 15 %
 // polylines, 10 % text, 15 % references of a block of four lines and a circle.
 // `lean` makes lines and four-sided polylines only, for the comparison, whose
 // images hold every line twice over.
 std::unique_ptr<AcDbDatabase> makeDrawing(long count, bool lean, AcDbObjectId* firstLine) {
     auto db = std::make_unique<AcDbDatabase>(true, true);
-    AcDbObjectId symbol = makeBlock(db.get());
+    AcDbObjectId symbol = makeSymbolBlock(db.get());
     AcDbBlockTableRecord* model = nullptr;
     if (acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) std::exit(1);
     for (long i = 0; i < count; ++i) {

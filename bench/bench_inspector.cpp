@@ -27,6 +27,7 @@
 #include "core/RixDwgTree.h"
 #include "core/RixDwgTreeNodes.h"
 #include "core/RixResourceString.h"
+#include "bench/support/inspector/BenchResources.h"
 
 namespace {
 
@@ -78,17 +79,6 @@ void report(const char* what, std::size_t count, const char* unit, double target
                 static_cast<double>(count) / cpu / 1e6, target);
 }
 
-// The module's English strings when they are built beside this program,
-// else the test resources.
-void registerResources(const char* argv0) {
-    const std::filesystem::path bin = std::filesystem::absolute(argv0).parent_path();
-    const std::filesystem::path tests = bin.parent_path() / "tests" / "inspector" / "resources";
-    if (std::filesystem::exists(bin / "RixProbix45Enu.dll"))
-        AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45Enu.dll", bin.c_str());
-    else
-        AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45TestEnu.dll", tests.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +86,7 @@ int main(int argc, char** argv) {
     const std::string settings = (std::filesystem::temp_directory_path() / "rix-bench-inspector.ini").string();
     AecSettingsStore::setFilePath(settings.c_str());
     aecSetWarningSink([](const char* text) { std::fprintf(stderr, "warning: %s\n", text); });
-    registerResources(argv[0]);
+    registerInspectorResources(argv[0]);
     rixRegisterClassHandlers(*RixDwgProbix::instance());
 
     Stopwatch build;
