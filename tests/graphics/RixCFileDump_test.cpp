@@ -137,7 +137,8 @@ TEST_F(RixCFileDumpTest, EveryRecordReadsBackWithItsPayload) {
     ASSERT_TRUE(file.seekToData());
     DumpRecord record;
     for (const RecordCase& c : cases) {
-        ASSERT_TRUE(file.readRecord(record)) << c.line << ": " << file.damage();
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(file.readRecord(record)) << file.damage();
         EXPECT_EQ(textOf(record), c.line);
     }
     EXPECT_FALSE(file.readRecord(record));

@@ -145,6 +145,7 @@ TEST_F(EntityHandlerTest, ColoursLineweightsAndVisibility) {
         {1, AcDb::kLnWt025, AcDb::kVisible, "1", "25", "Visible"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.colorText);
         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
         const AcDbObjectId id = append(line);
         AcDbEntity* entity = openWrite<AcDbEntity>(id);

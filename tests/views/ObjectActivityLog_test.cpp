@@ -272,6 +272,7 @@ TEST_F(ObjectActivityLogTest, EachCategorysMessageBoxShowsOnlyItsOwnEvents) {
         {RixDatabaseReactor::kGoodbye, "goodbye"},
     };
     for (const auto& c : categories) {
+        SCOPED_TRACE(c.event);
         m_boxes.clear();
         m_log.filterOf(list)->setMessageFlags(c.bit);
         // Every kind of event once: what the host sends, and the rest as it would.

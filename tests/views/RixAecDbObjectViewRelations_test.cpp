@@ -85,8 +85,9 @@ TEST_F(RelationsViewTest, RegistersFourNamesAndEachNameRunsItsQueries) {
     const std::string names[] = {viewName(RixString::kRelationsFirstView), viewName(RixString::kRelationsSecondView),
                                  viewName(RixString::kRelationsThirdView), viewName(RixString::kRelationsAllView)};
     for (const std::string& name : names) {
+        SCOPED_TRACE(name);
         RixAcRxClassView* view = RixDwgProbix::instance()->viewAt(name.c_str());
-        ASSERT_NE(view, nullptr) << name;
+        ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getViewType(), kRelationsView);
     }
     EXPECT_EQ(m_list->GetStyle() & 0xFFFF, 0x0901u);

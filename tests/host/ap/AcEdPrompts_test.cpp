@@ -24,6 +24,7 @@ TEST(AcEdPrompts, KeywordsMatchFullShortAndStartForms) {
         {"x", RTNORM, "eXit"},    {"", RTNONE, ""},         {"*Cancel*", RTCAN, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         feed({c.typed});
         acedInitGet(0, "BEgin Back eXit");
         char result[32] = "?";

@@ -131,6 +131,7 @@ TEST(DxfDatabase, UnknownObjectsKeepTheirTags) {
     std::vector<std::string> drawings = dxftest::peerDrawings();
     if (drawings.empty()) GTEST_SKIP() << "ezdxf is not available";
     for (const std::string& path : drawings) {
+        SCOPED_TRACE(path);
         DxfLoadReport report;
         std::unique_ptr<AcDbDatabase> db = dxfReadFile(path, report);
         ASSERT_TRUE(db);

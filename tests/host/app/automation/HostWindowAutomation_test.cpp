@@ -161,7 +161,8 @@ TEST_F(HostWindowAutomation, SelectErrorsChangeNothing) {
         {"", "No node path given."},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(HostWindowTree::select(window, c.path, error)) << c.path;
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(HostWindowTree::select(window, c.path, error));
         EXPECT_EQ(error, c.error);
     }
     EXPECT_TRUE(heard.empty());
@@ -199,9 +200,10 @@ TEST_F(HostWindowAutomation, MenuErrorsRunNothing) {
         {"", "No menu item given."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
         heard.clear();
         std::string error;
-        EXPECT_FALSE(HostWindowMenu::run(window, c.item, error)) << c.item;
+        EXPECT_FALSE(HostWindowMenu::run(window, c.item, error));
         EXPECT_EQ(error, c.error);
         for (const std::string& h : heard) EXPECT_EQ(h.rfind("Command", 0), std::string::npos) << c.item << ": " << h;
     }

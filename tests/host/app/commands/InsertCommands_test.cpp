@@ -211,6 +211,7 @@ TEST(InsertCommands, WblockWritesObjectsBlocksOrTheDrawing) {
         {"\n0,0\nC -1,-1 100,100\n\n", "rixtest event: beginWblock point 0,0", "LINE INSERT POLYLINE", "CIRCLE ATTDEF"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
         HostRun r = HostRun::run(kModule, "DXFIN " + kPart + "\nWBLOCK part.dxf\n" + c.answers + "QUIT\nN\n",
                                  "RIXTEST_EVENTS=1");
         EXPECT_TRUE(r.inOrder({"rixtest event: wblockNotice", c.event, "rixtest event: beginDeepClone",
