@@ -1,7 +1,6 @@
 // The module's reactors across load and unload: made and attached when the
 // module starts, detached and deleted when it unloads, made again on the
 // next load; in process and in rixhost.
-#include <QApplication>
 #include <memory>
 
 #include "host/ap/AcApDocManager.h"
@@ -23,25 +22,6 @@
 #include "tests/shell/ShellInProcess.h"
 
 namespace {
-
-// The editor log's displays are windows.
-class WindowEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_shell";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const s_windows = testing::AddGlobalTestEnvironment(new WindowEnvironment);
 
 AcDbObjectId appendLine(AcDbDatabase* db) {
     AcDbBlockTableRecord* model = nullptr;

@@ -1,6 +1,5 @@
 #include "tests/ui/InspectorWindowTest.h"
 
-#include <QApplication>
 #include <memory>
 
 #include "host/ap/AcApDocManager.h"
@@ -16,28 +15,6 @@
 #include "host/mfc/modal/CFileDialog.h"
 #include "shell/DwgProbixApp.h"
 #include "shell/DwgProbixModule.h"
-
-namespace {
-
-class WindowEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_ui";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const s_windows = testing::AddGlobalTestEnvironment(new WindowEnvironment);
-
-}  // namespace
 
 void InspectorWindowTest::SetUp() {
     ShellInProcessTest::SetUp();

@@ -1,5 +1,5 @@
 // One QApplication for the whole test program, on the offscreen platform
-// unless the caller chose another.
+// unless the caller chose another; none where the program made its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +10,10 @@ namespace {
 class QtTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        if (QCoreApplication::instance()) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "test_mfc";
+        static char name[] = "rix_test";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
     }
