@@ -199,6 +199,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 break;  // only inside kept sections
             case DxfSectionReader::kObject:
                 readObject(sections.object(), section);
+                m_heap.follow();
                 break;
             case DxfSectionReader::kSectionEnd:
                 section = kNoSection;

@@ -11,6 +11,7 @@
 #include "host/db/resbuf/AcDbResbuf.h"
 #include "host/dxf/DxfContainers.h"
 #include "host/dxf/DxfFile.h"
+#include "host/dxf/DxfHeapGrowth.h"
 
 class AcDbBlockTableRecord;
 class AcDbDatabase;
@@ -72,6 +73,7 @@ private:
     AcDbObjectId idOf(std::uint64_t handle);
 
     DxfLoadReport& m_report;
+    DxfHeapGrowth m_heap;
     const DxfRawObject* m_raw = nullptr;  // the record being read, for warnings
     std::unique_ptr<AcDbDatabase> m_db;
     std::unique_ptr<DxfRecordFiler> m_filer;

@@ -18,6 +18,10 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";  // and a zero byte
+// Mapped pages are given back in steps of this size, all but the margin
+// before the reader's position.
+constexpr std::ptrdiff_t kReleaseStep = 4 << 20;
+constexpr std::size_t kReleaseMargin = 512 << 10;
 constexpr std::size_t kBinarySentinelSize = 22;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -207,7 +211,7 @@ bool DxfTokenReader::openMemory(std::string_view data, std::string name) {
 }
 
 bool DxfTokenReader::start() {
-    m_pos = m_begin;
+    m_pos = m_releasedTo = m_begin;
     m_line = 1;
     m_done = m_sawEof = false;
     m_error.clear();
@@ -264,7 +268,19 @@ bool DxfTokenReader::failAscii(std::uint64_t line, std::string_view message) {
 
 bool DxfTokenReader::next(DxfTag& tag) {
     if (m_done) return false;
+    if (m_map && m_pos - m_releasedTo > kReleaseStep) releaseBehind();
     return m_binary ? nextBinary(tag) : nextAscii(tag);
+}
+
+// The mapping is private and never written, so dropping its pages loses
+// nothing: touching one again maps it from the page cache. A margin stays
+// for the record being read.
+void DxfTokenReader::releaseBehind() {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t from = static_cast<std::size_t>(m_releasedTo - m_begin);
+    const std::size_t to = (static_cast<std::size_t>(m_pos - m_begin) - kReleaseMargin) / page * page;
+    if (to > from) madvise(static_cast<char*>(m_map) + from, to - from, MADV_DONTNEED);
+    m_releasedTo = m_begin + to;
 }
 
 bool DxfTokenReader::nextAscii(DxfTag& tag) {

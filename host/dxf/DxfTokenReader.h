@@ -8,7 +8,9 @@
 
 // Splits a DXF file into group-code/value pairs, ASCII or binary. The file is
 // mapped, not copied; text values are views into the mapping (raw bytes in the
-// file's encoding) and stay valid as long as the reader. Numbers are parsed
+// file's encoding) and stay valid as long as the reader. Pages far behind the
+// reader are given back to the system as it goes (a view into them reads the
+// file again), so that a load does not hold the whole file resident. Numbers are parsed
 // and checked against the value type of their group code. Comments (999)
 // are skipped. Failures give one message naming the file and the line (ASCII)
 // or byte offset (binary); the reader never reads past the data.
@@ -48,6 +50,7 @@ public:
 
 private:
     bool start();
+    void releaseBehind();
     bool nextAscii(DxfTag& tag);
     bool nextBinary(DxfTag& tag);
     bool failAscii(std::uint64_t line, std::string_view message);
@@ -59,6 +62,7 @@ private:
     const char* m_pos = nullptr;
     void* m_map = nullptr;
     std::size_t m_mapSize = 0;
+    const char* m_releasedTo = nullptr;  // mapped pages before it were given back
     std::uint64_t m_line = 1;
     std::uint64_t m_lastWhere = 0;
     bool m_binary = false;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "host/dxf/DxfSaveTarget.h"
@@ -129,7 +130,13 @@ bool DxfTokenWriter::flush() {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    m_flushed += m_size - left;
+    const std::uint64_t written = m_size - left;
+    // The disk starts on what is written while the rest is formatted, so
+    // that the sync at the end waits only for the last part. Only a start:
+    // the sync in commit() is what makes the file last.
+    if (written > 0 && !failed())
+        sync_file_range(m_fd, static_cast<off_t>(m_flushed), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+    m_flushed += written;
     m_size = 0;
     return !failed();
 }
@@ -170,6 +177,17 @@ void DxfTokenWriter::writeInt(int c, std::int64_t value) {
 
 void DxfTokenWriter::writeDouble(int c, double value) {
     char* out = code(room(kNumberPair), c);
+    // Whole numbers below 10000 are written as their digits and ".0": the
+    // shortest form, as the general case gives it, and the most common
+    // value of all (every z of a flat drawing).
+    if (value > -10000.0 && value < 10000.0 && value == static_cast<double>(static_cast<int>(value)) &&
+        !(value == 0.0 && std::signbit(value))) {
+        out = std::to_chars(out, out + 8, static_cast<int>(value)).ptr;
+        *out++ = '.';
+        *out++ = '0';
+        m_size = static_cast<std::size_t>(endLine(out) - m_buffer.data());
+        return;
+    }
     char* const digits = out;
     out = std::to_chars(out, out + 40, value).ptr;
     // Readers expect a real to look like one: "1.0", not "1".

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Writes benchmark drawings: R2018 ASCII DXF files with a realistic mix of
-entities in model space (LINE, CIRCLE, ARC, LWPOLYLINE, TEXT, MTEXT, INSERT
-with two attributes, HATCH, DIMENSION), some with extended data or an
-extension dictionary holding an xrecord, on 40 layers.
+entities in model space (LINE, CIRCLE, ARC, SPLINE, LWPOLYLINE with bulges,
+TEXT, MTEXT, INSERT with two attributes, HATCH, DIMENSION), a tenth with
+extended data and some with an extension dictionary holding an xrecord, on
+40 layers. Half the reals carry the 16-17 significant digits that CAD
+writers put, the rest are rounded to ten decimals.
 
 The tables, blocks and standard objects come from ezdxf (Debian's
 python3-ezdxf); the bulk is written as plain DXF text, which keeps a
 million entities to well under a minute.
 
 Usage: make_bench_dxf.py OUTDIR [COUNT ...]   (default counts: 2000 100000 1000000)
-Writes OUTDIR/bench_COUNT.dxf, skipping files that already exist.
+Writes OUTDIR/mix_COUNT.dxf, skipping files that already exist.
 """
 import io
 import os
@@ -54,7 +56,8 @@ class Writer:
         return f"{h:X}"
 
     def num(self, scale=1000.0):
-        return repr(round(self.rnd.random() * scale, 10))
+        v = self.rnd.random() * scale
+        return repr(v if self.rnd.random() < 0.5 else round(v, 10))
 
     def common(self, out, kind, owner=None, extra=None):
         h = self.handle()
@@ -86,16 +89,25 @@ class Writer:
                 box.append(h)
                 return self.xdict(box)
         n = self.num
-        if r < 38:
+        if r < 36:
             self.common(out, "LINE", extra=extra)
             out.append(f"100\nAcDbLine\n 10\n{n()}\n 20\n{n()}\n 30\n0.0\n 11\n{n()}\n 21\n{n()}\n 31\n0.0\n")
         elif r < 46:
             self.common(out, "CIRCLE", extra=extra)
             out.append(f"100\nAcDbCircle\n 10\n{n()}\n 20\n{n()}\n 30\n0.0\n 40\n{n(50)}\n")
-        elif r < 56:
+        elif r < 53:
             self.common(out, "ARC", extra=extra)
             out.append(f"100\nAcDbCircle\n 10\n{n()}\n 20\n{n()}\n 30\n0.0\n 40\n{n(50)}\n"
                        f"100\nAcDbArc\n 50\n{n(360)}\n 51\n{n(360)}\n")
+        elif r < 56:
+            self.common(out, "SPLINE", extra=extra)
+            count = 4 + self.rnd.randrange(4)
+            knots = [0.0] * 4 + [float(k) for k in range(1, count - 3)] + [float(count - 3)] * 4
+            out.append(f"100\nAcDbSpline\n210\n0.0\n220\n0.0\n230\n1.0\n 70\n8\n 71\n3\n"
+                       f" 72\n{len(knots)}\n 73\n{count}\n 74\n0\n 42\n1e-10\n 43\n1e-10\n")
+            out.append("".join(f" 40\n{k!r}\n" for k in knots))
+            for k in range(count):
+                out.append(f" 10\n{n()}\n 20\n{n()}\n 30\n0.0\n")
         elif r < 71:
             self.common(out, "LWPOLYLINE", extra=extra)
             count = 4 + self.rnd.randrange(5)
@@ -139,7 +151,7 @@ class Writer:
                        f" 42\n10.0\n  3\nStandard\n100\nAcDbAlignedDimension\n 13\n{x!r}\n 23\n{y!r}\n"
                        f" 33\n0.0\n 14\n{x + 10!r}\n 24\n{y!r}\n 34\n0.0\n 50\n0.0\n"
                        f"100\nAcDbRotatedDimension\n")
-        if i % 20 == 3:
+        if i % 10 == 3:
             out.append(f"1001\n{APP}\n1000\nbench {i}\n1040\n{n()}\n1070\n{i % 30000}\n")
 
 
@@ -191,7 +203,7 @@ def main():
     counts = [int(c) for c in sys.argv[2:]] or [2000, 100000, 1000000]
     os.makedirs(outdir, exist_ok=True)
     for count in counts:
-        path = os.path.join(outdir, f"bench_{count}.dxf")
+        path = os.path.join(outdir, f"mix_{count}.dxf")
         if not os.path.exists(path):
             write_file(path, count)
         print(path)

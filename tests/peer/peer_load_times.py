@@ -2,26 +2,39 @@
 """Times the peers loading DXF files: ezdxf (Debian's python3-ezdxf,
 ezdxf.readfile) and node's dxf-parser (parseSync). Prints one line per peer
 and file: "PEER SECONDS PATH" ("PEER - PATH" when the peer is missing).
+With --ezdxf-save, ezdxf also saves what it loaded: "ezdxf-save SECONDS PATH"
+(the file goes to a temporary folder, written and fsynced).
 
 dxf-parser is installed with npm into $RIX_PEER_NODE_DIR (default
 /tmp/rix-peer-node) the first time; nothing goes into the repository.
 
-Usage: peer_load_times.py [--no-ezdxf] [--no-dxf-parser] FILE ...
+Usage: peer_load_times.py [--no-ezdxf] [--no-dxf-parser] [--ezdxf-save] FILE ...
 """
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NODE_DIR = os.environ.get("RIX_PEER_NODE_DIR", "/tmp/rix-peer-node")
 
 
-def ezdxf_seconds(path):
+def ezdxf_seconds(path, save):
+    """Load seconds, and save seconds (None unless save)."""
     import ezdxf
     start = time.perf_counter()
-    ezdxf.readfile(path)
-    return time.perf_counter() - start
+    doc = ezdxf.readfile(path)
+    loaded = time.perf_counter() - start
+    if not save:
+        return loaded, None
+    with tempfile.TemporaryDirectory(dir=os.path.dirname(os.path.abspath(path))) as folder:
+        target = os.path.join(folder, "saved.dxf")
+        start = time.perf_counter()
+        doc.saveas(target)
+        with open(target, "rb") as f:
+            os.fsync(f.fileno())
+        return loaded, time.perf_counter() - start
 
 
 def ensure_dxf_parser():
@@ -49,6 +62,7 @@ def main():
     args = sys.argv[1:]
     use_ezdxf = "--no-ezdxf" not in args
     use_node = "--no-dxf-parser" not in args
+    ezdxf_save = "--ezdxf-save" in args
     paths = [a for a in args if not a.startswith("--")]
     if not paths:
         sys.exit(__doc__)
@@ -62,7 +76,10 @@ def main():
     for path in paths:
         if use_ezdxf:
             try:
-                print(f"ezdxf {ezdxf_seconds(path):.3f} {path}", flush=True)
+                loaded, saved = ezdxf_seconds(path, ezdxf_save)
+                print(f"ezdxf {loaded:.3f} {path}", flush=True)
+                if saved is not None:
+                    print(f"ezdxf-save {saved:.3f} {path}", flush=True)
             except ImportError:
                 print(f"ezdxf - {path}", flush=True)
         if use_node:

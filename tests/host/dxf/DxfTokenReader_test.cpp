@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -209,6 +211,47 @@ TEST(DxfTokenReader, MapsFilesAndRefusesWhatIsNoFile) {
     DxfTokenReader directory;
     EXPECT_FALSE(directory.open(RIX_SOURCE_DIR));
     EXPECT_NE(directory.error().find("is not a readable file"), std::string::npos);
+}
+
+namespace {
+// Resident pages of mapped files, in kilobytes.
+long residentFileKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssFile:", 0) == 0) return std::atol(line.c_str() + 8);
+    return -1;
+}
+}  // namespace
+
+// A large file is read with its pages behind the reader given back: what
+// is read stays what the bytes say, and the file is never resident whole.
+TEST(DxfTokenReader, LargeFilesAreReadWithoutStayingResident) {
+    std::string text;
+    for (int i = 0; i < 400000; ++i)
+        text += "  0\nLINE\n  5\n" + std::to_string(i + 1) + "\n 10\n" + std::to_string(i * 0.125) +
+                "\n  1\nname " + std::to_string(i) + "\n";
+    text += "  0\nEOF\n";
+    const std::string path = dxftest::scratchDirectory("reader-release") + "/large.dxf";
+    dxftest::writeFile(path, text);
+
+    DxfTokenReader fromFile, fromMemory;
+    ASSERT_TRUE(fromFile.open(path)) << fromFile.error();
+    ASSERT_TRUE(fromMemory.openMemory(text, "large.dxf"));
+    const long before = residentFileKilobytes();
+    long most = before;
+    std::size_t pairs = 0;
+    DxfTag a, b;
+    while (fromMemory.next(b)) {
+        ASSERT_TRUE(fromFile.next(a)) << fromFile.error();
+        ASSERT_EQ(a.code, b.code);
+        ASSERT_EQ(a.text, b.text) << "pair " << pairs;
+        if (a.type == DxfValueType::kDouble) ASSERT_EQ(a.real, b.real);
+        if (++pairs % 50000 == 0) most = std::max(most, residentFileKilobytes());
+    }
+    EXPECT_FALSE(fromFile.next(a));
+    EXPECT_TRUE(fromFile.sawEof());
+    EXPECT_EQ(pairs, 1600001u);
+    if (before >= 0) EXPECT_LT((most - before) * 1024, static_cast<long>(text.size() / 2));
 }
 
 // The peer's low-level loader and ours split the same files into the same

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -39,6 +40,25 @@ TEST(DxfTokenWriter, WritesPairsTheWayDxfReadersExpect) {
               "  0\nLINE\n  5\n1F\n330\n0\n 70\n-3\n 10\n1.0\n 20\n0.1\n 30\n-0.0\n"
               " 40\n1e-07\n 41\n123456789012.0\n290\n1\n1071\n4000000000\n -1\n0\n"
               "  1\ntwo^Jlines^M\n");
+}
+
+// Whole numbers take a shorter way out than other reals; the text must be
+// the one the general way gives, byte for byte, or saved files would drift.
+TEST(DxfTokenWriter, WholeNumbersComeOutAsTheGeneralFormWritesThem) {
+    auto general = [](double v) {
+        char b[48];
+        char* e = std::to_chars(b, b + sizeof b, v).ptr;
+        std::string s(b, e);
+        if (s.find_first_not_of("-0123456789") == std::string::npos) s += ".0";
+        return s;
+    };
+    std::vector<double> values = {-0.0, 9999.5, -9999.5, 1e4, -1e4, 1e5, 1e15, 2147483648.0, 0.5, 1e-300};
+    for (int i = -10001; i <= 10001; ++i) values.push_back(i);
+    for (double v : values) {
+        DxfTokenWriter w;
+        w.writeDouble(40, v);
+        EXPECT_EQ(w.text(), " 40\n" + general(v) + "\n") << v;
+    }
 }
 
 TEST(DxfTokenWriter, SplitsBinaryDataIntoChunks) {
