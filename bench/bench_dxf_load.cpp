@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchTiming.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/dxf/DxfFile.h"
 
@@ -79,20 +80,14 @@ private:
     double m_processor = processorNow();
 };
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 Times median(const std::vector<Times>& runs) {
+    if (runs.empty()) return {};
     std::vector<double> wall, processor;
     for (const Times& t : runs) {
         wall.push_back(t.wall);
         processor.push_back(t.processor);
     }
-    return {median(wall), median(processor)};
+    return {::median(wall), ::median(processor)};
 }
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").

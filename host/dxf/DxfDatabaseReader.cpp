@@ -161,6 +161,7 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
 }
 
 std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
+    m_heap.expect(sections.tokens().size());
     m_db = std::make_unique<AcDbDatabase>(false, true);
     m_db->holdNewHandles();
     m_report.version = m_version;  // a file without $ACADVER is R12

@@ -5,17 +5,22 @@
 #include <unistd.h>
 
 namespace {
+constexpr std::size_t kLargeFile = 4 << 20;
 constexpr int kGrowthStep = 64 << 20;
 constexpr int kDefaultTopPad = 128 * 1024;  // the C library's own default
 constexpr std::uintptr_t kHugePage = 2 << 20;
 }  // namespace
 
-DxfHeapGrowth::DxfHeapGrowth() {
+void DxfHeapGrowth::expect(std::size_t fileBytes) {
+    if (m_engaged || fileBytes < kLargeFile) return;
     mallopt(M_TOP_PAD, kGrowthStep);
     m_top = currentTop();
+    m_engaged = true;
 }
 
-DxfHeapGrowth::~DxfHeapGrowth() { mallopt(M_TOP_PAD, kDefaultTopPad); }
+DxfHeapGrowth::~DxfHeapGrowth() {
+    if (m_engaged) mallopt(M_TOP_PAD, kDefaultTopPad);
+}
 
 std::uintptr_t DxfHeapGrowth::currentTop() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 

@@ -1,28 +1,34 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
-// While a drawing loads, the heap grows in large steps backed by huge pages.
-// A load allocates some hundred bytes per object, all of it new memory, and
-// touching each new 4 KB page of it costs a page fault; in a virtual machine
-// these faults were a third of the load. The heap's growth is asked for in
-// large steps and each new step is marked for huge pages before it is
-// touched, so one fault maps 2 MB. follow() is called as the load goes; the
-// heap settings return to their defaults when the object ends.
+// While a large drawing loads, the heap grows in large steps backed by huge
+// pages. A load allocates some hundred bytes per object, all of it new
+// memory, and each new 4 KB page of it costs a page fault and TLB misses; in
+// a virtual machine that was a third of the load. Once expect() is told of a
+// large file, the heap's growth is asked for in large steps and each new step
+// is marked for huge pages before it is touched, so one fault maps 2 MB.
+// Small files are left alone: a huge page costs more to clear than they use.
+// follow() is called as the load goes; the heap settings return to their
+// defaults when the object ends.
 class DxfHeapGrowth {
 public:
-    DxfHeapGrowth();
+    DxfHeapGrowth() = default;
     ~DxfHeapGrowth();
     DxfHeapGrowth(const DxfHeapGrowth&) = delete;
     DxfHeapGrowth& operator=(const DxfHeapGrowth&) = delete;
 
+    // The load reads a file of this many bytes.
+    void expect(std::size_t fileBytes);
     // Marks what the heap grew by since the last call. Cheap when it did not.
     void follow() {
-        if (currentTop() != m_top) adviseNewPart();
+        if (m_engaged && currentTop() != m_top) adviseNewPart();
     }
 
 private:
     static std::uintptr_t currentTop();
     void adviseNewPart();
 
+    bool m_engaged = false;
     std::uintptr_t m_top = 0;  // the heap's end when last followed
 };
