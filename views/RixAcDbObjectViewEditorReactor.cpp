@@ -1,20 +1,15 @@
 #include "views/RixAcDbObjectViewEditorReactor.h"
 
-#include "host/aec/AecResourceManager.h"
-#include "host/aec/AecSettingsStore.h"
 #include "views/RixAcEditorReactor.h"
 #include "views/RixDocumentReactor.h"
+#include "views/RixEventLogDisplay.h"
 #include "views/RixFilterDialogs.h"
 #include "views/RixReactors.h"
 #include "core/RixResourceString.h"
 #include "resources/RixMenu.h"
-#include "ui/controls/RixUiCrtlHListBox.h"
 
 namespace {
 const char kFilterSection[] = "EditorReactorFilter";
-const char kFilterKey[] = "Flags";
-constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                             LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL;
 }  // namespace
 
 RixAcDbObjectViewEditorReactor::RixAcDbObjectViewEditorReactor() { m_filters.InitHashTable(17); }
@@ -40,8 +35,7 @@ bool RixAcDbObjectViewEditorReactor::getViewNames(RixStringArray& names) const {
 RixFrameViewType RixAcDbObjectViewEditorReactor::getViewType() const { return kEditorActivityView; }
 
 CWnd* RixAcDbObjectViewEditorReactor::createWndDisplay(const char*, CWnd* parent, unsigned int id) {
-    auto* list = new RixUiCrtlHListBox;
-    list->CreateEx(WS_EX_CLIENTEDGE, "LISTBOX", "listbox", kListStyle, CRect(0, 0, 50, 50), parent, id);
+    CWnd* list = RixEventLogDisplay::create(parent, id);
     if (!filterOf(list)) {
         auto* filter = new RixEditorReactorFilter;
         filter->flags = savedFlags();
@@ -66,12 +60,7 @@ bool RixAcDbObjectViewEditorReactor::notify(EventType type, const char*, CWnd* d
         return true;
     }
     case kMenuCommand:
-        if (auto* list = dynamic_cast<RixUiCrtlHListBox*>(display)) {
-            if (value == kClearLog)
-                list->ResetContent();
-            else if (value == kEditFilter)
-                editFilter(list);
-        }
+        if (RixEventLogDisplay::runCommand(display, value, kClearLog, kEditFilter)) editFilter(display);
         return true;
     default:
         return true;
@@ -84,13 +73,11 @@ void RixAcDbObjectViewEditorReactor::editFilter(CWnd* display) {
     RixEditorReactorFilter edited(*filter);
     if (!RixFilterDialogs::editEditorFilter(edited)) return;
     filter->flags = edited.flags;
-    if (AecSettingsStore* store = AecSettingsStore::application(resourceModuleName()))
-        store->setInt(kFilterSection, kFilterKey, static_cast<int>(edited.flags));
+    RixEventLogDisplay::saveFlags(kFilterSection, edited.flags);
 }
 
 CMenu* RixAcDbObjectViewEditorReactor::getContextMenu(const char*, int& subMenuIndex) {
-    subMenuIndex = RixMenu::kEditorActivityPopup;
-    return AecResourceManager::instance().newMenu(resourceModuleName(), RixMenu::kEventLog);
+    return RixEventLogDisplay::contextMenu(RixMenu::kEditorActivityPopup, subMenuIndex);
 }
 
 RixEditorReactorFilter* RixAcDbObjectViewEditorReactor::filterOf(CWnd* display) const {
@@ -99,10 +86,7 @@ RixEditorReactorFilter* RixAcDbObjectViewEditorReactor::filterOf(CWnd* display) 
 }
 
 std::uint32_t RixAcDbObjectViewEditorReactor::savedFlags() {
-    int flags = static_cast<int>(RixEditorReactorFilter::kAll);
-    if (AecSettingsStore* store = AecSettingsStore::application(resourceModuleName()))
-        store->getInt(kFilterSection, kFilterKey, flags);
-    return static_cast<std::uint32_t>(flags);
+    return RixEventLogDisplay::savedFlags(kFilterSection, RixEditorReactorFilter::kAll);
 }
 
 void RixAcDbObjectViewEditorReactor::setReactorView(RixAcDbObjectViewEditorReactor* view) const {

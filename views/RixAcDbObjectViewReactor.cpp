@@ -1,23 +1,16 @@
 #include "views/RixAcDbObjectViewReactor.h"
 
 #include "host/db/core/AcDbDatabase.h"
-#include "host/aec/AecResourceManager.h"
-#include "host/aec/AecSettingsStore.h"
 #include "core/RixDwgProbix.h"
 #include "core/RixResourceString.h"
-#include "ui/controls/RixUiCrtlHListBox.h"
 #include "views/RixDatabaseReactor.h"
 #include "views/RixDatabaseReactorFilter.h"
+#include "views/RixEventLogDisplay.h"
 #include "views/RixFilterDialogs.h"
 #include "views/RixTreeFollowUp.h"
 
 namespace {
 const char kFilterSection[] = "DatabaseReactorFilter";
-const char kFilterKey[] = "Flags";
-constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                             LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL;
-
-AecSettingsStore* settings() { return AecSettingsStore::application(resourceModuleName()); }
 }  // namespace
 
 RixAcDbObjectViewReactor::RixAcDbObjectViewReactor() {
@@ -44,8 +37,7 @@ bool RixAcDbObjectViewReactor::getViewNames(RixStringArray& names) const {
 RixFrameViewType RixAcDbObjectViewReactor::getViewType() const { return kObjectActivityView; }
 
 CWnd* RixAcDbObjectViewReactor::createWndDisplay(const char*, CWnd* parent, unsigned int id) {
-    auto* list = new RixUiCrtlHListBox;
-    list->CreateEx(WS_EX_CLIENTEDGE, "LISTBOX", "listbox", kListStyle, CRect(0, 0, 50, 50), parent, id);
+    CWnd* list = RixEventLogDisplay::create(parent, id);
     if (!filterOf(list)) {
         auto* filter = new RixDatabaseReactorFilter;
         filter->setFlags(savedFlags());
@@ -75,12 +67,7 @@ bool RixAcDbObjectViewReactor::notify(EventType type, const char*, CWnd* display
         return true;
     }
     case kMenuCommand:
-        if (auto* list = dynamic_cast<RixUiCrtlHListBox*>(display)) {
-            if (value == kClearLog)
-                list->ResetContent();
-            else if (value == kEditFilter)
-                editFilter(list);
-        }
+        if (RixEventLogDisplay::runCommand(display, value, kClearLog, kEditFilter)) editFilter(display);
         return true;
     default:
         return true;
@@ -93,13 +80,11 @@ void RixAcDbObjectViewReactor::editFilter(CWnd* display) {
     RixDatabaseReactorFilter edited(*filter);
     if (!RixFilterDialogs::editDatabaseFilter(edited)) return;
     *filter = edited;
-    if (AecSettingsStore* store = settings())
-        store->setInt(kFilterSection, kFilterKey, static_cast<int>(edited.flags()));
+    RixEventLogDisplay::saveFlags(kFilterSection, edited.flags());
 }
 
 CMenu* RixAcDbObjectViewReactor::getContextMenu(const char*, int& subMenuIndex) {
-    subMenuIndex = RixMenu::kObjectActivityPopup;
-    return AecResourceManager::instance().newMenu(resourceModuleName(), RixMenu::kEventLog);
+    return RixEventLogDisplay::contextMenu(RixMenu::kObjectActivityPopup, subMenuIndex);
 }
 
 RixDatabaseReactorFilter* RixAcDbObjectViewReactor::filterOf(CWnd* display) const {
@@ -113,9 +98,7 @@ RixDatabaseReactor* RixAcDbObjectViewReactor::reactorOf(const AcDbDatabase* db) 
 }
 
 std::uint32_t RixAcDbObjectViewReactor::savedFlags() {
-    int flags = static_cast<int>(RixDatabaseReactorFilter::kDefaultFlags);
-    if (AecSettingsStore* store = settings()) store->getInt(kFilterSection, kFilterKey, flags);
-    return static_cast<std::uint32_t>(flags);
+    return RixEventLogDisplay::savedFlags(kFilterSection, RixDatabaseReactorFilter::kDefaultFlags);
 }
 
 void RixAcDbObjectViewReactor::attach(AcDbDatabase* db) {
