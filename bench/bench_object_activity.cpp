@@ -1,8 +1,12 @@
-// A command that appends lines to a drawing, first with no inspector, then
-// with the inspector window open, its object activity log in one pane and
-// its tree following what the command added. Prints the command's own time,
-// the time with logging and the tree follow-up, and what they add, and how
-// long appending a line to a list of that many lines takes at the end.
+// A command that appends lines to a drawing, with no inspector and with the
+// inspector window open, its object activity log in one pane and its tree
+// following what the command added. The two kinds of run alternate, so the
+// host's growing tables weigh on both alike. A run counts the command and
+// the work it leaves to the event loop (the views' layout and repaint), in
+// the thread's processor time (which a loaded machine distorts least) and
+// in wall time. Prints the command's own time, the time with logging and
+// the tree follow-up, what they add, and how long appending a line to a
+// list of that many lines takes at the end.
 //   bench_object_activity [lines] [runs]
 // Prints medians and the spread of the runs.
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,22 +45,47 @@
 
 namespace {
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall time and the thread's processor time since it was made.
+struct Clock {
+    static double threadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    double wallSince() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    }
+    double cpuSince() const { return threadSeconds() - cpu; }
 
-struct Spread {
-    double median, low, high;
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = threadSeconds();
 };
 
-Spread spread(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
+    return values[values.size() / 2];
+}
+
+// The times of the runs of one kind.
+struct Runs {
+    std::vector<double> cpu, wall, atEnd;
+    void add(const Clock& clock, double commandEnd) {
+        cpu.push_back(clock.cpuSince());
+        wall.push_back(clock.wallSince());
+        atEnd.push_back(commandEnd);
+    }
+};
+
+void print(const char* what, std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::printf("%s: %.1f ms median (%.1f to %.1f ms)\n", what, median(values) * 1e3, values.front() * 1e3,
+                values.back() * 1e3);
 }
 
 // The command: its start and end as the host tells them, the lines
-// appended to model space between.
-void appendCommand(AcDbDatabase* db, long count) {
+// appended to model space between. Returns the processor time of the
+// command's end, where the reactors bring the tree up to date.
+double appendCommand(AcDbDatabase* db, long count) {
     acedEditor->send([](AcEditorReactor* r) { r->commandWillStart("BENCHLINES"); });
     AcDbBlockTableRecord* space = nullptr;
     acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
@@ -67,7 +97,14 @@ void appendCommand(AcDbDatabase* db, long count) {
         line->close();
     }
     space->close();
+    const Clock end;
     acedEditor->send([](AcEditorReactor* r) { r->commandEnded("BENCHLINES"); });
+    return end.cpuSince();
+}
+
+// Runs what is waiting in the event loop: layouts, repaints.
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 AcApDocument* newDrawing(const char* name) {
@@ -91,18 +128,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path bin = std::filesystem::absolute(argv[0]).parent_path();
     AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45Enu.dll", bin.c_str());
 
-    // The command's own time: no inspector at all.
-    std::vector<double> plain;
-    for (int run = 0; run < runs; ++run) {
-        AcApDocument* doc = newDrawing("plain.dxf");
-        const auto start = std::chrono::steady_clock::now();
-        appendCommand(doc->database(), count);
-        plain.push_back(seconds(start));
-        acDocManagerPtr()->closeDocument(doc);
-    }
-
     // The inspector as the module starts it: handlers, views, the tree
-    // follow-up's reactors, the window with the object activity log.
+    // follow-up's reactors. The window is opened for each followed run.
     RixDwgProbix* registry = RixDwgProbix::instance();
     rixRegisterClassHandlers(*registry);
     registry->addUiHandler(AcDbObject::desc(), new RixAcDbObjectUiHandler);
@@ -110,9 +137,21 @@ int main(int argc, char** argv) {
     RixReactors::commandClosed = new RixAcEditorReactorCommandClosed;
     RixReactors::appendDelete = new RixDatabaseReactorAppendDelete;
 
-    std::vector<double> followed, appends;
+    Runs plain, followed;
+    std::vector<double> appends;
     int listed = 0, nodes = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < 2 * runs; ++run) {
+        if (run % 2 == 0) {
+            // The command's own time: no window, no log, no tree.
+            AcApDocument* doc = newDrawing("plain.dxf");
+            settle();
+            const Clock clock;
+            const double atEnd = appendCommand(doc->database(), count);
+            settle();
+            plain.add(clock, atEnd);
+            acDocManagerPtr()->closeDocument(doc);
+            continue;
+        }
         AcApDocument* doc = newDrawing("followed.dxf");
         doc->database()->addReactor(RixReactors::appendDelete);
         RixUiDwgProbixFrame* frame = RixUiDwgProbixFrame::createInstance();
@@ -127,32 +166,39 @@ int main(int argc, char** argv) {
             std::printf("the object activity pane has no list\n");
             return 1;
         }
+        settle();
         const int entriesBefore = frame->dwgProbixTreeControl()->entryCount();
-        const auto start = std::chrono::steady_clock::now();
-        appendCommand(doc->database(), count);
-        followed.push_back(seconds(start));
+        const Clock clock;
+        const double atEnd = appendCommand(doc->database(), count);
+        settle();
+        followed.add(clock, atEnd);
         listed = list->GetCount();
         nodes = frame->dwgProbixTreeControl()->entryCount() - entriesBefore;
 
         // One more line at the end of a full list.
-        const auto one = std::chrono::steady_clock::now();
+        const Clock one;
         for (int i = 0; i < 1000; ++i) list->AddString("objectModified (doc = 'followed.dxf', object = AcDbLine)");
-        appends.push_back(seconds(one) / 1000);
+        settle();
+        appends.push_back(one.cpuSince() / 1000);
 
         RixUiDwgProbixFrame::destroyInstance();
         doc->database()->removeReactor(RixReactors::appendDelete);
         acDocManagerPtr()->closeDocument(doc);
     }
 
-    const Spread own = spread(plain), with = spread(followed), append = spread(appends);
-    std::printf("command appending %ld lines: %.0f ms median (%.0f to %.0f ms, %d runs)\n", count, own.median * 1e3,
-                own.low * 1e3, own.high * 1e3, runs);
-    std::printf("with the object activity log (%d lines listed) and the tree following (%d nodes added): "
-                "%.0f ms median (%.0f to %.0f ms)\n",
-                listed, nodes, with.median * 1e3, with.low * 1e3, with.high * 1e3);
-    std::printf("logging and tree follow-up add %.2fx the command's own time (target at most 2x)\n",
-                (with.median - own.median) / own.median);
-    std::printf("appending a line to a list of %d lines: %.2f us median\n", listed, append.median * 1e6);
+    std::printf("a command appending %ld lines, %d runs of each kind, in processor time:\n", count, runs);
+    print("  alone", plain.cpu);
+    std::printf("  with the object activity log (%d lines listed) and the tree following (%d nodes added):\n", listed,
+                nodes);
+    print("  followed", followed.cpu);
+    print("    of which the command's end (the tree follow-up)", followed.atEnd);
+    const double own = median(plain.cpu), with = median(followed.cpu);
+    std::printf("  logging and the tree follow-up add %.2fx the command's own time (target at most 2x)\n",
+                (with - own) / own);
+    const double ownWall = median(plain.wall), withWall = median(followed.wall);
+    std::printf("in wall time: alone %.1f ms, followed %.1f ms median: %.2fx added\n", ownWall * 1e3, withWall * 1e3,
+                (withWall - ownWall) / ownWall);
+    std::printf("appending a line to a list of %d lines: %.2f us median\n", listed, median(appends) * 1e6);
 
     delete RixReactors::appendDelete;
     RixReactors::appendDelete = nullptr;

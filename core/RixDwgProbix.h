@@ -80,11 +80,13 @@ public:
         void (*dwgFileClosing)(AcDbDatabase* db) = nullptr;
         // The main window's drawing tree: whether it has one; inserting an
         // object (1: the object's owner has no node yet); removing every node
-        // of an object; expanding every node.
+        // of an object; expanding every node; giving the drawings' nodes
+        // their documents' titles (a drawing saved under another name).
         bool (*hasDrawingTree)() = nullptr;
         int (*treeInsertObject)(AcDbObjectId id) = nullptr;
         void (*treeRemoveObject)(AcDbObjectId id) = nullptr;
         void (*treeExpandAll)() = nullptr;
+        void (*treeRetitleDocuments)() = nullptr;
     };
     static void setFrameHooks(const FrameHooks& hooks);
     static const FrameHooks& frameHooks();

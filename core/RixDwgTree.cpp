@@ -54,18 +54,12 @@ void RixDwgTree::expand(void* item) {
 void RixDwgTree::expandAll(bool checkDuplicates) {
     const bool previous = m_checkDuplicates;
     m_checkDuplicates = checkDuplicates;
-    while (m_pendingHead < m_pending.size()) {
-        expand(m_pending[m_pendingHead]);
-        ++m_pendingHead;
-        // Drop the done part now and then, so a long run keeps memory bounded
-        // while every entry is still moved only a constant number of times.
-        if (m_pendingHead >= 4096 && m_pendingHead * 2 >= m_pending.size()) {
-            m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingHead));
-            m_pendingHead = 0;
-        }
+    // A queue that never moves what it holds: a command may queue a great many nodes.
+    while (!m_pending.empty()) {
+        void* item = m_pending.front();
+        m_pending.pop_front();
+        expand(item);
     }
-    m_pending.clear();
-    m_pendingHead = 0;
     m_checkDuplicates = previous;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "host/db/core/AcArray.h"
@@ -30,7 +31,7 @@ public:
     // Forgets the expanded objects of a drawing that is closing.
     void removeAllReferencesToDwg(const AcDbDatabase* db);
 
-    std::size_t pendingCount() const { return m_pending.size() - m_pendingHead; }
+    std::size_t pendingCount() const { return m_pending.size(); }
     // The ids expanded so far, in expansion order; an id may occur more than once.
     const AcArray<AcDbObjectId>& expandedIds() const { return m_expandedIds; }
 
@@ -39,8 +40,7 @@ private:
     void noteExpanded(AcDbObjectId id);
 
     RixDwgTreeNodes* m_treeCtrl;
-    std::vector<void*> m_pending;  // the queue; entries before m_pendingHead are done
-    std::size_t m_pendingHead = 0;
+    std::deque<void*> m_pending;  // the nodes still to expand, in order
     AcArray<AcDbObjectId> m_expandedIds{0, 8};
     // Which ids stand in m_expandedIds, by id value, so the list is not
     // searched. Only ids of objects that opened get here, and those are

@@ -8,28 +8,33 @@ AecRmCString rixFormatText(const char* format, std::initializer_list<const char*
     AecRmCString out;
     if (!format) return out;
     const char* const* next = texts.begin();
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') {
-            out += *p;
-            continue;
+    const char* p = format;
+    while (*p) {
+        // The text up to the next conversion in one piece: logs fill a
+        // format per event.
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            out.Append(p);
+            break;
         }
-        if (p[1] == '%') {
+        out.Append(p, static_cast<int>(percent - p));
+        if (percent[1] == '%') {
             out += '%';
-            ++p;
+            p = percent + 2;
             continue;
         }
         // Flags, width, precision and length letters up to the conversion.
-        const char* q = p + 1;
+        const char* q = percent + 1;
         while (*q && std::strchr("-+ #0123456789.hlLqjzt", *q)) ++q;
         if (!*q) {
-            out += p;
+            out.Append(percent);
             break;
         }
         if (next != texts.end()) {
             if (*next) out += *next;
             ++next;
         }
-        p = q;
+        p = q + 1;
     }
     return out;
 }

@@ -165,6 +165,9 @@ void RixUiDwgProbixFrame::serveRegistryHooks(bool serve) {
         hooks.treeExpandAll = [] {
             if (RixUiCtrlDwgTree* tree = hookTree()) tree->expandPendingNodes();
         };
+        hooks.treeRetitleDocuments = [] {
+            if (RixUiCtrlDwgTree* tree = hookTree()) tree->retitleDocumentNodes();
+        };
     }
     RixDwgProbix::setFrameHooks(hooks);
 }

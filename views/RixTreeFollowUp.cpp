@@ -1,8 +1,9 @@
 #include "views/RixTreeFollowUp.h"
 
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "host/ap/AcApDocManager.h"
 #include "host/ap/AcApDocument.h"
@@ -14,34 +15,44 @@ namespace {
 
 // A pending list: the ids in the order noted, each once. A command may note
 // and take back a great many objects, so each id's place is kept beside the
-// order: adding and removing take constant time. A removed id leaves a gap
-// that is closed when the list is next read.
+// order, by id value (ids are entries of the host's id table, so the places
+// never outgrow the table): adding and removing take constant time. A
+// removed id leaves a gap that is closed when the list is next read.
 class PendingList {
 public:
     const AcDbObjectIdArray& ids() const {
         if (m_gaps) compact();
         return m_ids;
     }
-    bool isEmpty() const { return m_places.empty(); }
+    // The ids, leaving the list empty.
+    AcDbObjectIdArray take() {
+        compact();
+        for (const AcDbObjectId& id : m_ids) m_places[id.asOldId()] = kAbsent;
+        AcDbObjectIdArray taken(0, 8);
+        std::swap(taken, m_ids);
+        m_count = 0;
+        return taken;
+    }
+    bool isEmpty() const { return m_count == 0; }
     void add(const AcDbObjectId& id) {
         if (id.isNull()) return;
-        if (m_places.emplace(id, m_ids.length()).second) m_ids.append(id);
+        int& place = placeOf(id);
+        if (place != kAbsent) return;
+        place = m_ids.append(id);
+        ++m_count;
     }
     void remove(const AcDbObjectId& id) {
-        auto it = m_places.find(id);
-        if (it == m_places.end()) return;
-        m_ids[it->second] = AcDbObjectId::kNull;
-        m_places.erase(it);
+        const std::size_t value = id.asOldId();
+        if (id.isNull() || value >= m_places.size() || m_places[value] == kAbsent) return;
+        m_ids[m_places[value]] = AcDbObjectId::kNull;
+        m_places[value] = kAbsent;
+        --m_count;
         ++m_gaps;
         // Gaps are closed before they outnumber the ids, so the list stays
         // within twice the ids it holds.
-        if (m_gaps > 64 && m_gaps > static_cast<int>(m_places.size())) compact();
+        if (m_gaps > 64 && m_gaps > m_count) compact();
     }
-    void clear() {
-        m_ids.removeAll();
-        m_places.clear();
-        m_gaps = 0;
-    }
+    void clear() { take(); }
     // Removes every id for which `stale` holds, or whose check throws.
     template <typename Stale>
     void removeIf(Stale stale) {
@@ -58,19 +69,29 @@ public:
     }
 
 private:
+    static constexpr int kAbsent = -1;
+
+    int& placeOf(const AcDbObjectId& id) {
+        const std::size_t value = id.asOldId();
+        if (value >= m_places.size()) m_places.resize(std::max(value + 1, m_places.size() * 2), kAbsent);
+        return m_places[value];
+    }
     void compact() const {
-        AcDbObjectIdArray kept(static_cast<int>(m_places.size()), 8);
-        for (const AcDbObjectId& id : m_ids)
-            if (!id.isNull()) {
-                m_places[id] = kept.length();
-                kept.append(id);
-            }
-        m_ids = std::move(kept);
+        if (!m_gaps) return;
+        int kept = 0;
+        for (int i = 0; i < m_ids.length(); ++i) {
+            const AcDbObjectId id = m_ids[i];
+            if (id.isNull()) continue;
+            m_places[id.asOldId()] = kept;
+            m_ids[kept++] = id;
+        }
+        m_ids.setLogicalLength(kept);
         m_gaps = 0;
     }
 
     mutable AcDbObjectIdArray m_ids{0, 8};
-    mutable std::unordered_map<AcDbObjectId, int> m_places;
+    mutable std::vector<int> m_places;  // by id value: the place in m_ids, or kAbsent
+    int m_count = 0;
     mutable int m_gaps = 0;
 };
 
@@ -129,9 +150,8 @@ void purgePendingLists() {
 void processPendingAtCommandEnd() {
     // Taken out first, so what the tree does meanwhile cannot change the
     // lists being walked.
-    AcDbObjectIdArray pending = s_appended.ids();
-    const AcDbObjectIdArray erased = s_erased.ids();
-    clearPendingLists();
+    AcDbObjectIdArray pending = s_appended.take();
+    const AcDbObjectIdArray erased = s_erased.take();
 
     const RixDwgProbix::FrameHooks& frame = RixDwgProbix::frameHooks();
     if (!frame.frameExists || !frame.frameExists() || !frame.hasDrawingTree || !frame.hasDrawingTree() ||
@@ -146,9 +166,11 @@ void processPendingAtCommandEnd() {
             for (const AcDbObjectId& id : pending)
                 if (frame.treeInsertObject(id) == 1) waiting.append(id);
             if (waiting.length() >= pending.length()) break;
-            pending = waiting;
+            pending = std::move(waiting);
         }
         if (frame.treeExpandAll) frame.treeExpandAll();
     }
     for (const AcDbObjectId& id : erased) frame.treeRemoveObject(id);
+    // SAVEAS renames the document only once it has told its reactors.
+    if (frame.treeRetitleDocuments) frame.treeRetitleDocuments();
 }

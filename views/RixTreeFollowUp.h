@@ -17,8 +17,9 @@ class RixDatabaseReactorAppendDelete;
 RixDatabaseReactorAppendDelete* appendDeleteReactor();
 
 // Inserts the pending-appended objects into the tree (owners before what
-// they own), then removes the nodes of the pending-erased ones; both lists
-// are empty afterwards, also when there is no tree to update.
+// they own), then removes the nodes of the pending-erased ones, and gives
+// the drawings' nodes their current titles; both lists are empty
+// afterwards, also when there is no tree to update.
 void processPendingAtCommandEnd();
 // Drops ids that are null, invalid, erased or of a database no open
 // document holds.

@@ -3,7 +3,8 @@
 // by the settings), a filter set through its dialog on the command line,
 // and the work of a session (LINE, MOVE, ERASE, UNDO, SAVEAS, OPEN of a
 // second drawing, CLOSE) read back with -WINDOW Dump: each event's line in
-// the order the host sent it, the tree following the line and the drawings.
+// the order the host sent it, the tree following the line and the drawings
+// (and a drawing's new name).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -108,6 +109,13 @@ TEST_F(EventLogsInHost, ASessionsEventsAreListedInTheHostsOrderAndTheTreeFollows
     EXPECT_EQ(count(dumps[1], newLine), 1) << "after ERASE";
     EXPECT_EQ(count(dumps[2], newLine), 2) << "after UNDO";
     EXPECT_EQ(count(dumps[3], "  second.dxf"), 1) << "after OPEN";
+    // The drawing saved under another name: its node (selected or not) has the new title.
+    auto drawingNodes = [](const std::vector<std::string>& dump, const std::string& title) {
+        return count(dump, "  " + title) + count(dump, "* " + title);
+    };
+    EXPECT_EQ(drawingNodes(dumps[2], "first.dxf"), 1) << "before SAVEAS";
+    EXPECT_EQ(drawingNodes(dumps[3], "saved.dxf"), 1) << "after SAVEAS";
+    EXPECT_EQ(drawingNodes(dumps[3], "first.dxf"), 0) << "after SAVEAS";
     EXPECT_EQ(count(dumps[4], "  second.dxf"), 0) << "after CLOSE";
 
     const std::vector<std::string> objects = paneLines(dumps[4], "Object activity");

@@ -135,3 +135,60 @@ TEST_F(DocumentReactorLogTest, ANewDrawingIsShownToTheMainWindow) {
     acDocManagerPtr()->closeDocument(doc);
     EXPECT_EQ(frame.closing.size(), 1u);
 }
+
+TEST_F(DocumentReactorLogTest, OpeningActivatingLockingAndClosingADrawingAreLoggedInTheHostsOrder) {
+    installFrame(true);
+    RixUiCrtlHListBox* display = openDisplay();
+    m_view->filterOf(display)->flags = 0x1000;
+    // A pane without the document category gets none of it, yet the frame
+    // still learns of the new drawing.
+    RixUiCrtlHListBox* others = openDisplay();
+    m_view->filterOf(others)->flags = 0x0FFF;
+    AcApDocManager* manager = acDocManagerPtr();
+
+    AcApDocument* third = manager->addDocument(std::make_unique<AcDbDatabase>(), "third.dwg", false);
+    ASSERT_NE(third, nullptr);
+    const std::string T = docText(third), A = docText(m_docA), B = docText(m_docB);
+    EXPECT_EQ(frame.opened, std::vector<AcDbDatabase*>{third->database()});
+    ASSERT_EQ(manager->lockDocument(third, AcAp::kWrite, "ERASE"), Acad::eOk);
+    ASSERT_EQ(manager->unlockDocument(third), Acad::eOk);
+    ASSERT_EQ(manager->disableDocumentActivation(), Acad::eOk);
+    EXPECT_EQ(manager->activateDocument(m_docA), Acad::eDocumentSwitchDisabled);
+    ASSERT_EQ(manager->enableDocumentActivation(), Acad::eOk);
+    ASSERT_EQ(manager->activateDocument(m_docA), Acad::eOk);
+    ASSERT_EQ(manager->activateDocument(third), Acad::eOk);
+    // Closing the current drawing makes the last other one current.
+    ASSERT_EQ(manager->closeDocument(third), Acad::eOk);
+
+    EXPECT_EQ(linesOf(display),
+              (std::vector<std::string>{
+                  // The document exists before its database joins it.
+                  "documentCreateStarted (doc = 'third.dwg', database = 0x00000000)",
+                  "documentCreated (" + T + ")",
+                  "documentToBeDeactivated (" + B + ")",
+                  "documentToBeActivated (" + T + ")",
+                  "documentBecameCurrent (" + T + ")",
+                  "documentActivated (" + T + ")",
+                  "documentLockModeWillChange (" + T + ", curMode = (kNotLocked), cmdName = 'ERASE')",
+                  "documentLockModeChanged (" + T + ", curMode = (kWrite), cmdName = 'ERASE')",
+                  "documentLockModeWillChange (" + T + ", curMode = (kWrite), cmdName = '#ERASE')",
+                  "documentLockModeChanged (" + T + ", curMode = (kNotLocked), cmdName = '#ERASE')",
+                  "documentActivationModified (activation = 0)",
+                  "documentActivationModified (activation = 1)",
+                  "documentToBeDeactivated (" + T + ")",
+                  "documentToBeActivated (" + A + ")",
+                  "documentBecameCurrent (" + A + ")",
+                  "documentActivated (" + A + ")",
+                  "documentToBeDeactivated (" + A + ")",
+                  "documentToBeActivated (" + T + ")",
+                  "documentBecameCurrent (" + T + ")",
+                  "documentActivated (" + T + ")",
+                  "documentToBeDestroyed (" + T + ")",
+                  "documentDestroyed (name = 'third.dwg')",
+                  "documentToBeActivated (" + B + ")",
+                  "documentBecameCurrent (" + B + ")",
+                  "documentActivated (" + B + ")",
+              }));
+    for (const std::string& line : linesOf(others)) EXPECT_NE(line.rfind("document", 0), 0u) << line;
+    EXPECT_EQ(frame.closing.size(), 1u);
+}

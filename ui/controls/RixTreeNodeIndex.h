@@ -10,6 +10,11 @@
 class RixTreeNodeIndex {
 public:
     static constexpr int kNone = -1;
+    // Dense keys (object ids, which number the host's id table from 0 up)
+    // are found by their value; sparse ones (pointers) by hashing.
+    enum class Keys { kDense, kSparse };
+
+    explicit RixTreeNodeIndex(Keys keys) : m_dense(keys == Keys::kDense) {}
 
     // Lists `entry` under `key`; entries must come in ascending order.
     void add(std::uint64_t key, int entry);
@@ -19,13 +24,20 @@ public:
     int next(int entry) const {
         return entry >= 0 && entry < static_cast<int>(m_next.size()) ? m_next[static_cast<std::size_t>(entry)] : kNone;
     }
-    void reserve(std::size_t entries);
 
 private:
     struct Chain {
         int head = kNone;
         int tail = kNone;
     };
+    // Dense keys beyond this go to the hash map, so a stray value cannot
+    // make the array huge.
+    static constexpr std::uint64_t kDenseLimit = std::uint64_t{1} << 26;
+
+    Chain& chainOf(std::uint64_t key);
+
+    bool m_dense;
+    std::vector<Chain> m_denseChains;  // by key, for dense keys below the limit
     std::unordered_map<std::uint64_t, Chain> m_chains;
     std::vector<int> m_next;  // by entry; kNone for entries not listed or last
 };

@@ -27,9 +27,6 @@
 IMPLEMENT_DYNCREATE(RixUiCtrlDwgTree, CTreeCtrl)
 
 namespace {
-// Entries the node array grows by.
-constexpr std::size_t kGrowth = 200;
-
 bool isIndexed(RixTreeInfo::Type type) { return type == RixTreeInfo::kObjectId || type == RixTreeInfo::kTransient; }
 }  // namespace
 
@@ -61,10 +58,6 @@ int RixUiCtrlDwgTree::insertNode(const char* label, const RixTreeInfo& info, voi
     insert.item.lParam = index;
     HTREEITEM inserted = InsertItem(&insert);
     if (!inserted) return -1;
-    if (m_nodeInfos.size() == m_nodeInfos.capacity()) {
-        m_nodeInfos.reserve(m_nodeInfos.size() + std::max(kGrowth, m_nodeInfos.size()));
-        m_itemsByIndex.reserve(m_nodeInfos.capacity());
-    }
     m_nodeInfos.push_back(info);
     m_itemsByIndex.push_back(inserted);
     switch (info.type()) {
@@ -153,6 +146,18 @@ void RixUiCtrlDwgTree::removeDocumentNodes(AcApDocument* doc) {
     }
     std::erase_if(m_documentEntries, [this](int entry) { return !itemAt(entry); });
     m_dwgTree->removeAllReferencesToDwg(doc->database());
+}
+
+void RixUiCtrlDwgTree::retitleDocumentNodes() {
+    for (int entry : m_documentEntries) {
+        HTREEITEM item = itemAt(entry);
+        const RixTreeInfo& info = m_nodeInfos[static_cast<std::size_t>(entry)];
+        auto* doc = static_cast<AcApDocument*>(info.getPointer());
+        // Only documents still open are asked for their title.
+        if (!item || info.type() != RixTreeInfo::kDocument || !acDocManagerPtr()->isOpen(doc)) continue;
+        const char* title = doc->docTitle() ? doc->docTitle() : "";
+        if (GetItemText(item) != title) SetItemText(item, title);
+    }
 }
 
 int RixUiCtrlDwgTree::firstLiveEntry(const AcDbObjectId& id) const {

@@ -6,6 +6,7 @@
 #include "core/RixDwgTreeNodes.h"
 #include "core/RixTreeInfo.h"
 #include "ui/controls/RixTreeNodeIndex.h"
+#include "host/mfc/collections/RixChunkedArray.h"
 #include "host/mfc/controls/CTreeCtrl.h"
 #include "resources/RixMenu.h"
 
@@ -51,6 +52,8 @@ public:
     // The top-level node of a document; expandNow builds its tree at once.
     void addDocumentNode(AcApDocument* doc, bool expandNow);
     void removeDocumentNodes(AcApDocument* doc);
+    // Gives each document node its document's title where they differ.
+    void retitleDocumentNodes();
     // A node for an object below its owner's shallowest node (AddResult).
     int addObjectNode(const AcDbObjectId& id);
     void removeObjectNodes(const AcDbObjectId& id);
@@ -91,14 +94,14 @@ private:
     }
     static std::uint64_t pointerKey(const RixTreeInfo& info) { return info.rawValue(); }
 
-    std::vector<RixTreeInfo> m_nodeInfos;
+    RixChunkedArray<RixTreeInfo> m_nodeInfos;
     AcDbObjectId m_highlightedId;
     RixUiDwgProbixTreeView* m_ownerView = nullptr;
     // Entry index to item, null for the entries of removed nodes.
-    std::vector<HTREEITEM> m_itemsByIndex;
+    RixChunkedArray<HTREEITEM> m_itemsByIndex;
     // The entries by object id and by transient pointer.
-    RixTreeNodeIndex m_entriesById;
-    RixTreeNodeIndex m_entriesByPointer;
+    RixTreeNodeIndex m_entriesById{RixTreeNodeIndex::Keys::kDense};
+    RixTreeNodeIndex m_entriesByPointer{RixTreeNodeIndex::Keys::kSparse};
     // The document entries, few, in entry order.
     std::vector<int> m_documentEntries;
     RixDwgTree* m_dwgTree = nullptr;

@@ -1,6 +1,5 @@
 #include "host/mfc/qt/RixListBoxWindow.h"
 
-#include <QAbstractListModel>
 #include <QFontMetrics>
 #include <QListView>
 #include <QMouseEvent>
@@ -11,43 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#include "host/mfc/qt/RixListBoxModel.h"
 #include "host/mfc/qt/RixProgrammaticChange.h"
 #include "host/win32/ControlMessages.h"
 #include "host/win32/WindowStyles.h"
-
-class RixListBoxModel : public QAbstractListModel {
-public:
-    struct Item {
-        std::string text;
-        DWORD_PTR data = 0;
-    };
-    std::vector<Item> items;
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(items.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(items.size())) return {};
-        const std::string& t = items[static_cast<size_t>(index.row())].text;
-        return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
-    }
-    void insert(int row, std::string text) {
-        beginInsertRows(QModelIndex(), row, row);
-        items.insert(items.begin() + row, Item{std::move(text), 0});
-        endInsertRows();
-    }
-    void remove(int row) {
-        beginRemoveRows(QModelIndex(), row, row);
-        items.erase(items.begin() + row);
-        endRemoveRows();
-    }
-    void clear() {
-        beginResetModel();
-        items.clear();
-        items.shrink_to_fit();
-        endResetModel();
-    }
-};
 
 // The view tells when it has laid its rows out (after inserts Qt lays out
 // once, later), so scrolling requests wait for that instead of forcing a
@@ -76,12 +42,14 @@ public:
 
 namespace {
 
-int compareNoCase(const std::string& a, const char* b) {
-    return QString::compare(QString::fromUtf8(a.c_str()), QString::fromUtf8(b), Qt::CaseInsensitive);
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+int compareNoCase(std::string_view a, const char* b) {
+    return QString::compare(qText(a), QString::fromUtf8(b), Qt::CaseInsensitive);
 }
 
-bool startsWithNoCase(const std::string& text, const char* prefix) {
-    return QString::fromUtf8(text.c_str()).startsWith(QString::fromUtf8(prefix), Qt::CaseInsensitive);
+bool startsWithNoCase(std::string_view text, const char* prefix) {
+    return qText(text).startsWith(QString::fromUtf8(prefix), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -178,6 +146,7 @@ void RixListBoxWindow::scrollIntoView(int index) {
 
 void RixListBoxWindow::setCurrent(int index, QItemSelectionModel::SelectionFlags flags) {
     // The view would lay every row out to scroll; the list scrolls itself.
+    m_model->announce();
     bool autoScroll = m_view->hasAutoScroll();
     m_view->setAutoScroll(false);
     m_view->selectionModel()->setCurrentIndex(m_model->index(index), flags);
@@ -186,6 +155,20 @@ void RixListBoxWindow::setCurrent(int index, QItemSelectionModel::SelectionFlags
 }
 
 bool RixListBoxWindow::translateEvent(QWidget* target, QEvent* event) {
+    // What the user points at or moves to is a line the view must have.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+        m_model->announce();
+        break;
+    default:
+        break;
+    }
     // A right click does not select in a list box; it only asks for a menu.
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && target == clientWidget()) {
@@ -195,27 +178,35 @@ bool RixListBoxWindow::translateEvent(QWidget* target, QEvent* event) {
     return RixWindow::translateEvent(target, event);
 }
 
-int RixListBoxWindow::count() const { return static_cast<int>(m_model->items.size()); }
+int RixListBoxWindow::count() const { return m_model->count(); }
 
 bool RixListBoxWindow::multiple() const { return (style() & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0; }
 
 int RixListBoxWindow::insert(int index, const char* text) {
-    std::string t = text ? text : "";
+    const char* t = text ? text : "";
     int n = count();
     if (index < 0 || index > n) {
         if (index != -1 && index > n) return LB_ERR;
         index = n;
         if (style() & LBS_SORT) {
-            auto& items = m_model->items;
-            auto it = std::upper_bound(items.begin(), items.end(), t, [](const std::string& v, const RixListBoxModel::Item& item) {
-                return compareNoCase(v, item.text.c_str()) < 0;
-            });
-            index = static_cast<int>(it - items.begin());
+            // The first line that sorts after the new one.
+            int low = 0, high = n;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (compareNoCase(m_model->text(middle), t) > 0)
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            index = low;
         }
     }
     {
         const RixProgrammaticChange change(m_programmatic);
-        m_model->insert(index, std::move(t));
+        if (index == n)
+            m_model->append(t);
+        else
+            m_model->insert(index, t);
     }
     return index;
 }
@@ -250,7 +241,7 @@ int RixListBoxWindow::find(int start, const char* text, bool exact) const {
     int first = (start < 0 || start >= n) ? 0 : start + 1;
     for (int k = 0; k < n; ++k) {
         int i = (first + k) % n;
-        const std::string& t = m_model->items[static_cast<size_t>(i)].text;
+        const std::string_view t = m_model->text(i);
         if (exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text)) return i;
     }
     return LB_ERR;
@@ -264,7 +255,8 @@ int RixListBoxWindow::topIndex() const {
 void RixListBoxWindow::setTopIndex(int index) {
     // As far as the last page allows, as Windows scrolls.
     int top = std::clamp(index, 0, std::max(0, count() - visibleRows()));
-    if (m_layoutDirty) {
+    // Rows the view has not been told of yet are not in its scroll range.
+    if (m_layoutDirty || m_model->hasUnannounced()) {
         m_pendingTop = top;
     } else {
         m_pendingTop = -1;
@@ -299,30 +291,34 @@ LRESULT RixListBoxWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return n;
     case LB_GETTEXT: {
         if (!valid(index) || !lParam) return LB_ERR;
-        const std::string& t = m_model->items[static_cast<size_t>(index)].text;
-        std::memcpy(reinterpret_cast<char*>(lParam), t.c_str(), t.size() + 1);
+        const std::string_view t = m_model->text(index);
+        auto* out = reinterpret_cast<char*>(lParam);
+        std::memcpy(out, t.data(), t.size());
+        out[t.size()] = '\0';
         return static_cast<LRESULT>(t.size());
     }
     case LB_GETTEXTLEN:
-        return valid(index) ? static_cast<LRESULT>(m_model->items[static_cast<size_t>(index)].text.size()) : LB_ERR;
+        return valid(index) ? static_cast<LRESULT>(m_model->text(index).size()) : LB_ERR;
     case LB_SETITEMDATA:
         if (!valid(index)) return LB_ERR;
-        m_model->items[static_cast<size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
+        m_model->setItemData(index, static_cast<DWORD_PTR>(lParam));
         return 0;
     case LB_GETITEMDATA:
-        return valid(index) ? static_cast<LRESULT>(m_model->items[static_cast<size_t>(index)].data) : LB_ERR;
+        return valid(index) ? static_cast<LRESULT>(m_model->itemData(index)) : LB_ERR;
     case LB_GETCURSEL:
         return curSel();
     case LB_SETCURSEL:
         return setCurSel(index);
     case LB_GETSEL:
         if (!valid(index)) return LB_ERR;
+        m_model->announce();
         return m_view->selectionModel()->isSelected(m_model->index(index)) ? 1 : 0;
     case LB_SETSEL: {
         // lParam is the item, -1 for all of them.
         if (!multiple()) return LB_ERR;
         int item = static_cast<int>(lParam);
         if (item != -1 && !valid(item)) return LB_ERR;
+        m_model->announce();
         {
             const RixProgrammaticChange change(m_programmatic);
             QItemSelectionModel::SelectionFlags flags = wParam ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
@@ -421,7 +417,7 @@ std::string RixListBoxWindow::describe() const {
     constexpr int kShown = 20;
     for (int i = 0; i < count() && i < kShown; ++i)
         s += std::string("\n    ") + (i == selected ? "* #" : "  #") + std::to_string(i) + " " +
-             m_model->items[static_cast<size_t>(i)].text;
+             std::string(m_model->text(i));
     if (count() > kShown) s += "\n    ...";
     return s;
 }

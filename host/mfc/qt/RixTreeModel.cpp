@@ -3,6 +3,7 @@
 #include <QFont>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "host/win32/TreeViewMessages.h"
 
@@ -30,29 +31,15 @@ const std::vector<int32_t>& RixTreeModel::childrenOf(int parent) const {
     return isAlive(parent) ? m_nodes[static_cast<size_t>(parent)].children : kNoChildren;
 }
 
-std::string_view RixTreeModel::textOf(int node) const {
-    const Node& n = m_nodes[static_cast<size_t>(node)];
-    return std::string_view(m_texts.data() + n.textOffset, n.textLength);
-}
-
-uint32_t RixTreeModel::storeText(std::string_view text) {
-    if (m_wastedText > (1u << 20) && m_wastedText > m_texts.size() / 2) compactTexts();
-    auto offset = static_cast<uint32_t>(m_texts.size());
-    m_texts.append(text.data(), text.size());
-    return offset;
-}
+std::string_view RixTreeModel::textOf(int node) const { return m_texts.view(m_nodes[static_cast<size_t>(node)].text); }
 
 void RixTreeModel::compactTexts() {
-    std::string texts;
-    texts.reserve(m_texts.size() - m_wastedText);
-    for (Node& n : m_nodes) {
-        if (!(n.state & kAlive)) continue;
-        auto offset = static_cast<uint32_t>(texts.size());
-        texts.append(m_texts, n.textOffset, n.textLength);
-        n.textOffset = offset;
+    RixTextStore texts;
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        Node& n = m_nodes[i];
+        if (n.state & kAlive) n.text = texts.store(m_texts.view(n.text));
     }
-    m_texts.swap(texts);
-    m_wastedText = 0;
+    std::swap(m_texts, texts);
 }
 
 void RixTreeModel::renumber(int parent, size_t from) {
@@ -77,8 +64,7 @@ int RixTreeModel::insert(int parent, int after, std::string_view text, LPARAM da
     Node n;
     n.parent = parent;
     n.row = static_cast<int32_t>(position);
-    n.textOffset = storeText(text);
-    n.textLength = static_cast<uint32_t>(text.size());
+    n.text = m_texts.store(text);
     n.data = data;
     n.state = (state & kPublicState & ~TVIS_EXPANDED) | kAlive;
 
@@ -86,7 +72,7 @@ int RixTreeModel::insert(int parent, int after, std::string_view text, LPARAM da
     const bool firstChild = kids.empty();
     if (signal) beginInsertRows(knownIndex(parent), static_cast<int>(position), static_cast<int>(position));
     m_nodes.push_back(std::move(n));
-    std::vector<int32_t>& siblings = children(parent);  // m_nodes may have moved
+    std::vector<int32_t>& siblings = children(parent);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), node);
     if (position + 1 < siblings.size()) renumber(parent, position + 1);
     ++m_alive;
@@ -110,7 +96,7 @@ void RixTreeModel::kill(int node) {
         pending.insert(pending.end(), item.children.begin(), item.children.end());
         std::vector<int32_t>().swap(item.children);
         item.state = 0;
-        m_wastedText += item.textLength;
+        m_texts.release(item.text);
         --m_alive;
     }
 }
@@ -126,6 +112,7 @@ int RixTreeModel::remove(int node) {
     kids.erase(kids.begin() + row);
     renumber(parent, static_cast<size_t>(row));
     kill(node);
+    if (m_texts.wasteful()) compactTexts();
     if (signal) {
         endRemoveRows();
     } else if (kids.empty() && known(parent)) {
@@ -138,22 +125,17 @@ int RixTreeModel::remove(int node) {
 void RixTreeModel::clear() {
     beginResetModel();
     m_nodes.clear();
-    m_nodes.shrink_to_fit();
     m_roots.clear();
     m_texts.clear();
-    m_texts.shrink_to_fit();
-    m_wastedText = 0;
     m_alive = 0;
     endResetModel();
 }
 
 void RixTreeModel::setText(int node, std::string_view text) {
     Node& n = m_nodes[static_cast<size_t>(node)];
-    m_wastedText += n.textLength;
-    uint32_t offset = storeText(text);
-    Node& again = m_nodes[static_cast<size_t>(node)];
-    again.textOffset = offset;
-    again.textLength = static_cast<uint32_t>(text.size());
+    m_texts.release(n.text);
+    n.text = m_texts.store(text);
+    if (m_texts.wasteful()) compactTexts();
     if (known(node)) {
         QModelIndex i = knownIndex(node);
         emit dataChanged(i, i);
@@ -271,5 +253,12 @@ QVariant RixTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags RixTreeModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // A childless node says so: when its parent opens, the view then asks no
+    // more of it (a million lines under one block record are laid out at
+    // once). Flags are asked anew each time, so a node that gets a child
+    // becomes expandable.
+    const int n = nodeOf(index);
+    const Qt::ItemFlags leaf = isAlive(n) && childrenOf(n).empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | leaf;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The items of a tree control in one compact store: an array of nodes
-// (index = item handle - 1) with a shared text buffer, shown through a Qt
+// (index = item handle - 1) with their texts in a text store, shown through a Qt
 // item model. The model tells Qt about a node's children only once a view
 // has asked for them (fetchMore), so building a large collapsed tree costs
 // no view work. Internal.
@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/mfc/collections/RixChunkedArray.h"
+#include "host/mfc/qt/RixTextStore.h"
 #include "host/win32/Win32Types.h"
 
 class RixTreeModel : public QAbstractItemModel {
@@ -67,8 +69,7 @@ private:
     struct Node {
         int32_t parent = kNone;
         int32_t row = 0;
-        uint32_t textOffset = 0;
-        uint32_t textLength = 0;
+        RixTextStore::Ref text;
         LPARAM data = 0;
         UINT state = 0;
         std::vector<int32_t> children;
@@ -86,14 +87,12 @@ private:
         return node == kNone ? QModelIndex() : createIndex(rowOf(node), 0, static_cast<quintptr>(node));
     }
     void fetch(int node);
-    uint32_t storeText(std::string_view text);
     void compactTexts();
     void renumber(int parent, size_t from);
     void kill(int node);
 
-    std::vector<Node> m_nodes;
+    RixChunkedArray<Node> m_nodes;
     std::vector<int32_t> m_roots;
-    std::string m_texts;
-    size_t m_wastedText = 0;
+    RixTextStore m_texts;
     int m_alive = 0;
 };

@@ -227,6 +227,48 @@ TEST_F(ListBoxTest, HorizontalExtentFollowsTheMeasuredText) {
     EXPECT_EQ(line.Width(), size.cx + 3);
 }
 
+TEST_F(ListBoxTest, ALogsLinesReachTheViewInOneBatchAndKeepTheirPlaces) {
+    CListBox list;
+    create(list, LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL);
+    CPoint corner(2, 2);
+    list.ClientToScreen(&corner);
+    auto* view = qobject_cast<QListView*>(widgetAtScreen(corner)->parentWidget());
+    ASSERT_NE(view, nullptr);
+    int insertions = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view, [&] { ++insertions; });
+    for (int i = 0; i < 1000; ++i) list.AddString(("event " + std::to_string(i)).c_str());
+    // The list has every line at once; the view learns of them in one go.
+    EXPECT_EQ(list.GetCount(), 1000);
+    EXPECT_EQ(list.GetText(999), "event 999");
+    QApplication::processEvents();
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(view->model()->rowCount(), 1000);
+
+    // What needs the view's rows has them before the event loop runs.
+    list.AddString("event 1000");
+    EXPECT_EQ(list.SetSel(1000, TRUE), 0);
+    EXPECT_EQ(list.GetSel(1000), 1);
+    // Lines put in the middle or taken out while others wait keep the order.
+    list.AddString("last");
+    EXPECT_EQ(list.InsertString(1, "second"), 1);
+    EXPECT_EQ(list.DeleteString(0), 1002);
+    QApplication::processEvents();
+    EXPECT_EQ(view->model()->rowCount(), list.GetCount());
+    EXPECT_EQ(list.GetText(0), "second");
+    EXPECT_EQ(list.GetText(1), "event 1");
+    EXPECT_EQ(list.GetText(list.GetCount() - 1), "last");
+    EXPECT_EQ(view->model()->data(view->model()->index(list.GetCount() - 1, 0)).toString(), "last");
+
+    // Long lines taken out leave their room to be reclaimed; the rest read the same.
+    list.ResetContent();
+    const std::string filler(4096, 'x');
+    for (int i = 0; i < 600; ++i) list.AddString((std::to_string(i) + filler).c_str());
+    for (int i = 599; i >= 0; --i)
+        if (i % 3) list.DeleteString(i);
+    ASSERT_EQ(list.GetCount(), 200);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(list.GetText(i), std::to_string(3 * i) + filler);
+}
+
 TEST_F(ListBoxTest, ExtendedSelectionKeepsSeveralLines) {
     CListBox list;
     create(list, LBS_EXTENDEDSEL | LBS_NOTIFY);

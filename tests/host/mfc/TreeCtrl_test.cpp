@@ -107,6 +107,29 @@ TEST_F(TreeCtrlTest, TextAndDataRoundTrip) {
     EXPECT_EQ(tree.GetItemText(item), "Ünïcode");
 }
 
+TEST_F(TreeCtrlTest, ALeafThatGetsAChildOpensAndTextsOutliveRemovals) {
+    HTREEITEM root = tree.InsertItem("root");
+    HTREEITEM leaf = tree.InsertItem("leaf", root);
+    tree.Expand(root, TVE_EXPAND);
+    QApplication::processEvents();
+    // Shown while it had no child, then given one: it opens and shows it.
+    HTREEITEM child = tree.InsertItem("child", leaf);
+    EXPECT_TRUE(tree.Expand(leaf, TVE_EXPAND));
+    EXPECT_TRUE(tree.EnsureVisible(child));
+    EXPECT_TRUE(tree.GetItemState(leaf, TVIS_EXPANDED) & TVIS_EXPANDED);
+    CRect rect;
+    EXPECT_TRUE(tree.GetItemRect(child, &rect, TRUE));
+
+    // Many long texts removed: what stays reads the same.
+    const std::string filler(4096, 'y');
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 600; ++i) items.push_back(tree.InsertItem((std::to_string(i) + filler).c_str(), root));
+    for (int i = 0; i < 600; ++i)
+        if (i % 3) tree.DeleteItem(items[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 600; i += 3) ASSERT_EQ(tree.GetItemText(items[static_cast<std::size_t>(i)]), std::to_string(i) + filler);
+    EXPECT_EQ(tree.GetItemText(child), "child");
+}
+
 TEST_F(TreeCtrlTest, DeletingASubtreeInvalidatesItsHandles) {
     HTREEITEM root = tree.InsertItem("root");
     HTREEITEM child = tree.InsertItem("child", root);
