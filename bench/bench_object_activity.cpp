@@ -27,7 +27,6 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
-#include "host/aec/AecResourceManager.h"
 #include "host/aec/AecSettingsStore.h"
 #include "host/aec/AecWarning.h"
 #include "core/RixDwgProbix.h"
@@ -42,6 +41,8 @@
 #include "views/RixDatabaseReactorAppendDelete.h"
 #include "views/RixReactors.h"
 #include "views/RixTreeFollowUp.h"
+#include "bench/support/BenchTiming.h"
+#include "bench/support/inspector/BenchResources.h"
 
 namespace {
 
@@ -60,11 +61,6 @@ struct Clock {
     std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
     double cpu = threadSeconds();
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The times of the runs of one kind.
 struct Runs {
@@ -125,8 +121,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(settings);
     AecSettingsStore::setFilePath(settings.c_str());
     aecSetWarningSink([](const char* text) { std::fprintf(stderr, "warning: %s\n", text); });
-    const std::filesystem::path bin = std::filesystem::absolute(argv[0]).parent_path();
-    AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45Enu.dll", bin.c_str());
+    registerInspectorResources(argv[0]);
 
     // The inspector as the module starts it: handlers, views, the tree
     // follow-up's reactors. The window is opened for each followed run.
@@ -138,7 +133,7 @@ int main(int argc, char** argv) {
     RixReactors::appendDelete = new RixDatabaseReactorAppendDelete;
 
     Runs plain, followed;
-    std::vector<double> appends;
+    std::vector<double> appends, relayouts;
     int listed = 0, nodes = 0;
     for (int run = 0; run < 2 * runs; ++run) {
         if (run % 2 == 0) {
@@ -175,11 +170,13 @@ int main(int argc, char** argv) {
         listed = list->GetCount();
         nodes = frame->dwgProbixTreeControl()->entryCount() - entriesBefore;
 
-        // One more line at the end of a full list.
+        // More lines at the end of a full list, then the view told of them.
         const Clock one;
         for (int i = 0; i < 1000; ++i) list->AddString("objectModified (doc = 'followed.dxf', object = AcDbLine)");
-        settle();
         appends.push_back(one.cpuSince() / 1000);
+        const Clock told;
+        settle();
+        relayouts.push_back(told.cpuSince());
 
         RixUiDwgProbixFrame::destroyInstance();
         doc->database()->removeReactor(RixReactors::appendDelete);
@@ -198,7 +195,9 @@ int main(int argc, char** argv) {
     const double ownWall = median(plain.wall), withWall = median(followed.wall);
     std::printf("in wall time: alone %.1f ms, followed %.1f ms median: %.2fx added\n", ownWall * 1e3, withWall * 1e3,
                 (withWall - ownWall) / ownWall);
-    std::printf("appending a line to a list of %d lines: %.2f us median\n", listed, median(appends) * 1e6);
+    std::printf("appending a line to a list of %d lines: %.2f us median; the view told of 1,000 of them at once: "
+                "%.2f ms median\n",
+                listed, median(appends) * 1e6, median(relayouts) * 1e3);
 
     delete RixReactors::appendDelete;
     RixReactors::appendDelete = nullptr;
