@@ -58,6 +58,7 @@ const Line kLines[] = {
     {"QUIT", "ends the session, offering to save changed drawings"},
     {"RECOVER", "opens a damaged drawing that OPEN refuses, lists what was repaired and audits it with fixing"},
     {"REDO", "redoes what the last U or UNDO undid"},
+    {"REFERENCES", "lists the objects that refer to the object of a handle: handle, DXF name, kind of reference and field, tab separated"},
     {"REGEN", "draws the drawing again from its entities"},
     {"SAVE", "saves the drawing under a name asked for"},
     {"SAVEAS", "saves the drawing under a new name"},

@@ -41,9 +41,10 @@ public:
     void goodbye(const AcDbDatabase* db) override { indexes().erase(db->tableIndex()); }
 
 private:
+    // Appending a run of entities to one block marks the block once.
     void withOwner(const AcDbObject* o) {
         m_index->markChanged(o->objectId());
-        m_index->markChanged(o->ownerId());
+        m_index->markOwnerChanged(o->ownerId());
     }
     AcDbReferenceIndex* m_index;
 };
@@ -100,20 +101,41 @@ AcDbReferenceIndex::Slot& AcDbReferenceIndex::slotFor(std::uint32_t idValue) {
     return m_slots[idValue - m_base];
 }
 
+// Only noted: what changed is filed when the next question comes, once
+// however often it changed.
 void AcDbReferenceIndex::markChanged(AcDbObjectId id) {
-    const AcDbStub* s = acdbStubOf(id);
-    if (!s || s->database != m_db->tableIndex()) return;
-    Slot& me = slotFor(id.asOldId());
-    if (me.pending) return;
-    me.pending = true;
+    if (id.isNull()) return;
     m_pending.push_back(id.asOldId());
+    // A long session of changes nobody asks about does not pile up marks.
+    if (m_pending.size() > 2 * m_db->numIds() + 65536) refreshPending();
+}
+
+void AcDbReferenceIndex::markOwnerChanged(AcDbObjectId owner) {
+    if (owner == m_lastOwnerMarked) return;
+    markChanged(owner);
+    m_lastOwnerMarked = owner;
 }
 
 void AcDbReferenceIndex::refreshPending() {
+    if (m_pending.empty()) return;
     std::vector<std::uint32_t> pending;
     pending.swap(m_pending);
+    m_lastOwnerMarked.setNull();
+    if (++m_pass == 0) {  // the pass numbers went round: no slot may look refreshed
+        for (Slot& s : m_slots) s.refreshedIn = 0;
+        m_pass = 1;
+    }
+    const std::uint32_t mine = m_db->tableIndex();
+    // The slots of new ids made at once, not one by one.
+    const std::uint32_t highest = *std::max_element(pending.begin(), pending.end());
+    const AcDbStub* top = acdbStubOf(AcDbObjectId::fromValue(highest));
+    if (top && top->database == mine) slotFor(highest);
     for (std::uint32_t v : pending) {
-        if (Slot* me = slot(v)) me->pending = false;
+        const AcDbStub* s = acdbStubOf(AcDbObjectId::fromValue(v));
+        if (!s || s->database != mine) continue;
+        Slot& me = slotFor(v);
+        if (me.refreshedIn == m_pass) continue;
+        me.refreshedIn = m_pass;
         refresh(AcDbObjectId::fromValue(v));
     }
 }
@@ -122,10 +144,10 @@ void AcDbReferenceIndex::refreshPending() {
 // last filing turn stale (its generation moves on) and the new ones join.
 void AcDbReferenceIndex::refresh(AcDbObjectId id) {
     static const std::vector<AcDbReferenceCollector::Target> kNone;
-    const AcDbStub* s = acdbStubOf(id);
-    const bool isLive = s && s->object && !s->has(AcDbStub::kErased);
-    const auto& found = isLive ? m_collector.collect(s->object) : kNone;
     const std::uint32_t mine = m_db->tableIndex();
+    const AcDbStub* s = acdbStubOf(id);
+    const bool isLive = s && s->database == mine && s->object && !s->has(AcDbStub::kErased);
+    const auto& found = isLive ? m_collector.collect(s->object) : kNone;
     std::uint32_t lo = id.asOldId(), hi = id.asOldId();
     std::uint64_t digest = 0;
     std::uint32_t count = 0;

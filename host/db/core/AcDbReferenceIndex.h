@@ -46,12 +46,13 @@ private:
         std::uint64_t digest = 0;    // of its own references when last filed
         std::uint32_t generation = 0;
         std::uint32_t count = 0;     // its own references when last filed
-        bool pending = false;        // changed since last filed
+        std::uint32_t refreshedIn = 0;  // the last pass that filed it
     };
 
     explicit AcDbReferenceIndex(AcDbDatabase* db);
     void build();
     void markChanged(AcDbObjectId id);
+    void markOwnerChanged(AcDbObjectId owner);
     void refreshPending();
     void refresh(AcDbObjectId id);
     Slot* slot(std::uint32_t idValue);
@@ -64,7 +65,9 @@ private:
     AcDbReferenceCollector m_collector;
     std::uint32_t m_base = 0;  // id value of m_slots[0]
     std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_pending;
+    std::vector<std::uint32_t> m_pending;  // id values marked since the last question, repeats among them
+    AcDbObjectId m_lastOwnerMarked;
+    std::uint32_t m_pass = 0;  // of refreshPending
     std::size_t m_entries = 0;  // held, stale ones included
     std::size_t m_live = 0;     // of the current filings
 };
