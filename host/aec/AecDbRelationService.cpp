@@ -1,23 +1,32 @@
 #include "host/aec/AecDbRelationService.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbObject.h"
+#include "host/db/core/AcDbReferenceIndex.h"
 #include "host/db/core/AcDbStub.h"
-#include "host/aec/AecDbIdCollectFiler.h"
+#include "host/db/filers/AcDbReferenceCollector.h"
 
 namespace {
-// What an object files, less the owner back-pointer it files first.
-void collectReferences(const AcDbObject* object, AecDbIdCollectFiler& filer) {
-    filer.clear();
-    object->dwgOutFields(&filer);
-}
-
-bool isOwnerBackPointer(const AcDbObject* object, const std::vector<AecDbIdCollectFiler::Reference>& refs,
-                        std::size_t index) {
-    return index == 0 && refs[0].kind == AecDbIdCollectFiler::kSoftPointer && refs[0].id == object->ownerId();
+// The relation code of a reference, or -1 for what is no relation here: the
+// owner back-pointer every object files first (the ownership relation
+// covers it) and handles that are not filed as ids.
+int relationCode(AcDbReferenceKind kind) {
+    switch (kind) {
+        case AcDbReferenceKind::kHardOwnership:
+        case AcDbReferenceKind::kExtensionDictionary: return AecDbRelationService::kHardOwnership;
+        case AcDbReferenceKind::kSoftOwnership: return AecDbRelationService::kSoftOwnership;
+        case AcDbReferenceKind::kHardPointer: return AecDbRelationService::kHardPointer;
+        case AcDbReferenceKind::kSoftPointer:
+        case AcDbReferenceKind::kReactor: return AecDbRelationService::kSoftPointer;
+        case AcDbReferenceKind::kOwner:
+        case AcDbReferenceKind::kHandle:
+        case AcDbReferenceKind::kXDataHandle: break;
+    }
+    return -1;
 }
 
 // Objects of the drawing that take part in relations: live ones.
@@ -38,41 +47,37 @@ bool usable(const AcDbDatabase* mine, const AcDbObject* object) {
 void AecDbRelationService::getReferences(const AcDbObject* object, AcDbObjectIdArray& ids,
                                          AcArray<Adesk::Int32>& codes) const {
     if (!usable(m_db, object)) return;
-    AecDbIdCollectFiler filer;
-    collectReferences(object, filer);
-    const auto& refs = filer.references();
+    AcDbReferenceCollector collector;
     std::vector<std::pair<AcDbObjectId, int>> seen;
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-        if (isOwnerBackPointer(object, refs, i)) continue;
-        std::pair<AcDbObjectId, int> entry{refs[i].id, refs[i].kind};
-        bool repeated = false;
-        for (const auto& s : seen) repeated = repeated || s == entry;
-        if (repeated) continue;
+    for (const AcDbReferenceCollector::Target& t : collector.collect(object)) {
+        const int code = relationCode(t.kind);
+        if (code < 0) continue;
+        std::pair<AcDbObjectId, int> entry{t.id, code};
+        if (std::find(seen.begin(), seen.end(), entry) != seen.end()) continue;
         seen.push_back(entry);
-        ids.append(refs[i].id);
-        codes.append(refs[i].kind);
+        ids.append(t.id);
+        codes.append(code);
     }
 }
 
+// From the drawing's reference index: no scan of the drawing per question.
 void AecDbRelationService::getReferencedBy(const AcDbObject* object, AcDbObjectIdArray& ids,
                                            AcArray<Adesk::Int32>& codes) const {
     if (!usable(m_db, object)) return;
-    const AcDbObjectId target = object->objectId();
-    AecDbIdCollectFiler filer;
-    forEachLiveObject(m_db, [&](const AcDbObject* other) {
-        if (other == object) return;
-        collectReferences(other, filer);
-        const auto& refs = filer.references();
-        int given = 0;  // kinds already listed for this referrer, as bits
-        for (std::size_t i = 0; i < refs.size(); ++i) {
-            if (refs[i].id != target || isOwnerBackPointer(other, refs, i)) continue;
-            int bit = 1 << refs[i].kind;
-            if (given & bit) continue;
-            given |= bit;
-            ids.append(other->objectId());
-            codes.append(refs[i].kind);
+    AcDbObjectId last;
+    int given = 0;  // codes already listed for the referrer `last`, as bits
+    for (const AcDbReference& r : AcDbReferenceIndex::of(m_db)->referencesTo(object->objectId())) {
+        const int code = relationCode(r.kind);
+        if (code < 0 || r.from == object->objectId()) continue;
+        if (r.from != last) {
+            last = r.from;
+            given = 0;
         }
-    });
+        if (given & (1 << code)) continue;
+        given |= 1 << code;
+        ids.append(r.from);
+        codes.append(code);
+    }
 }
 
 void AecDbRelationService::getOwnership(const AcDbObject* object, AcDbObjectIdArray& ids,

@@ -10,9 +10,9 @@ class AcDbObject;
 // one object, the related ids and, entry by entry, the relation codes; what
 // the codes mean is in docs/framework.md.
 //
-// References are what an object writes when it is filed (dwgOutFields); the
-// owner back-pointer that every object files first is not a reference but
-// the ownership relation.
+// References are what an object writes when it is filed (dwgOutFields,
+// through AcDbReferenceCollector); the owner back-pointer that every object
+// files first is not a reference but the ownership relation.
 class AecDbRelationService {
 public:
     enum RelationType {
@@ -31,7 +31,8 @@ public:
     // codes 0 to 3. Each (id, code) pair is given once.
     void getReferences(const AcDbObject* object, AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& codes) const;
     // Second query: the live objects of the drawing that refer to `object`,
-    // in database order, with the code of their reference (0 to 3).
+    // by handle, with the code of their reference (0 to 3), each code once
+    // per object; from the drawing's reference index (AcDbReferenceIndex).
     void getReferencedBy(const AcDbObject* object, AcDbObjectIdArray& ids, AcArray<Adesk::Int32>& codes) const;
     // Third query: the object's owner (code 4), then the live objects it
     // owns, in database order (code 5).

@@ -19,7 +19,7 @@
 #include "host/db/entities/AcDbPolygonMesh.h"
 #include "host/db/entities/AcDbPolygonMeshVertex.h"
 #include "host/db/entities/AcDbProxyEntity.h"
-#include "host/db/filers/AcDbReferenceFiler.h"
+#include "host/db/filers/AcDbReferenceCollector.h"
 #include "host/rx/AcRxClass.h"
 #include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
@@ -107,15 +107,16 @@ void HostDeepClone::mergeOnlyWhatIsReferencedBy(const AcDbObjectIdArray& ids) {
             object->close();
             continue;
         }
-        AcDbReferenceFiler filer;
-        object->dwgOutFields(&filer);
+        // What it files as ids leads on (handles named as such do not).
+        AcDbReferenceCollector collector;
+        const std::vector<AcDbReferenceCollector::Target> refs = collector.collect(object);
         AcDbObjectId owner = object->ownerId();
         if (auto* block = AcDbBlockTableRecord::cast(object))
             queue.insert(queue.end(), block->entityIds().begin(), block->entityIds().end());
         object->close();
-        for (const auto* list : {&filer.hardPointers, &filer.softPointers, &filer.hardOwners, &filer.softOwners})
-            for (const AcDbObjectId& r : *list)
-                if (r != owner) queue.push_back(r);
+        for (const AcDbReferenceCollector::Target& r : refs)
+            if (r.id != owner && r.kind != AcDbReferenceKind::kHandle && r.kind != AcDbReferenceKind::kXDataHandle)
+                queue.push_back(r.id);
     }
 }
 

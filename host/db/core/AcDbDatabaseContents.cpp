@@ -11,7 +11,7 @@
 #include "host/db/objects/AcDbLayout.h"
 #include "host/db/tables/AcDbLinetypeTable.h"
 #include "host/db/objects/AcDbPlaceHolder.h"
-#include "host/db/filers/AcDbReferenceFiler.h"
+#include "host/db/filers/AcDbReferenceCollector.h"
 #include "host/db/tables/AcDbRegAppTable.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/db/tables/AcDbTextStyleTable.h"
@@ -304,16 +304,13 @@ Acad::ErrorStatus AcDbDatabase::purge(AcDbObjectIdArray& ids) const {
         note(id);
 
     AcDbIdTable& table = AcDbIdTable::instance();
-    AcDbReferenceFiler filer;
+    AcDbReferenceCollector collector;
     for (AcDbObjectId id : m_ids) {
         if (referenced.size() == candidates.size()) break;
         AcDbStub* s = table.stub(id);
         if (!s || !s->object || s->has(AcDbStub::kErased)) continue;
-        filer.clear();
-        filer.resetFilerStatus();
-        s->object->dwgOutFields(&filer);
-        for (AcDbObjectId ref : filer.hardPointers)
-            if (ref != id) note(ref);
+        for (const AcDbReferenceCollector::Target& ref : collector.collect(s->object))
+            if (ref.kind == AcDbReferenceKind::kHardPointer && ref.id != id) note(ref.id);
     }
     if (referenced.empty()) return Acad::eOk;
     AcDbObjectIdArray kept;

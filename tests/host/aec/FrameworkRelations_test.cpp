@@ -118,7 +118,7 @@ TEST_F(FrameworkRelations, QueriesListWhatTheObjectsFile) {
     for (const Case& c : cases) EXPECT_EQ(query(c.query, c.object), c.expected) << c.what;
 }
 
-TEST_F(FrameworkRelations, ReferrersComeInDatabaseOrder) {
+TEST_F(FrameworkRelations, ReferrersComeInHandleOrder) {
     // The table owns the layer; its extension dictionary and the first child
     // dictionary watch it. The extension dictionary's owner back-pointer to
     // the layer does not count, its reactor entry does.
