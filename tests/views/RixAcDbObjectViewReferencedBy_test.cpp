@@ -6,6 +6,7 @@
 
 #include "core/RixDwgProbix.h"
 #include "core/RixResourceString.h"
+#include "host/ap/AcApDocument.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/entities/AcDbEntity.h"

@@ -22,19 +22,10 @@
 #include "host/db/tables/AcDbTextStyleTable.h"
 #include "host/db/tables/AcDbTextStyleTableRecord.h"
 #include "tests/host/db/DbTestSupport.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 using Lines = std::vector<std::string>;
-
-AcDbObjectId append(AcDbObjectId blockId, AcDbEntity* entity) {
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) return {};
-    AcDbObjectId id;
-    if (block->appendAcDbEntity(id, entity) == Acad::eOk) entity->close();
-    else delete entity;
-    block->close();
-    return id;
-}
 
 AcDbObjectId addRecord(AcDbObjectId tableId, AcDbSymbolTableRecord* record, const char* name) {
     AcDbSymbolTable* table = nullptr;
@@ -50,7 +41,7 @@ AcDbObjectId addRecord(AcDbObjectId tableId, AcDbSymbolTableRecord* record, cons
 AcDbObjectId lineOn(AcDbDatabase& db, AcDbObjectId layer) {
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
     line->setLayer(layer);
-    return append(db.modelSpaceId(), line);
+    return appendTestEntity(db, line);
 }
 
 void setErased(AcDbObjectId id, bool erased) {
@@ -85,11 +76,11 @@ std::string line(AcDbObjectId from, const std::string& kindAndField) { return ha
 
 TEST(ReferenceIndex, LayerIsReferredToByItsEntitiesAndItsTable) {
     AcDbDatabase db;
-    AcDbObjectId walls = addRecord(db.layerTableId(), new AcDbLayerTableRecord(), "Walls");
+    AcDbObjectId walls = addTestLayer(db, "Walls");
     AcDbObjectId a = lineOn(db, walls);
     auto* circle = new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 2.0);
     circle->setLayer(walls);
-    AcDbObjectId b = append(db.modelSpaceId(), circle);
+    AcDbObjectId b = appendTestEntity(db, circle);
     lineOn(db, AcDbObjectId::kNull);  // layer 0: not among them
 
     EXPECT_FALSE(AcDbReferenceIndex::exists(&db)) << "no index before the first question";
@@ -101,8 +92,8 @@ TEST(ReferenceIndex, LayerIsReferredToByItsEntitiesAndItsTable) {
 
 TEST(ReferenceIndex, FollowsEraseUneraseAppendAndChangedReferences) {
     AcDbDatabase db;
-    AcDbObjectId walls = addRecord(db.layerTableId(), new AcDbLayerTableRecord(), "Walls");
-    AcDbObjectId doors = addRecord(db.layerTableId(), new AcDbLayerTableRecord(), "Doors");
+    AcDbObjectId walls = addTestLayer(db, "Walls");
+    AcDbObjectId doors = addTestLayer(db, "Doors");
     AcDbObjectId a = lineOn(db, walls);
     AcDbObjectId b = lineOn(db, walls);
     const std::string table = line(db.layerTableId(), "hard ownership (no DXF field)");
@@ -132,9 +123,9 @@ TEST(ReferenceIndex, FollowsEraseUneraseAppendAndChangedReferences) {
 
 TEST(ReferenceIndex, BlockIsReferredToByItsInserts) {
     AcDbDatabase db;
-    AcDbObjectId block = addRecord(db.blockTableId(), new AcDbBlockTableRecord(), "Door");
-    AcDbObjectId first = append(db.modelSpaceId(), new AcDbBlockReference(AcGePoint3d(0, 0, 0), block));
-    AcDbObjectId second = append(db.paperSpaceId(), new AcDbBlockReference(AcGePoint3d(5, 0, 0), block));
+    AcDbObjectId block = addTestBlock(db, "Door");
+    AcDbObjectId first = appendTestEntity(db, new AcDbBlockReference(AcGePoint3d(0, 0, 0), block));
+    AcDbObjectId second = appendTestEntity(db, new AcDbBlockReference(AcGePoint3d(5, 0, 0), block), db.paperSpaceId());
     Lines refs = referencesTo(db, block);
     const Lines inserts{line(first, "hard pointer 2 (AcDbBlockReference)"), line(second, "hard pointer 2 (AcDbBlockReference)")};
     for (const std::string& insert : inserts)
@@ -145,7 +136,7 @@ TEST(ReferenceIndex, BlockIsReferredToByItsInserts) {
 TEST(ReferenceIndex, TextStyleIsReferredToByTextsAndDimensionStyles) {
     AcDbDatabase db;
     AcDbObjectId style = addRecord(db.textStyleTableId(), new AcDbTextStyleTableRecord(), "Notes");
-    AcDbObjectId text = append(db.modelSpaceId(), new AcDbText(AcGePoint3d(0, 0, 0), "door", style));
+    AcDbObjectId text = appendTestEntity(db, new AcDbText(AcGePoint3d(0, 0, 0), "door", style));
     auto* dimStyle = new AcDbDimStyleTableRecord();
     resbuf* dimtxsty = acutNewRb(340);
     acdbSetResbufObjectId(dimtxsty, style);
@@ -173,7 +164,7 @@ TEST(ReferenceIndex, DictionaryEntriesReactorsAndExtendedData) {
     EXPECT_EQ(entryRefs[0].rfind(line(db.namedObjectsDictionaryId(), ""), 0), 0u) << entryRefs[0];
     EXPECT_NE(entryRefs[0].find("ownership 3"), std::string::npos) << entryRefs[0];
 
-    AcDbObjectId walls = addRecord(db.layerTableId(), new AcDbLayerTableRecord(), "Walls");
+    AcDbObjectId walls = addTestLayer(db, "Walls");
     AcDbObjectId a = lineOn(db, AcDbObjectId::kNull);
     AcDbObject* o = nullptr;
     ASSERT_EQ(acdbOpenAcDbObject(o, a, AcDb::kForWrite), Acad::eOk);
