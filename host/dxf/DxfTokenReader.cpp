@@ -18,9 +18,9 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";  // and a zero byte
-// Mapped pages are given back in steps of this size, all but the margin
-// before the reader's position.
-constexpr std::ptrdiff_t kReleaseStep = 4 << 20;
+// The mapped window moves in steps of this size: pages up to one step ahead
+// of the reader are mapped, those behind it given back but for a margin.
+constexpr std::ptrdiff_t kWindowStep = 2 << 20;
 constexpr std::size_t kReleaseMargin = 512 << 10;
 constexpr std::size_t kBinarySentinelSize = 22;
 
@@ -200,7 +200,9 @@ bool DxfTokenReader::open(const std::string& path) {
     ::close(fd);
     m_begin = static_cast<const char*>(m_map);
     m_end = m_begin + m_mapSize;
-    return start();
+    if (!start()) return false;
+    if (m_map) moveWindow();
+    return true;
 }
 
 bool DxfTokenReader::openMemory(std::string_view data, std::string name) {
@@ -268,19 +270,24 @@ bool DxfTokenReader::failAscii(std::uint64_t line, std::string_view message) {
 
 bool DxfTokenReader::next(DxfTag& tag) {
     if (m_done) return false;
-    if (m_map && m_pos - m_releasedTo > kReleaseStep) releaseBehind();
+    if (m_map && m_pos - m_releasedTo > kWindowStep) moveWindow();
     return m_binary ? nextBinary(tag) : nextAscii(tag);
 }
 
 // The mapping is private and never written, so dropping its pages loses
 // nothing: touching one again maps it from the page cache. A margin stays
-// for the record being read.
-void DxfTokenReader::releaseBehind() {
+// for the record being read. Mapping ahead in one call spares a fault per
+// page; where the system cannot, pages fault in as they are read.
+void DxfTokenReader::moveWindow() {
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t at = static_cast<std::size_t>(m_pos - m_begin);
     const std::size_t from = static_cast<std::size_t>(m_releasedTo - m_begin);
-    const std::size_t to = (static_cast<std::size_t>(m_pos - m_begin) - kReleaseMargin) / page * page;
+    const std::size_t to = at > kReleaseMargin ? (at - kReleaseMargin) / page * page : 0;
     if (to > from) madvise(static_cast<char*>(m_map) + from, to - from, MADV_DONTNEED);
-    m_releasedTo = m_begin + to;
+    m_releasedTo = m_begin + std::max(to, from);
+    const std::size_t aheadFrom = at / page * page;
+    const std::size_t aheadTo = std::min(m_mapSize, at + 2 * static_cast<std::size_t>(kWindowStep));
+    if (aheadTo > aheadFrom) madvise(static_cast<char*>(m_map) + aheadFrom, aheadTo - aheadFrom, MADV_POPULATE_READ);
 }
 
 bool DxfTokenReader::nextAscii(DxfTag& tag) {

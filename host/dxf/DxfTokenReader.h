@@ -8,9 +8,10 @@
 
 // Splits a DXF file into group-code/value pairs, ASCII or binary. The file is
 // mapped, not copied; text values are views into the mapping (raw bytes in the
-// file's encoding) and stay valid as long as the reader. Pages far behind the
-// reader are given back to the system as it goes (a view into them reads the
-// file again), so that a load does not hold the whole file resident. Numbers are parsed
+// file's encoding) and stay valid as long as the reader. The reader keeps a
+// window of the file mapped: pages ahead are mapped in one call, pages far
+// behind are given back to the system (a view into them maps them again), so
+// that a load neither faults on every page nor holds the whole file resident. Numbers are parsed
 // and checked against the value type of their group code. Comments (999)
 // are skipped. Failures give one message naming the file and the line (ASCII)
 // or byte offset (binary); the reader never reads past the data.
@@ -50,7 +51,7 @@ public:
 
 private:
     bool start();
-    void releaseBehind();
+    void moveWindow();
     bool nextAscii(DxfTag& tag);
     bool nextBinary(DxfTag& tag);
     bool failAscii(std::uint64_t line, std::string_view message);
