@@ -1,7 +1,6 @@
 #include "host/app/commands/HostTableCommands.h"
 
 #include <cstdlib>
-#include <map>
 #include <strings.h>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "host/db/objects/AcDbDictionary.h"
 #include "host/db/tables/AcDbLayerTable.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
+#include "host/ap/AcApLayoutManager.h"
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdCommandStack.h"
@@ -20,11 +20,6 @@
 
 namespace {
 using S = HostCommandSupport;
-
-std::map<const AcDbDatabase*, std::string>& layouts() {
-    static std::map<const AcDbDatabase*, std::string> s_layouts;
-    return s_layouts;
-}
 
 std::vector<std::string> nameList(const std::string& text) {
     std::vector<std::string> names;
@@ -226,63 +221,26 @@ void layerCommand() {
     }
 }
 
-std::vector<std::string> layoutNames(AcDbDatabase* db) {
-    std::vector<std::string> names;
-    AcDbDictionary* dict = nullptr;
-    if (acdbOpenObject(dict, db->layoutDictionaryId(), AcDb::kForRead) != Acad::eOk) return names;
-    AcDbDictionaryIterator* it = dict->newIterator();
-    for (; it && !it->done(); it->next()) names.push_back(it->name());
-    delete it;
-    dict->close();
-    return names;
-}
-
 void layoutCommand() {
     AcDbDatabase* db = S::database();
     acedInitGet(0, "? Set");
     char kw[8] = "";
     int st = acedGetKword("Enter layout option [?/Set] <Set>: ", kw, sizeof kw);
     if (st == RTCAN || st == RTERROR) return;
-    std::vector<std::string> names = layoutNames(db);
     if (st == RTNORM && std::string(kw) == "?") {
-        for (const std::string& n : names) S::print(n + "\n");
+        for (const AcApLayoutManager::Layout& l : AcApLayoutManager::layouts(db)) S::print(l.name + "\n");
         return;
     }
-    std::string current = HostTableCommands::currentLayout(db);
+    std::string current = AcApLayoutManager::currentLayout(db);
     std::string name;
     if (AcEdCommandLine::instance().ask("Enter layout to make current <" + current + ">: ",
                                         AcEdInputSource::Mode::kAnswer, name) != RTNORM)
         return;
     if (name.empty()) return;
     std::string found;
-    for (const std::string& n : names)
-        if (strcasecmp(n.c_str(), name.c_str()) == 0) found = n;
-    if (found.empty() && strcasecmp(name.c_str(), "Model") == 0) found = "Model";
-    if (found.empty()) {
-        S::print("Layout \"" + name + "\" not found.\n");
-        return;
-    }
-    bool model = strcasecmp(found.c_str(), "Model") == 0;
-    AcEdSystemVariables::Value tile;
-    tile.type = RTSHORT;
-    tile.integer = model ? 1 : 0;
-    AcEdSystemVariables::instance().set("TILEMODE", tile);
-    db->setCurrentSpaceId(model ? db->modelSpaceId() : db->paperSpaceId());
-    layouts()[db] = found;
-    acedEditor->send([&](AcEditorReactor* r) { r->layoutSwitched(found.c_str()); });
+    if (!AcApLayoutManager::setCurrentLayout(db, name, found)) S::print("Layout \"" + name + "\" not found.\n");
 }
 }  // namespace
-
-std::string HostTableCommands::currentLayout(AcDbDatabase* db) {
-    auto it = layouts().find(db);
-    if (it != layouts().end()) return it->second;
-    if (db && db->currentSpaceId() == db->paperSpaceId()) {
-        std::vector<std::string> names = layoutNames(db);
-        for (const std::string& n : names)
-            if (strcasecmp(n.c_str(), "Model") != 0) return n;
-    }
-    return "Model";
-}
 
 void HostTableCommands::registerCommands() {
     AcEdCommandProcessor& p = AcEdCommandProcessor::instance();
@@ -292,7 +250,7 @@ void HostTableCommands::registerCommands() {
     AcEdSystemVariables::instance().defineComputed("CTAB", RTSTR, [] {
         AcEdSystemVariables::Value v;
         v.type = RTSTR;
-        v.text = currentLayout(S::database());
+        v.text = AcApLayoutManager::currentLayout(S::database());
         return v;
     });
 }

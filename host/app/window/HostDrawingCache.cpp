@@ -42,6 +42,26 @@ HostBox boxOf(const std::vector<HostViewLine>& lines, const std::vector<HostView
     return b;
 }
 
+// An image's brightness and contrast (0 to 100) that leave its picture as the file has it.
+constexpr int kNeutral = 50;
+
+// The picture as an image of `brightness` and `contrast` shows it: each
+// channel stretched about its middle by contrast / 50 and shifted by
+// (brightness - 50) percent of its range.
+std::shared_ptr<const QImage> adjustedPicture(const QImage& picture, int brightness, int contrast) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    std::uint8_t table[256];
+    const double gain = contrast / double(kNeutral), shift = (brightness - kNeutral) * 2.55;
+    for (int v = 0; v < 256; ++v)
+        table[v] = static_cast<std::uint8_t>(std::clamp(std::lround((v - 127.5) * gain + 127.5 + shift), 0L, 255L));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = qRgba(table[qRed(row[x])], table[qGreen(row[x])], table[qBlue(row[x])], qAlpha(row[x]));
+    }
+    return std::make_shared<const QImage>(std::move(out));
+}
+
 // The variables that change what entities draw.
 bool changesGraphics(const char* name) {
     return name && (strcasecmp(name, "FILLMODE") == 0 || strcasecmp(name, "LTSCALE") == 0);
@@ -107,7 +127,7 @@ const std::vector<HostViewLine>& HostDrawingCache::linesWithin(std::uint32_t slo
     Entity& e = m_entities[slot];
     // The stream's own tolerance: 0.5 % of a curve's radius, at most half the box's diagonal.
     const double stray = AcGiLineStream::kDefaultChordTolerance * 0.5 * std::hypot(e.box.width(), e.box.height());
-    const std::vector<HostViewLine>& cached = e.extra && !e.extra->wholeLines.empty() ? e.extra->wholeLines : e.lines;
+    const std::vector<HostViewLine>& cached = e.lines;
     if (!e.curved || !(deviation > 0.0) || stray <= deviation || !m_db) return cached;
     auto found = m_fine.find(slot);
     if (found != m_fine.end() && found->second.deviation <= deviation && found->second.deviation >= deviation / 4)
@@ -186,14 +206,38 @@ void HostDrawingCache::findPicture(const AcDbRasterImage* image, Extra& extra) {
     if (QFileInfo(file).isRelative() && m_db->getFilename(drawing) == Acad::eOk && drawing)
         file = QFileInfo(QString::fromUtf8(drawing)).absoluteDir().filePath(file);
     file = QFileInfo(file).absoluteFilePath();
+    const int brightness = std::clamp<int>(image->brightness(), 0, 100), contrast = std::clamp<int>(image->contrast(), 0, 100);
+    const bool adjusted = brightness != kNeutral || contrast != kNeutral;
     auto [it, inserted] = m_pictures.try_emplace(file.toStdString());
     if (inserted) {
         auto picture = std::make_shared<QImage>();
         if (QFileInfo(file).isFile() && picture->load(file) && !picture->isNull()) it->second = std::move(picture);
     }
+    std::shared_ptr<const QImage> shown = it->second;
+    if (shown && adjusted) {
+        auto [adjustedAt, made] = m_pictures.try_emplace(file.toStdString() + '\n' + std::to_string(brightness) + ' ' +
+                                                         std::to_string(contrast));
+        if (made) adjustedAt->second = adjustedPicture(*shown, brightness, contrast);
+        shown = adjustedAt->second;
+    }
     const AcGePoint2d size = image->imageSize();
-    if (!it->second || !(size.x > 0.0) || !(size.y > 0.0)) return;
-    extra.picture = it->second;
+    if (!shown || !(size.x > 0.0) || !(size.y > 0.0)) return;
+    extra.picture = shown;
+    extra.pictureOpacity = 1.0 - std::clamp<int>(image->fade(), 0, 100) / 100.0;
+    // The boundary's corners are pixel centres: an edge is half a pixel out.
+    const std::vector<AcGePoint2d>& boundary = image->clipBoundary();
+    if (image->isClipped() && boundary.size() >= 2) {
+        std::vector<AcGePoint2d> corners = boundary;
+        if (boundary.size() == 2 || image->clipBoundaryType() == AcDbRasterImage::kRect) {
+            const AcGePoint2d a = boundary[0], b = boundary[1];
+            corners = {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)};
+        }
+        for (const AcGePoint2d& c : corners)
+            if (std::isfinite(c.x) && std::isfinite(c.y)) {
+                extra.pictureClip.push_back(c.x + 0.5);
+                extra.pictureClip.push_back(c.y + 0.5);
+            }
+    }
     extra.pictureSize[0] = size.x;
     extra.pictureSize[1] = size.y;
     // The picture spans the pixels' edges: from the insertion point up by the height to its top left.
@@ -243,17 +287,33 @@ void HostDrawingCache::drawInto(AcDbEntity* entity, Entity& target) {
     if (const AcDbRasterImage* image = AcDbRasterImage::cast(entity); image && !AcDbWipeout::cast(entity))
         findPicture(image, extra);
     m_collector.setFillTarget(nullptr);
-    if (std::isfinite(m_stream->shortestDashPeriod())) {
-        extra.dashPeriod = m_stream->shortestDashPeriod();
-        m_collector.setTarget(&extra.wholeLines, lines, work);
+    target.dashPeriod = 0.0f;
+    // (A viewport's lines hold the model seen through it: they stay as drawn.)
+    if (std::isfinite(m_stream->shortestDashPeriod()) && !AcDbViewport::cast(entity)) {
+        // The dashes apart; the lines whole, for views too far out to show them.
+        target.dashPeriod = static_cast<float>(m_stream->shortestDashPeriod());
+        extra.dashedLines.swap(target.lines);
+        extra.dashedLines.shrink_to_fit();
+        m_collector.setTarget(&target.lines, lines, work);
         m_stream->drawEntity(entity, AcGiLineStream::kDrawWithTraits);
-        extra.wholeLines.shrink_to_fit();
     }
     m_collector.setTarget(nullptr);
     target.lines.shrink_to_fit();
     target.box = boxOf(target.lines, extra.fills);
+    if (!extra.dashedLines.empty()) target.box.add(boxOf(extra.dashedLines, {}));
+    else target.dashPeriod = 0.0f;  // no dashes to show: the whole lines serve
     m_fillCount += extra.fills.size();
-    if (extra.fills.empty() && extra.wholeLines.empty() && !extra.picture) target.extra.reset();
+    target.dot = !extra.picture && (!target.lines.empty() || (!extra.fills.empty() && !extra.fills.back().mask));
+    if (!target.lines.empty()) {
+        target.dotRgb = target.lines.back().rgb;
+        target.dotWeight = target.lines.back().weight;
+    } else if (!extra.fills.empty()) {
+        target.dotRgb = extra.fills.back().rgb;
+        target.dotWeight = -3;
+    }
+    target.filled = !extra.fills.empty();
+    target.pictured = extra.picture != nullptr;
+    if (extra.fills.empty() && extra.dashedLines.empty() && !extra.picture) target.extra.reset();
     else target.extra = std::make_unique<Extra>(std::move(extra));
     target.highlighted = entity->isHighlighted();
     target.unbounded = AcDbRay::cast(entity) || AcDbXline::cast(entity);
@@ -321,7 +381,17 @@ void HostDrawingCache::rebuild() {
         entity->close();
     }
     end();
+    compactLines();
     reindex();
+}
+
+void HostDrawingCache::compactLines() {
+    // Drawn, the entities' lines lie among their other pieces; copied all
+    // at once, one entity's come right after the one's before, so that a
+    // view of the whole drawing reads them in memory order.
+    std::vector<std::vector<HostViewLine>> copies(m_entities.size());
+    for (std::size_t slot = 0; slot < m_entities.size(); ++slot) copies[slot] = m_entities[slot].lines;
+    for (std::size_t slot = 0; slot < m_entities.size(); ++slot) copies[slot].swap(m_entities[slot].lines);
 }
 
 void HostDrawingCache::update(AcDbObjectId id) {

@@ -42,21 +42,37 @@ public:
     // that draw lines only stay small to walk through.
     struct Extra {
         std::vector<HostViewFill> fills;
-        // Lines cut into a linetype's dashes are kept whole as well, for a
-        // view in which the pattern (dashPeriod long) is too fine to show.
-        std::vector<HostViewLine> wholeLines;
-        double dashPeriod = 0.0;
-        // An image's picture, from the file its definition names, and
-        // where its top left corner and its pixels' sides lie in the XY plane.
+        // The lines cut into their linetypes' dashes, for a view in which
+        // the pattern (the entity's dashPeriod long) is fine enough to show.
+        std::vector<HostViewLine> dashedLines;
+        // An image's picture, from the file its definition names, with the
+        // image's brightness and contrast, and where its top left corner and
+        // its pixels' sides lie in the XY plane.
         std::shared_ptr<const QImage> picture;
         double pictureSize[2] = {0.0, 0.0};  // the pixels the drawing gives it
         double topLeft[2] = {0.0, 0.0}, pixelU[2] = {0.0, 0.0}, pixelV[2] = {0.0, 0.0};
+        // Its clip boundary when clipped, in the drawing's pixels from the
+        // top left edge (x, y, x, y, ...); empty when it shows whole.
+        std::vector<double> pictureClip;
+        double pictureOpacity = 1.0;  // less when faded
     };
     struct Entity {
         AcDbObjectId id;
+        // The shortest period of its linetypes' patterns when it has dashed
+        // lines (in extra), else 0.
+        float dashPeriod = 0.0f;
         HostBox box;  // of its lines and fills; empty when it draws nothing
-        std::vector<HostViewLine> lines;
+        std::vector<HostViewLine> lines;  // whole, as without linetypes
         std::unique_ptr<Extra> extra;  // null for lines only
+        // Within a pixel, as most entities are in a large drawing seen
+        // whole, it shows as one dot of the colour (and lineweight) it
+        // draws last; not so an entity that ends in a mask or shows a picture.
+        std::uint32_t dotRgb = 0;
+        std::int16_t dotWeight = -3;
+        bool dot = false;
+        // What its extra holds, known without reaching it.
+        bool filled = false;    // fills
+        bool pictured = false;  // a picture
         bool alive = false;
         bool highlighted = false;
         bool unbounded = false;  // a ray or construction line: not part of the extents
@@ -89,6 +105,8 @@ public:
     std::size_t fillCount() const { return m_fillCount; }
     // Entities the budget stopped, among those drawn.
     std::size_t stoppedCount() const { return m_stoppedCount; }
+    // The block whose entities are shown (model space or a layout's).
+    AcDbObjectId spaceId() const { return m_spaceId; }
     // The sheet a paper-space layout is drawn on (its limits); empty in model space.
     const HostBox& paper() const { return m_paper; }
     // The box around every entity's lines but those of rays and construction lines.
@@ -132,6 +150,7 @@ private:
     // path is relative); none otherwise, and the image shows its frame only.
     void findPicture(const AcDbRasterImage* image, Extra& extra);
     void reindex();
+    void compactLines();
     static void highlightChanged(AcDbObjectId id, bool highlighted);
 
     AcDbDatabase* m_db;
@@ -155,7 +174,7 @@ private:
         std::vector<HostViewLine> lines;
     };
     std::unordered_map<std::uint32_t, Fine> m_fine;
-    // Pictures read, by file, for the images that show them.
+    // Pictures read, by file and brightness and contrast, for the images that show them.
     std::unordered_map<std::string, std::shared_ptr<const QImage>> m_pictures;
     bool m_rebuild = true;
     HostBox m_extents;

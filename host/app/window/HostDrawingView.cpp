@@ -28,6 +28,7 @@ constexpr int kDefaultWeight = 25;  // hundredths of a millimetre
 constexpr int kMaxWeight = 211;
 constexpr double kFinestDashes = 4.0;  // pixels a linetype's pattern takes at least to be shown
 constexpr double kChordPixels = 0.5;   // how far a curve's chords may stray on the screen
+constexpr std::size_t kPrefetchAhead = 32;  // entities
 constexpr std::size_t kMostRedrawn = 2000;  // curved entities drawn again finely for one frame at most
 
 // How many pixels wide a lineweight is drawn.
@@ -36,9 +37,57 @@ int pixelsOf(std::int16_t weight, double pixelRatio) {
     return std::max(1, static_cast<int>(std::lround(weight * 0.01 * kPixelsPerMillimetre * pixelRatio)));
 }
 
-// What a pick meets: a dashed line in its gaps too.
-const std::vector<HostViewLine>& pickLines(const HostDrawingCache::Entity& e) {
-    return e.extra && !e.extra->wholeLines.empty() ? e.extra->wholeLines : e.lines;
+
+// A gradient hatch's area (its corners in pixels), each pixel blended from
+// its first colour to its second by where it lies: across the area along
+// the gradient's direction (linear; cylinder from the edges to the middle;
+// curved, faster at the start) or out from its centre (spherical; for
+// hemispherical from the middle of its lower side).
+void shadeGradient(HostFillRasterizer& filler, const std::vector<double>& corners, const HostViewFill& f) {
+    const HostViewGradient& g = *f.gradient;
+    const double dx = g.direction[0], dy = -g.direction[1];  // the screen's y runs down
+    double lo = INFINITY, hi = -INFINITY;
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 2) {
+        const double t = corners[i] * dx + corners[i + 1] * dy;
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+        minX = std::min(minX, corners[i]);
+        maxX = std::max(maxX, corners[i]);
+        minY = std::min(minY, corners[i + 1]);
+        maxY = std::max(maxY, corners[i + 1]);
+    }
+    const double span = std::max(hi - lo, 1e-9);
+    double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    if (g.kind == HostViewGradient::kHemispherical) {
+        // The side the direction's left normal points away from.
+        cx += dy * (hi - lo) / 2;
+        cy -= dx * (hi - lo) / 2;
+    }
+    double reach = 1e-9;
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 2)
+        reach = std::max(reach, std::hypot(corners[i] - cx, corners[i + 1] - cy));
+    const std::uint32_t from = g.inverted ? g.rgb2 : f.rgb, to = g.inverted ? f.rgb : g.rgb2;
+    const double shift = std::min(g.shift, 0.99);
+    filler.shade(corners.data(), f.loopSizes.data(), f.loopSizes.size(), [&](double x, double y) {
+        const double t = std::clamp((x * dx + y * dy - lo) / span, 0.0, 1.0);
+        double u = t;
+        switch (g.kind) {
+            case HostViewGradient::kLinear: break;
+            case HostViewGradient::kCylinder: u = 1.0 - std::fabs(2.0 * t - 1.0); break;
+            case HostViewGradient::kCurved: u = 1.0 - (1.0 - t) * (1.0 - t); break;
+            case HostViewGradient::kSpherical:
+            case HostViewGradient::kHemispherical: u = 1.0 - std::min(1.0, std::hypot(x - cx, y - cy) / reach); break;
+        }
+        // The shift holds the first colour over that part of the way before the blend.
+        u = std::clamp((u - shift) / (1.0 - shift), 0.0, 1.0);
+        std::uint32_t argb = 0xFF000000u;
+        for (int bits : {16, 8, 0}) {
+            const double a = (from >> bits) & 0xFF, b = (to >> bits) & 0xFF;
+            argb |= static_cast<std::uint32_t>(std::lround(a + (b - a) * u)) << bits;
+        }
+        return argb;
+    });
 }
 
 double segmentDistance(const HostViewLine& l, double x, double y) {
@@ -84,6 +133,7 @@ void HostDrawingView::zoomTo(const HostBox& box) {
 void HostDrawingView::zoomExtents() {
     m_cache->refresh();
     HostBox e = m_cache->extents();
+    e.add(m_cache->paper());
     m_fitPending = false;
     m_fittedEmpty = e.isEmpty();
     if (e.isEmpty()) {
@@ -97,6 +147,9 @@ void HostDrawingView::zoomExtents() {
 }
 
 void HostDrawingView::ensureFitted() {
+    const AcDbObjectId space = m_cache->spaceId();
+    if (!m_shownSpace.isNull() && space != m_shownSpace) m_autoFit = m_fitPending = true;
+    m_shownSpace = space;
     if (m_autoFit && (m_fitPending || m_fittedEmpty)) zoomExtents();
 }
 
@@ -175,6 +228,7 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
             }
             // An area within a pixel, as most are in a drawing seen whole, is that pixel.
             if (maxX - minX < 1.0 && maxY - minY < 1.0) raster.point((minX + maxX) / 2, (minY + maxY) / 2, argb);
+            else if (f.gradient && !f.mask) shadeGradient(filler, corners, f);
             else filler.fill(corners.data(), f.loopSizes.data(), f.loopSizes.size(), argb);
         }
     };
@@ -189,15 +243,13 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
     std::size_t redrawBudget = kMostRedrawn;
     const double deviation = kChordPixels / s;
     auto linesOf = [&](std::uint32_t slot, const HostDrawingCache::Entity& e) -> const std::vector<HostViewLine>& {
-        const bool dashed = e.extra && !e.extra->wholeLines.empty();
-        const bool whole = dashed && e.extra->dashPeriod * s < kFinestDashes;
+        if (e.dashPeriod > 0.0f && e.dashPeriod * s >= kFinestDashes) return e.extra->dashedLines;
         if (e.curved && redrawBudget > 0 &&
-            AcGiLineStream::kDefaultChordTolerance * 0.5 * std::max(e.box.width(), e.box.height()) > deviation &&
-            (whole || !dashed)) {
+            AcGiLineStream::kDefaultChordTolerance * 0.5 * std::max(e.box.width(), e.box.height()) > deviation) {
             --redrawBudget;
             return m_cache->linesWithin(slot, deviation);
         }
-        return whole ? e.extra->wholeLines : e.lines;
+        return e.lines;
     };
     // An image's picture onto the pixels its corners cover.
     auto picture = [&](const HostDrawingCache::Extra& x) {
@@ -208,6 +260,16 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
         QPainter painter(&image);
         // The image counts in device-independent pixels; t in the image's own.
         painter.setTransform(t * QTransform::fromScale(1.0 / pixelRatio, 1.0 / pixelRatio));
+        if (!x.pictureClip.empty()) {
+            QPolygonF clip;
+            for (std::size_t i = 0; i + 1 < x.pictureClip.size(); i += 2)
+                clip << QPointF(x.pictureClip[i] / fx, x.pictureClip[i + 1] / fy);
+            QPainterPath path;
+            path.addPolygon(clip);
+            path.closeSubpath();
+            painter.setClipPath(path);
+        }
+        painter.setOpacity(x.pictureOpacity);
         painter.drawImage(0, 0, pic);
     };
     auto draw = [&](std::uint32_t slot, int dash) {
@@ -231,23 +293,58 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
             else raster.line(x0, y0, x1, y1, argb, dash);
         }
     };
+    // An entity within a pixel is that pixel (as wide as its lineweight):
+    // none of its lines or fills need reading.
+    auto dot = [&](const HostDrawingCache::Entity& e) {
+        const double x0 = ox + e.box.minX * s, x1 = ox + e.box.maxX * s;
+        const double y0 = oy - e.box.maxY * s, y1 = oy - e.box.minY * s;
+        if (x1 - x0 >= 1.0 || y1 - y0 >= 1.0) return false;
+        const std::uint32_t argb = 0xFF000000u | e.dotRgb;
+        const double x = (x0 + x1) / 2, y = (y0 + y1) / 2;
+        const int width = !weights ? 1 : e.dotWeight >= 0 && e.dotWeight <= kMaxWeight ? widths[e.dotWeight] : defaultWidth;
+        if (width <= 1) raster.point(x, y, argb);
+        else for (int k = 0; k < width * width; ++k) raster.point(x + k % width, y + k / width, argb);
+        return true;
+    };
     auto visit = [&](std::uint32_t slot) {
         const HostDrawingCache::Entity& e = entities[slot];
         if (!e.alive) return;
+        const bool emphasise = e.highlighted || (!selected.empty() && selected.count(e.id));
+        if (e.dot && !emphasise && dot(e)) return;
         // Areas in drawing order, so a wipeout or a solid hides what was drawn before it.
-        if (e.extra && !e.extra->fills.empty()) fill(e);
-        if (e.extra && e.extra->picture) picture(*e.extra);
-        if (e.highlighted || (!selected.empty() && selected.count(e.id))) emphasised.push_back(slot);
+        if (e.filled) fill(e);
+        if (e.pictured) picture(*e.extra);
+        if (emphasise) emphasised.push_back(slot);
         else draw(slot, 0);
     };
     HostBox visible = visibleBox();
     if (visible.contains(m_cache->extents())) {
-        for (std::uint32_t slot = 0; slot < entities.size(); ++slot) visit(slot);
+        // Each entity's lines lie in memory of their own: asked for well
+        // before they are drawn, the wait for them overlaps the drawing.
+        const std::size_t count = entities.size();
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            if (slot + kPrefetchAhead < count) __builtin_prefetch(entities[slot + kPrefetchAhead].lines.data());
+            visit(static_cast<std::uint32_t>(slot));
+        }
     } else {
         std::vector<std::uint32_t> found;
         m_cache->candidates(visible, found);
         if (m_cache->fillCount() > 0) std::sort(found.begin(), found.end());
-        for (std::uint32_t slot : found) visit(slot);
+        // As above; dashed lines are a step further away, behind the entity's extra.
+        auto dashesShown = [&](const HostDrawingCache::Entity& e) {
+            return e.dashPeriod > 0.0f && e.dashPeriod * s >= kFinestDashes;
+        };
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (i + 2 * kPrefetchAhead < found.size()) {
+                const HostDrawingCache::Entity& later = entities[found[i + 2 * kPrefetchAhead]];
+                if (dashesShown(later)) __builtin_prefetch(later.extra.get());
+            }
+            if (i + kPrefetchAhead < found.size()) {
+                const HostDrawingCache::Entity& next = entities[found[i + kPrefetchAhead]];
+                __builtin_prefetch(dashesShown(next) ? next.extra->dashedLines.data() : next.lines.data());
+            }
+            visit(found[i]);
+        }
     }
     // Highlighted entities on top, dashed.
     for (std::uint32_t slot : emphasised) draw(slot, kDash);
@@ -264,7 +361,7 @@ AcDbObjectId HostDrawingView::entityAt(const QPoint& pixel) {
     double bestDistance = tolerance;
     const auto& entities = m_cache->entities();
     for (std::uint32_t slot : found)
-        for (const HostViewLine& l : pickLines(entities[slot])) {
+        for (const HostViewLine& l : entities[slot].lines) {
             double d = segmentDistance(l, x, y);
             if (d <= bestDistance) {
                 bestDistance = d;
@@ -290,7 +387,7 @@ AcDbObjectIdArray HostDrawingView::entitiesInBand(const QPoint& from, const QPoi
         const HostDrawingCache::Entity& e = entities[slot];
         bool take = band.contains(e.box);
         if (!take && !window)
-            for (const HostViewLine& l : pickLines(e)) {
+            for (const HostViewLine& l : e.lines) {
                 double a = l.x1, b = l.y1, c = l.x2, d = l.y2;
                 if (HostLineRasterizer::clip(a, b, c, d, band.minX, band.minY, band.maxX, band.maxY)) {
                     take = true;

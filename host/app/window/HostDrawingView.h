@@ -39,9 +39,10 @@ public:
     double centerX() const { return m_cx; }
     double centerY() const { return m_cy; }
     double scale() const { return m_scale; }
-    // Shows the drawing's extents. Until the user zooms or pans, the view
-    // keeps to the extents when it is resized and when the drawing gets its
-    // first entity.
+    // Shows the drawing's extents (in a layout with its sheet). Until the
+    // user zooms or pans, the view keeps to the extents when it is resized
+    // and when the drawing gets its first entity; another layout made
+    // current opens at its extents.
     void zoomExtents();
     // Shows `box` whole, centred.
     void zoomTo(const HostBox& box);
@@ -98,6 +99,7 @@ private:
     bool m_fitPending = true;  // to fit at the next drawing
     bool m_fittedEmpty = false;
     bool m_panMode = false;
+    AcDbObjectId m_shownSpace;  // of the last frame: another layout opens at its extents
     QImage m_frame;
 
     enum class Drag { kNone, kPan, kBand };

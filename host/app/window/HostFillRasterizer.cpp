@@ -21,6 +21,18 @@ void HostFillRasterizer::addEdge(double x0, double y0, double x1, double y1) {
 
 void HostFillRasterizer::fill(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount,
                               std::uint32_t argb) {
+    scan(xy, loopSizes, loopCount, [argb](std::uint32_t* row, int, int x0, int x1) { std::fill(row + x0, row + x1, argb); });
+}
+
+void HostFillRasterizer::shade(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount,
+                               const std::function<std::uint32_t(double x, double y)>& colourAt) {
+    scan(xy, loopSizes, loopCount, [&colourAt](std::uint32_t* row, int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) row[x] = colourAt(x + 0.5, y + 0.5);
+    });
+}
+
+void HostFillRasterizer::scan(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount,
+                              const std::function<void(std::uint32_t* row, int y, int x0, int x1)>& run) {
     if (!xy || !loopSizes || m_width <= 0 || m_height <= 0) return;
     m_edges.clear();
     const double limit = 1e7;  // far outside any image: clamped so the arithmetic stays exact enough
@@ -66,7 +78,7 @@ void HostFillRasterizer::fill(const double* xy, const std::uint32_t* loopSizes, 
             double a = std::ceil(m_crossings[k] - 0.5), b = std::ceil(m_crossings[k + 1] - 0.5);
             int x0 = static_cast<int>(std::max(a, 0.0));
             int x1 = static_cast<int>(std::min(b, static_cast<double>(m_width)));
-            for (int x = x0; x < x1; ++x) line[x] = argb;
+            if (x0 < x1) run(line, row, x0, x1);
         }
         ++row;
     }

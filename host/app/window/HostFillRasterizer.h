@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Fills areas straight into a 32-bit image's pixels: the loops of one area
@@ -17,8 +18,14 @@ public:
     // after loop; `loopSizes` how many corners each loop has. Each loop is
     // closed from its last corner back to its first.
     void fill(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount, std::uint32_t argb);
+    // The same area, each pixel in the colour `colourAt` gives its centre.
+    void shade(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount,
+               const std::function<std::uint32_t(double x, double y)>& colourAt);
 
 private:
+    // Hands each row's runs of inside pixels [x0, x1) to `run`.
+    void scan(const double* xy, const std::uint32_t* loopSizes, std::size_t loopCount,
+              const std::function<void(std::uint32_t* row, int y, int x0, int x1)>& run);
     struct Edge {
         double x;      // where the edge crosses the current row's centre
         double slope;  // x change per row

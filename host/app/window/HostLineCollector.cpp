@@ -1,8 +1,56 @@
 #include "host/app/window/HostLineCollector.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "host/db/entities/AcDbHatch.h"
 #include "host/db/entities/AcDbWipeout.h"
 #include "host/gi/AcGiLineStream.h"
 #include "host/app/window/HostAciPalette.h"
+
+namespace {
+// The second colour of a one-colour gradient: the first darkened (tint 0)
+// or lightened (tint 1) by how far the tint lies from its middle.
+std::uint32_t tinted(std::uint32_t rgb, double tint) {
+    const double t = std::clamp(tint, 0.0, 1.0);
+    const double towards = t >= 0.5 ? 255.0 : 0.0, amount = std::fabs(t - 0.5) * 2;
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double c = (rgb >> shift) & 0xFF;
+        out |= static_cast<std::uint32_t>(std::lround(c + (towards - c) * amount)) << shift;
+    }
+    return out;
+}
+}  // namespace
+
+void HostLineCollector::gradientOf(const AcDbHatch& hatch, HostViewFill& fill) const {
+    AcDbHatch::Gradient g;
+    if (!hatch.gradient(g)) return;
+    HostViewGradient shade;
+    std::string name = g.name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name.rfind("INV", 0) == 0) {
+        shade.inverted = true;
+        name.erase(0, 3);
+    }
+    if (name == "CYLINDER") shade.kind = HostViewGradient::kCylinder;
+    else if (name == "SPHERICAL") shade.kind = HostViewGradient::kSpherical;
+    else if (name == "HEMISPHERICAL") shade.kind = HostViewGradient::kHemispherical;
+    else if (name == "CURVED") shade.kind = HostViewGradient::kCurved;
+    shade.rgb2 = g.oneColor || g.colorCount < 2 ? tinted(g.rgb[0], g.tint) : g.rgb[1];
+    // The angle lies in the hatch's plane; the stream's transform takes it into the world.
+    AcGeVector3d along(std::cos(g.angle), std::sin(g.angle), 0.0);
+    if (m_stream) along.transformBy(m_stream->getModelToWorldTransform());
+    const double length = std::hypot(along.x, along.y);
+    if (length > 1e-12) {
+        shade.direction[0] = along.x / length;
+        shade.direction[1] = along.y / length;
+    }
+    shade.shift = std::clamp(g.shift, 0.0, 1.0);
+    fill.gradient = shade;
+}
 
 std::uint32_t HostLineCollector::color() const {
     if (!m_stream) return 0xFFFFFF;
@@ -45,6 +93,7 @@ void HostLineCollector::wcsFill(const AcGePoint3d* points, const std::uint32_t* 
     HostViewFill fill;
     fill.rgb = color();
     fill.mask = mask;
+    if (const AcDbHatch* hatch = entity ? AcDbHatch::cast(entity) : nullptr) gradientOf(*hatch, fill);
     std::size_t total = 0;
     for (std::uint32_t i = 0; i < loopCount; ++i) total += loopSizes[i];
     if (!step(total)) return;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/gi/AcGiStreamSink.h"
 
+class AcDbHatch;
 class AcGiLineStream;
 
 // One world line as the drawing view shows it: its ends in the XY plane,
@@ -16,14 +18,30 @@ struct HostViewLine {
     std::int16_t weight = -3;
 };
 
+// How a gradient hatch shades its area, from its first colour (the fill's)
+// to `rgb2`: along `direction` (a unit vector in the XY plane) for linear
+// and cylinder kinds, round the centre for the others; inverted kinds run
+// from the second colour to the first. `shift` (0 to 1) moves the middle
+// of the blend across the area.
+struct HostViewGradient {
+    enum Kind { kLinear, kCylinder, kSpherical, kHemispherical, kCurved };
+    Kind kind = kLinear;
+    bool inverted = false;
+    std::uint32_t rgb2 = 0;
+    double direction[2] = {1.0, 0.0};
+    double shift = 0.0;
+};
+
 // One filled area as the drawing view shows it: its loops' corners in the
-// XY plane (x, y, x, y, ...) loop after loop, and its resolved colour. A
-// mask (a wipeout's) is filled with the view's background instead.
+// XY plane (x, y, x, y, ...) loop after loop, and its resolved colour (or
+// its gradient's first). A mask (a wipeout's) is filled with the view's
+// background instead.
 struct HostViewFill {
     std::vector<double> xy;
     std::vector<std::uint32_t> loopSizes;
     std::uint32_t rgb = 0;
     bool mask = false;
+    std::optional<HostViewGradient> gradient;
 };
 
 // Collects what a drawing stream delivers as view lines and fills in their
@@ -55,6 +73,8 @@ public:
 
 private:
     std::uint32_t color() const;
+    // A gradient hatch's shading, onto the fill it draws.
+    void gradientOf(const AcDbHatch& hatch, HostViewFill& fill) const;
     // Counts `steps`; false (and the stream stopped) past the budget.
     bool step(std::uint64_t steps = 1);
 

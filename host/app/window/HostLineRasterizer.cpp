@@ -1,5 +1,6 @@
 #include "host/app/window/HostLineRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool HostLineRasterizer::clip(double& x0, double& y0, double& x1, double& y1, double minX, double minY, double maxX,
@@ -32,7 +33,10 @@ bool HostLineRasterizer::clip(double& x0, double& y0, double& x1, double& y1, do
 
 void HostLineRasterizer::line(double x0, double y0, double x1, double y1, std::uint32_t argb, int dash, int width) {
     const double maxX = m_width - 0.001, maxY = m_height - 0.001;
-    if (!clip(x0, y0, x1, y1, 0.0, 0.0, maxX, maxY)) return;
+    // Most lines lie inside the image and need no cutting.
+    const bool inside = std::min(x0, x1) >= 0.0 && std::max(x0, x1) <= maxX && std::min(y0, y1) >= 0.0 &&
+                        std::max(y0, y1) <= maxY;
+    if (!inside && !clip(x0, y0, x1, y1, 0.0, 0.0, maxX, maxY)) return;
     double dx = x1 - x0, dy = y1 - y0;
     double length = std::max(std::fabs(dx), std::fabs(dy));
     int steps = static_cast<int>(std::ceil(length));

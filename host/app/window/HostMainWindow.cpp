@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "host/ap/AcApDocument.h"
+#include "host/ap/AcApLayoutManager.h"
 #include "host/app/window/HostCommandLineWidget.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostDropTarget.h"
@@ -44,6 +46,18 @@ bool HostMainWindow::createWindow() {
     auto* layout = new QVBoxLayout(window->clientWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
+    m_layoutTabs = new QTabBar;
+    m_layoutTabs->setObjectName("layoutTabs");
+    m_layoutTabs->setShape(QTabBar::RoundedSouth);
+    m_layoutTabs->setDocumentMode(true);
+    m_layoutTabs->setExpanding(false);
+    layout->addWidget(m_layoutTabs);
+    QObject::connect(m_layoutTabs, &QTabBar::currentChanged, m_layoutTabs, [this](int index) {
+        if (m_switching || index < 0) return;
+        const std::string name = m_layoutTabs->tabText(index).toStdString();
+        if (m_onLayout) m_onLayout(name);
+        refreshLayoutTabs();
+    });
     QObject::connect(m_tabs, &QTabWidget::currentChanged, m_tabs, [this](int index) {
         if (m_switching || index < 0) return;
         AcApDocument* doc = documentAt(index);
@@ -173,6 +187,31 @@ void HostMainWindow::refreshTitles() {
         m_main->statusBar()->showMessage(current ? QString::fromUtf8(current->fileName()) : QString("Ready"));
     }
     showSelectionCount();
+    refreshLayoutTabs();
+}
+
+void HostMainWindow::refreshLayoutTabs() {
+    if (!m_layoutTabs) return;
+    AcApDocument* doc = m_tabs->count() ? documentAt(m_tabs->currentIndex()) : nullptr;
+    QStringList names;
+    int current = -1;
+    if (doc) {
+        const std::string shown = AcApLayoutManager::currentLayout(doc->database());
+        for (const AcApLayoutManager::Layout& l : AcApLayoutManager::layouts(doc->database())) {
+            if (l.name == shown) current = static_cast<int>(names.size());
+            names << QString::fromStdString(l.name);
+        }
+    }
+    m_switching = true;
+    bool same = m_layoutTabs->count() == names.size();
+    for (int i = 0; same && i < names.size(); ++i) same = m_layoutTabs->tabText(i) == names[i];
+    if (!same) {
+        while (m_layoutTabs->count()) m_layoutTabs->removeTab(0);
+        for (const QString& n : names) m_layoutTabs->addTab(n);
+    }
+    if (current >= 0 && m_layoutTabs->currentIndex() != current) m_layoutTabs->setCurrentIndex(current);
+    m_switching = false;
+    m_layoutTabs->setVisible(doc != nullptr);
 }
 
 void HostMainWindow::setRecentFiles(const std::vector<std::string>& paths) {

@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMainWindow;
+class QTabBar;
 class QTabWidget;
 
 // rixhost's main window, a frame window of the window layer (so the host's
@@ -38,6 +39,8 @@ public:
     HostCommandLineWidget* commandLine() const { return m_commandLine; }
     HostMenuBarWidget* menuBarWidget() const { return m_menuBar; }
     QTabWidget* tabs() const { return m_tabs; }
+    // The current drawing's layouts, model first, the current one chosen.
+    QTabBar* layoutTabs() const { return m_layoutTabs; }
     HostLayersDock* layersDock() const { return m_layers; }
     HostPropertiesDock* propertiesDock() const { return m_properties; }
 
@@ -70,6 +73,9 @@ public:
     void setTabHandler(std::function<void(AcApDocument*)> handler) { m_onTab = std::move(handler); }
     // A drawing to open: picked from the recent files or dropped on the window.
     void setOpenHandler(std::function<void(const std::string&)> handler) { m_onOpen = std::move(handler); }
+    // A layout tab the user chose, by its layout's name; the handler makes
+    // it current, or the tabs show the current layout again.
+    void setLayoutHandler(std::function<void(const std::string&)> handler) { m_onLayout = std::move(handler); }
     // Help > About.
     void setAboutHandler(std::function<void()> handler) { m_onAbout = std::move(handler); }
     // A tab's close button: the handler closes its document (or not).
@@ -82,10 +88,12 @@ public:
 private:
     AcApDocument* documentAt(int tab) const;
     void showSelectionCount();
+    void refreshLayoutTabs();
 
     MenuBar& m_menus;
     QMainWindow* m_main = nullptr;
     QTabWidget* m_tabs = nullptr;
+    QTabBar* m_layoutTabs = nullptr;
     HostCommandLineWidget* m_commandLine = nullptr;
     HostMenuBarWidget* m_menuBar = nullptr;
     QLabel* m_position = nullptr;
@@ -95,6 +103,7 @@ private:
     std::function<void()> m_onClose;
     std::function<void(AcApDocument*)> m_onTab;
     std::function<void(AcApDocument*)> m_onTabClose;
+    std::function<void(const std::string&)> m_onLayout;
     std::function<void(const std::string&)> m_onOpen;
     std::function<void()> m_onAbout;
     QMenu* m_recent = nullptr;

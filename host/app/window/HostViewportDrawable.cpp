@@ -58,21 +58,30 @@ bool HostViewportDrawable::worldDraw(AcGiWorldDraw* wd) {
         if (corners.size() >= 3) clip.points = std::move(corners);
     }
     g.pushClipBoundary(&clip);
-    // Model to paper: about the target, turned by the twist, the view's
-    // centre onto the viewport's, scaled by the viewport's scale.
+    // Model to paper: onto the view's plane (seen along its direction, its
+    // axes by the arbitrary-axis rule, as a plan view has the world's),
+    // about the target, turned by the twist, the view's centre onto the
+    // viewport's, scaled by the viewport's scale. A perspective view is
+    // drawn as a parallel one.
+    AcGeVector3d zAxis = vp.viewDirection();
+    if (!(zAxis.length() > 1e-12) || !std::isfinite(zAxis.length())) zAxis = AcGeVector3d(0, 0, 1);
+    zAxis = zAxis.normal();
+    const AcGeVector3d xAxis = zAxis.perpVector();
+    const AcGeVector3d yAxis = zAxis.crossProduct(xAxis);
     const double s = vp.customScale(), t = -vp.twistAngle();
     const double cs = std::cos(t) * s, sn = std::sin(t) * s;
+    const AcGeVector3d rows[3] = {xAxis * cs - yAxis * sn, xAxis * sn + yAxis * cs, zAxis * s};
     const AcGePoint3d target = vp.viewTarget();
+    const AcGeVector3d toTarget = target.asVector();
     const AcGePoint2d view = vp.viewCenter();
+    const double offsets[3] = {c.x - s * view.x, c.y - s * view.y, 0.0};
     AcGeMatrix3d m;
-    m.entry[0][0] = cs;
-    m.entry[0][1] = -sn;
-    m.entry[1][0] = sn;
-    m.entry[1][1] = cs;
-    m.entry[2][2] = s;
-    m.entry[0][3] = c.x - (cs * target.x - sn * target.y) - s * view.x;
-    m.entry[1][3] = c.y - (sn * target.x + cs * target.y) - s * view.y;
-    m.entry[2][3] = -s * target.z;
+    for (int r = 0; r < 3; ++r) {
+        m.entry[r][0] = rows[r].x;
+        m.entry[r][1] = rows[r].y;
+        m.entry[r][2] = rows[r].z;
+        m.entry[r][3] = offsets[r] - rows[r].dotProduct(toTarget);
+    }
     g.pushModelTransform(m);
     AcDbBlockTableRecordIterator it(vp.database()->modelSpaceId());
     for (it.start(); !it.done() && !wd->regenAbort(); it.step()) {

@@ -139,6 +139,9 @@ private:
         void pickfirstModified() override {
             if (owner.m_frame) owner.m_frame->updateViews();
         }
+        void layoutSwitched(const char*) override {
+            if (owner.m_frame) owner.m_frame->updateViews();
+        }
         void saveComplete(AcDbDatabase*, const char* path) override {
             if (path) owner.m_recent->add(absolute(path));
         }
@@ -206,6 +209,11 @@ HostWindowFrontEnd::HostWindowFrontEnd(MenuBar& menus, std::string screenshotPat
         // The panel's changes are commands, typed at the command prompt only.
         if (!inputAlive() || !m_input->isWaiting() || AcEdCommandProcessor::instance().isCommandActive()) return;
         type(expression + "\n");
+    });
+    m_frame->setLayoutHandler([this](const std::string& name) {
+        // A layout tab is LAYOUT's Set, typed at the command prompt only.
+        if (!inputAlive() || !m_input->isWaiting() || AcEdCommandProcessor::instance().isCommandActive()) return;
+        type("(command \"_.LAYOUT\" \"_Set\" " + quoted(name) + ")\n");
     });
     m_frame->setOpenHandler([this](const std::string& path) { openDrawing(path); });
     m_frame->setAboutHandler([this] { runMacro("^C^C_ABOUT"); });

@@ -324,14 +324,15 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* wd) {
     const double z = std::isfinite(m_elevation) ? m_elevation : 0.0;
     AcGiWorldGeometry& g = wd->geometry();
     std::vector<std::vector<AcGePoint2d>> loops = outlines(wd);
-    std::uint32_t gradient = 0;
-    bool isGradient = gradientColor(gradient);
+    Gradient shade;
+    bool isGradient = gradient(shade);
     if (m_solidFill || isGradient) {
-        // One area: the first loop, the others its holes and islands.
+        // One area: the first loop, the others its holes and islands; a
+        // gradient in its first colour (a view may shade it from the gradient).
         if (isGradient) {
             AcCmEntityColor color;
-            color.setRGB(static_cast<std::uint8_t>(gradient >> 16), static_cast<std::uint8_t>(gradient >> 8),
-                         static_cast<std::uint8_t>(gradient));
+            color.setRGB(static_cast<std::uint8_t>(shade.rgb[0] >> 16), static_cast<std::uint8_t>(shade.rgb[0] >> 8),
+                         static_cast<std::uint8_t>(shade.rgb[0]));
             wd->subEntityTraits().setTrueColor(color);
         }
         wd->subEntityTraits().setFillType(kAcGiFillAlways);
@@ -369,17 +370,27 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* wd) {
     return true;
 }
 
-bool AcDbHatch::gradientColor(std::uint32_t& rgb) const {
-    bool gradient = false, found = false;
+bool AcDbHatch::gradient(Gradient& out) const {
+    bool on = false;
+    Gradient g;
     for (std::size_t i = 0; i < m_later.size(); ++i) {
         AcDbTagList::Tag t = m_later.at(i);
-        if (t.code == 450) gradient = t.integer != 0;
-        else if (t.code == 421 && !found) {
-            rgb = static_cast<std::uint32_t>(t.integer) & 0xFFFFFFu;
-            found = true;
+        switch (t.code) {
+            case 450: on = t.integer != 0; break;
+            case 452: g.oneColor = t.integer != 0; break;
+            case 460: g.angle = std::isfinite(t.real) ? t.real : 0.0; break;
+            case 461: g.shift = std::isfinite(t.real) ? t.real : 0.0; break;
+            case 462: g.tint = std::isfinite(t.real) ? t.real : 0.0; break;
+            case 470: g.name = std::string(t.text); break;
+            case 421:
+                if (g.colorCount < 2) g.rgb[g.colorCount++] = static_cast<std::uint32_t>(t.integer) & 0xFFFFFFu;
+                break;
+            default: break;
         }
     }
-    return gradient && found;
+    if (!on || g.colorCount == 0) return false;
+    out = std::move(g);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -64,6 +64,18 @@ public:
         std::vector<double> dashes;
     };
 
+    // A gradient fill as filed: its name ("LINEAR", "CYLINDER", "SPHERICAL",
+    // "HEMISPHERICAL", "CURVED", each also with "INV" before it), its two
+    // colours (a one-colour gradient's second is its first tinted), its
+    // angle in radians, its shift (0 to 1) and tint.
+    struct Gradient {
+        std::string name;
+        std::uint32_t rgb[2] = {0, 0};  // 0x00RRGGBB
+        int colorCount = 0;             // of rgb given
+        bool oneColor = false;
+        double angle = 0.0, shift = 0.0, tint = 0.0;
+    };
+
     AcDbHatch();
 
     double elevation() const { return m_elevation; }
@@ -84,6 +96,8 @@ public:
     bool patternDouble() const { return m_patternDouble; }
     const std::vector<PatternLine>& patternLines() const { return m_patternLines; }
     const std::vector<AcGePoint2d>& seedPoints() const { return m_seeds; }
+    // False for a hatch without a gradient, or one that names no colour.
+    bool gradient(Gradient& out) const;
 
     int numLoops() const { return static_cast<int>(m_loops.size()); }
     const Loop& loopAt(int index) const { return m_loops.at(static_cast<std::size_t>(index)); }
@@ -109,8 +123,6 @@ private:
     void fileFields(F& filer);
     // The loops the hatch style keeps, as closed outlines in the hatch's plane.
     std::vector<std::vector<AcGePoint2d>> outlines(AcGiWorldDraw* wd) const;
-    // A gradient's first colour (0x00RRGGBB); false for no gradient.
-    bool gradientColor(std::uint32_t& rgb) const;
     void drawBoundaries(AcGiWorldDraw* wd) const;
     void parse(AcDbDxfFiler* filer, const AcDbTagList& tags);
 

@@ -109,7 +109,16 @@ TEST_F(DrawingViewFillTest, AreasAreFilledWithTheirHolesPatternsAndGradients) {
     EXPECT_TRUE(near(55, 12.5, green));
     EXPECT_EQ(at(55, 10), kBackground);
     EXPECT_FALSE(near(40, 10, green));
-    EXPECT_EQ(at(90, 15), 0x3366CCu);  // a gradient fills in its first colour
+    // A linear gradient at angle 0 runs from its first colour on the left to its second on the right.
+    auto close = [](std::uint32_t a, std::uint32_t b, int within) {
+        for (int bits : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> bits) & 0xFF) - static_cast<int>((b >> bits) & 0xFF)) > within) return false;
+        return true;
+    };
+    EXPECT_TRUE(close(at(80.5, 15), 0x3366CC, 12)) << std::hex << at(80.5, 15);
+    EXPECT_TRUE(close(at(90, 15), 0x806680, 6)) << std::hex << at(90, 15);
+    EXPECT_TRUE(close(at(99.5, 15), 0xCC6633, 12)) << std::hex << at(99.5, 15);
+    EXPECT_EQ(at(90, 5), at(90, 25)) << "the same colour across the direction";
     EXPECT_EQ(at(15, 50), HostAciPalette::rgb(5));   // SOLID
     EXPECT_EQ(at(55, 51.5), HostAciPalette::rgb(6));  // a wide polyline 6 wide
 }

@@ -96,3 +96,23 @@ TEST_F(DrawingViewLineTest, LineweightsAreShownOnlyWithLwdisplay) {
     view->render(image);
     EXPECT_EQ(thickness(75, 40, cyan), 1);
 }
+
+TEST_F(DrawingViewLineTest, SeenFromAfarDashesShowWholeAndAnEntityWithinAPixelIsADotOfItsWeight) {
+    const std::uint32_t red = HostAciPalette::rgb(1), cyan = HostAciPalette::rgb(4);
+    // A pattern of 15 units in 3 pixels is too fine to show: the gap at 12.5 is drawn.
+    view->setView(75, 20, 0.2);
+    view->render(image);
+    EXPECT_TRUE(drawnAt(12.5, 0, red));
+    // 150 units in 0.75 pixels: each entity is one dot, the 1 mm line (drawn
+    // last, over the others) 4 pixels square.
+    view->setView(75, 20, 0.005);
+    view->render(image);
+    int cyans = 0, drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            cyans += (image.pixel(x, y) & 0xFFFFFF) == cyan;
+            drawn += (image.pixel(x, y) & 0xFFFFFF) != 0x212830u;
+        }
+    EXPECT_EQ(cyans, 16);
+    EXPECT_LE(drawn, 16 + 3);
+}

@@ -146,3 +146,44 @@ TEST(HostViewportDrawable, AViewportClippedByAPolylineShowsWhatLiesInsideIt) {
     EXPECT_FALSE(red(35));  // inside the viewport's rectangle, outside the triangle
     EXPECT_FALSE(red(55));
 }
+
+// A viewport looking along -X (from the right) shows model Y across and model
+// Z upward: a line up the Z axis stands upright on the paper, and a line along
+// X is seen end on, as a dot.
+TEST(HostViewportDrawable, AViewportSeenFromTheSideShowsModelSpaceAlongItsViewDirection) {
+    WindowTest::ensureApplication();
+    std::string file = dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                            {0, "SECTION"}, {2, "ENTITIES"},
+                            {0, "LINE"}, {5, "20"}, {100, "AcDbEntity"}, {8, "0"}, {62, "1"}, {100, "AcDbLine"},
+                            {10, "0"}, {20, "0"}, {30, "0"}, {11, "0"}, {21, "0"}, {31, "10"},
+                            {0, "LINE"}, {5, "21"}, {100, "AcDbEntity"}, {8, "0"}, {62, "3"}, {100, "AcDbLine"},
+                            {10, "0"}, {20, "0"}, {30, "0"}, {11, "10"}, {21, "0"}, {31, "0"},
+                            {0, "VIEWPORT"}, {5, "2B"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbViewport"},
+                            {10, "50"}, {20, "50"}, {30, "0"}, {40, "40"}, {41, "40"}, {68, "1"}, {69, "2"},
+                            {12, "0"}, {22, "5"}, {16, "1"}, {26, "0"}, {36, "0"}, {45, "40"}, {90, "0"},
+                            {0, "ENDSEC"}, {0, "EOF"}});
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(file, "side.dxf", report);
+    ASSERT_NE(db, nullptr) << report.error;
+    ASSERT_EQ(db->setCurrentSpaceId(db->paperSpaceId()), Acad::eOk);
+    HostDrawingView view(db.get());
+    view.resize(300, 300);
+    view.zoomTo(HostBox(25, 25, 75, 75));
+    QImage image;
+    view.render(image);
+    auto count = [&](std::uint32_t rgb, double x0, double y0, double x1, double y1) {
+        QPointF a = view.toScreen(x0, y1), b = view.toScreen(x1, y0);
+        int n = 0;
+        for (int y = static_cast<int>(a.y()); y <= static_cast<int>(b.y()); ++y)
+            for (int x = static_cast<int>(a.x()); x <= static_cast<int>(b.x()); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+        return n;
+    };
+    // Model Z from 0 to 10 is paper y from 45 to 55 at x = 50 (the view's centre is (0, 5)).
+    EXPECT_GE(count(HostAciPalette::rgb(1), 49.5, 45.5, 50.5, 54.5), 40);
+    EXPECT_EQ(count(HostAciPalette::rgb(1), 25, 56, 75, 75), 0);
+    // The X axis line, end on: no more than a dot at (50, 45).
+    const int green = count(HostAciPalette::rgb(3), 25, 25, 75, 75);
+    EXPECT_GE(green, 1);
+    EXPECT_LE(green, 4);
+}

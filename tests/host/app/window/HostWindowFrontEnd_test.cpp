@@ -5,20 +5,52 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include "host/ap/AcApLayoutManager.h"
 #include "host/ap/AcEdCommandLine.h"
 #include "host/ap/AcEdCommandProcessor.h"
 #include "host/ap/AcEdPrompts.h"
 #include "host/app/window/HostCommandLineWidget.h"
+#include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostMainWindow.h"
 #include "host/app/window/HostMenuBarWidget.h"
 #include "host/app/menu/MenuBar.h"
 #include "host/app/menu/MenuFileReader.h"
+#include "host/db/objects/AcDbDictionary.h"
+#include "host/db/objects/AcDbLayout.h"
+#include "host/db/tables/AcDbBlockTable.h"
 #include "tests/host/app/window/WindowTestSupport.h"
 
 namespace {
+
+// A second paper layout with its own block, as drawings with several sheets have.
+AcDbObjectId addLayout(AcDbDatabase* db, const char* name, int tabOrder) {
+    AcDbBlockTable* table = nullptr;
+    AcDbObjectId blockId, layoutId;
+    if (db->getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return blockId;
+    auto* block = new AcDbBlockTableRecord();
+    block->setName("*Paper_Space0");
+    if (table->add(blockId, block) == Acad::eOk) block->close();
+    else delete block;
+    table->close();
+    AcDbDictionary* layouts = nullptr;
+    if (acdbOpenObject(layouts, db->layoutDictionaryId(), AcDb::kForWrite) != Acad::eOk) return blockId;
+    auto* layout = new AcDbLayout();
+    layout->setLayoutName(name);
+    layout->setTabOrder(tabOrder);
+    layout->setBlockTableRecordId(blockId);
+    if (layouts->setAt(name, layout, layoutId) == Acad::eOk) layout->close();
+    else delete layout;
+    layouts->close();
+    if (acdbOpenObject(block, blockId, AcDb::kForWrite) == Acad::eOk) {
+        block->setLayoutId(layoutId);
+        block->close();
+    }
+    return blockId;
+}
 
 // The front end of a test, with a menu bar of its own.
 struct FrontEndSession {
@@ -161,6 +193,44 @@ TEST_F(WindowFrontEndTest, TheStatusBarCountsTheCurrentDrawingsSelection) {
     EXPECT_EQ(s.frontEnd.mainWindow()->selectionStatus(), "2 selected");
     doc->setPickfirstSet(AcDbObjectIdArray());
     EXPECT_EQ(s.frontEnd.mainWindow()->selectionStatus(), "");
+    acDocManagerPtr()->closeDocument(doc);
+}
+TEST_F(WindowFrontEndTest, LayoutTabsShowEachLayoutOnItsOwnBlock) {
+    FrontEndSession s;
+    AcApDocument* doc = WindowTest::newDocument();
+    AcDbDatabase* db = doc->database();
+    AcDbObjectId sheet = addLayout(db, "Sheet B", 2);
+    ASSERT_FALSE(sheet.isNull());
+    HostMainWindow* window = s.frontEnd.mainWindow();
+    QTabBar* tabs = window->layoutTabs();
+    HostCommandLineWidget* line = window->commandLine();
+    QStringList names;
+    s.run({
+        [&] {
+            for (int i = 0; i < tabs->count(); ++i) names << tabs->tabText(i);
+            tabs->setCurrentIndex(2);  // a click on "Sheet B"
+        },
+    });
+    EXPECT_EQ(names, QStringList({"Model", "Layout1", "Sheet B"}));
+    EXPECT_NE(line->history().indexOf("(command \"_.LAYOUT\" \"_Set\" \"Sheet B\")"), -1)
+        << line->history().toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the tabs show the current layout until LAYOUT has run";
+
+    // What LAYOUT's Set does: the layout's own block is shown, and the tabs follow.
+    std::string found;
+    ASSERT_TRUE(AcApLayoutManager::setCurrentLayout(db, "sheet b", found));
+    EXPECT_EQ(found, "Sheet B");
+    window->refreshTitles();
+    window->currentView()->cache().refresh();
+    EXPECT_EQ(window->currentView()->cache().spaceId(), sheet) << "not *Paper_Space";
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(AcApLayoutManager::currentLayout(db), "Sheet B");
+    ASSERT_TRUE(AcApLayoutManager::setCurrentLayout(db, "Model", found));
+    window->refreshTitles();
+    window->currentView()->cache().refresh();
+    EXPECT_EQ(window->currentView()->cache().spaceId(), db->modelSpaceId());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(AcApLayoutManager::setCurrentLayout(db, "Sheet C", found));
     acDocManagerPtr()->closeDocument(doc);
 }
 }  // namespace
