@@ -1,5 +1,6 @@
 // Writes the bundled sample drawings: a small floor plan that shows most of
-// what a drawing can hold (rich.dxf) and small drawings for tests. Every
+// what a drawing can hold (rich.dxf), small drawings for tests, and the
+// sample AEC module's walls and doors (aec_r2018.dxf). Every
 // drawing is built through the database and written by the DXF writer, with
 // fixed dates and identities, so running this again gives the same bytes.
 //
@@ -42,6 +43,10 @@
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/objects/AcDbXrecord.h"
 #include "host/dxf/DxfFile.h"
+#include "host/aec/AecDbDispConfig.h"
+#include "host/aec/AecDbDispSet.h"
+#include "host/aecsample/RixAecDbDoor.h"
+#include "host/aecsample/RixAecDbWall.h"
 
 namespace {
 
@@ -930,6 +935,62 @@ void makeEmpty(const std::string& dir) {
     write(&db, dir + "/empty_r2018.dxf", AcDb::kDHL_1032);
 }
 
+// The sample AEC module's objects: a room of four walls, two doors anchored
+// to them and one taken out of its wall, and the display configurations
+// that choose how the walls show. Written as the module's classes file
+// themselves; without the module they load as proxies.
+void makeAec(const std::string& dir) {
+    AcDbDatabase db;
+    Builder b(&db);
+    b.fixIdentity("{7A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}", "{0D1C2B3A-4958-4677-8695-A4B3C2D1E0FF}");
+    const AcDbObjectId ms = db.modelSpaceId();
+    const AcDbObjectId wallLayer = b.layer("A-WALL", 1);
+    const AcDbObjectId doorLayer = b.layer("A-DOOR", 3);
+
+    AcDbObjectId planSet, modelSet, standard, planOnly;
+    auto* plan = new AecDbDispSet("Plan");
+    check(AecDbDispSet::addToDatabase(&db, plan, planSet), "display set Plan");
+    plan->close();
+    auto* model = new AecDbDispSet("Model");
+    check(AecDbDispSet::addToDatabase(&db, model, modelSet), "display set Model");
+    model->close();
+    // Looking down: the plan; from the side or at an angle: the model.
+    auto* config = new AecDbDispConfig("Standard");
+    check(config->setDisplaySet(AcGeVector3d::kZAxis, planSet), "Standard's plan");
+    check(config->setDisplaySet(AcGeVector3d(1, -1, 1), modelSet), "Standard's model");
+    check(config->setDefaultDisplaySet(modelSet), "Standard's default");
+    check(AecDbDispConfig::addToDatabase(&db, config, standard), "display configuration Standard");
+    config->close();
+    auto* flat = new AecDbDispConfig("Plan only");
+    check(flat->setDefaultDisplaySet(planSet), "Plan only's default");
+    check(AecDbDispConfig::addToDatabase(&db, flat, planOnly), "display configuration Plan only");
+    flat->close();
+
+    // A room of 6 by 4, walls 0.24 wide and 2.6 high; the north wall always shows its plan.
+    const AcGePoint3d corners[] = {P(0, 0), P(6, 0), P(6, 4), P(0, 4)};
+    AcDbObjectId walls[4];
+    for (int i = 0; i < 4; ++i)
+        walls[i] = b.add(ms, new RixAecDbWall(corners[i], corners[(i + 1) % 4], 0.24, 2.6), wallLayer);
+    RixAecDbWall* north = nullptr;
+    check(acdbOpenObject(north, walls[2], AcDb::kForWrite), "open the north wall");
+    check(north->setDisplayConfigId(planOnly), "north wall's configuration");
+    north->close();
+
+    const struct {
+        int wall;  // -1: none
+        double offset, width, height;
+    } doors[] = {{0, 1.5, 0.9, 2.1}, {1, 2.0, 0.8, 2.0}, {-1, 0.0, 0.9, 2.1}};
+    for (const auto& d : doors) {
+        const AcDbObjectId id = b.add(ms, new RixAecDbDoor(d.offset, d.width, d.height), doorLayer);
+        if (d.wall < 0) continue;
+        RixAecDbDoor* door = nullptr;
+        check(acdbOpenObject(door, id, AcDb::kForWrite), "open a door");
+        check(door->setAnchorId(walls[d.wall]), "anchor a door");
+        door->close();
+    }
+    write(&db, dir + "/aec_r2018.dxf", AcDb::kDHL_1032);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -942,5 +1003,6 @@ int main(int argc, char** argv) {
     makeLinesR12(dir);
     makeBlocksR2000(dir);
     makeEmpty(dir);
+    makeAec(dir);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "host/db/filers/AcDbDxfFiler.h"
 #include "host/rx/AcRxClass.h"
 
-ACDB_DEFINE_MEMBERS(AecDbDispConfig, AecDbNamedObject, "AEC_DISP_CONFIG")
+ACDB_DEFINE_MEMBERS_OF_APP(AecDbDispConfig, AecDbNamedObject, "AEC_DISP_CONFIG", kAecFrameworkAppName)
 
 namespace {
 constexpr const char* kDictionary = "AEC_DISP_CONFIGS";

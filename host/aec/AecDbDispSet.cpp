@@ -2,7 +2,7 @@
 
 #include "host/rx/AcRxClass.h"
 
-ACDB_DEFINE_MEMBERS(AecDbDispSet, AecDbNamedObject, "AEC_DISP_SET")
+ACDB_DEFINE_MEMBERS_OF_APP(AecDbDispSet, AecDbNamedObject, "AEC_DISP_SET", kAecFrameworkAppName)
 
 namespace {
 constexpr const char* kDictionary = "AEC_DISP_SETS";

@@ -4,6 +4,9 @@
 #include "host/db/core/AcDbObject.h"
 #include "host/aec/AecRmCString.h"
 
+// The application the framework's own database classes name in drawing files.
+inline constexpr const char* kAecFrameworkAppName = "AecBase45";
+
 // A framework object known by its name, kept in a dictionary of the
 // drawing's named-object dictionary under that name (display
 // configurations, display sets).

@@ -14,6 +14,7 @@ struct AecRxClassDecorator::Data {
     std::string appName;
     bool hasDxfName = false;
     bool hasAppName = false;
+    int proxyFlags = 0;
     AcRxPseudoConstructor constructor = nullptr;
     AcRxClass* cls = nullptr;  // the class this decorator registered
 };
@@ -33,7 +34,7 @@ AcRxClass* registeredUnder(const std::string& name) {
 
 AecRxClassDecorator::AecRxClassDecorator(const char* className, const char* parentClassName,
                                          AcRxPseudoConstructor constructor, const char* dxfName,
-                                         const char* appName)
+                                         const char* appName, int proxyFlags)
     : m_data(new Data) {
     m_data->name = className ? className : "";
     m_data->parent = parentClassName ? parentClassName : "";
@@ -42,6 +43,7 @@ AecRxClassDecorator::AecRxClassDecorator(const char* className, const char* pare
     m_data->dxfName = dxfName ? dxfName : "";
     m_data->hasAppName = appName != nullptr;
     m_data->appName = appName ? appName : "";
+    m_data->proxyFlags = proxyFlags;
     decorators().push_back(this);
     if (rxInit()) registerWaiting();
 }
@@ -66,7 +68,7 @@ AcRxClass* AecRxClassDecorator::rxInit() {
         acrx_abort("Class mismatch");
     }
     if (!m_data->parent.empty() && !registeredUnder(m_data->parent)) return nullptr;
-    m_data->cls = newAcRxClass(m_data->name.c_str(), m_data->parent.c_str(), 0, 0, 0,
+    m_data->cls = newAcRxClass(m_data->name.c_str(), m_data->parent.c_str(), 0, 0, m_data->proxyFlags,
                                m_data->constructor,
                                m_data->hasDxfName ? m_data->dxfName.c_str() : nullptr,
                                m_data->hasAppName ? m_data->appName.c_str() : nullptr);

@@ -18,7 +18,7 @@ class AecRxClassDecorator {
 public:
     AecRxClassDecorator(const char* className, const char* parentClassName,
                         AcRxPseudoConstructor constructor = nullptr, const char* dxfName = nullptr,
-                        const char* appName = nullptr);
+                        const char* appName = nullptr, int proxyFlags = 0);
     ~AecRxClassDecorator();
     AecRxClassDecorator(const AecRxClassDecorator&) = delete;
     AecRxClassDecorator& operator=(const AecRxClassDecorator&) = delete;
@@ -47,11 +47,11 @@ private:
 // ACRX_DECLARE_MEMBERS, registered through a decorator of its own. The
 // parent's desc() runs first, so a parent of the same module is registered
 // before its children whatever the order of the module's files.
-#define AEC_RX_DEFINE_MEMBERS_EX(CLASS, PARENT, CONSTRUCTOR, DXFNAME, APPNAME)                    \
+#define AEC_RX_DEFINE_MEMBERS_FLAGS(CLASS, PARENT, CONSTRUCTOR, DXFNAME, APPNAME, PROXYFLAGS)   \
     static AecRxClassDecorator& aecDecorator_##CLASS() {                                        \
         static AecRxClassDecorator decorator(#CLASS,                                            \
                                              PARENT::desc() ? PARENT::desc()->name() : #PARENT, \
-                                             CONSTRUCTOR, DXFNAME, APPNAME);                    \
+                                             CONSTRUCTOR, DXFNAME, APPNAME, PROXYFLAGS);        \
         return decorator;                                                                       \
     }                                                                                           \
     [[maybe_unused]] static AecRxClassDecorator& aecDecoratorAtOpen_##CLASS = aecDecorator_##CLASS(); \
@@ -63,5 +63,17 @@ private:
     }                                                                                           \
     AcRxClass* CLASS::isA() const { return CLASS::desc(); }
 
+#define AEC_RX_DEFINE_MEMBERS_EX(CLASS, PARENT, CONSTRUCTOR, DXFNAME, APPNAME) \
+    AEC_RX_DEFINE_MEMBERS_FLAGS(CLASS, PARENT, CONSTRUCTOR, DXFNAME, APPNAME, 0)
+
 #define AEC_RX_DEFINE_MEMBERS(CLASS, PARENT) \
     AEC_RX_DEFINE_MEMBERS_EX(CLASS, PARENT, nullptr, nullptr, nullptr)
+
+// The members of a module's database class declared with
+// ACDB_DECLARE_MEMBERS: desc(), cast(), isA() and clone(), made by its
+// default constructor and filed in drawing files under DXFNAME, with the
+// application name and proxy flags its CLASSES entry carries.
+#define AEC_DB_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME, APPNAME, PROXYFLAGS)                 \
+    static AcRxObject* aecMake_##CLASS() { return new CLASS(); }                           \
+    AEC_RX_DEFINE_MEMBERS_FLAGS(CLASS, PARENT, aecMake_##CLASS, DXFNAME, APPNAME, PROXYFLAGS) \
+    AcRxObject* CLASS::clone() const { return new CLASS(*this); }

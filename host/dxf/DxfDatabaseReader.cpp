@@ -20,6 +20,7 @@
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
+#include "host/dxf/DxfClassCensus.h"
 #include "host/dxf/DxfContainers.h"
 #include "host/dxf/DxfDatabaseWriter.h"
 #include "host/dxf/DxfHeaderMapping.h"
@@ -558,7 +559,15 @@ void DxfDatabaseReader::finish() {
             warn(s->handle, "dangling owner");
         }
     }
+    countFileClasses();
     m_report.objectCount = m_db->numIds();
+}
+
+void DxfDatabaseReader::countFileClasses() {
+    AcDbFileSection* classes = m_fileClasses.empty() ? nullptr : m_db->fileSection("CLASSES");
+    if (!classes) return;
+    DxfClassCensus census(m_db.get());
+    for (const auto& [name, appAndKind] : m_fileClasses) classes->classCounts.emplace_back(name, census.count(name));
 }
 
 void DxfDatabaseReader::enterTables() {

@@ -67,6 +67,8 @@ private:
     void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object, Section section);
     void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
     void finish();
+    // What CLASSES lists, counted as read: saves then tell what changed.
+    void countFileClasses();
     void ensureContainers();
     void enterTables();  // the tables read so far become the database's
     void makeNamedLayers();

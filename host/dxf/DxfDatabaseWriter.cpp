@@ -1,6 +1,7 @@
 #include "host/dxf/DxfDatabaseWriter.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "host/db/tables/AcDbBlockTableRecord.h"
@@ -13,6 +14,8 @@
 #include "host/db/tables/AcDbSymbolTable.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
 #include "host/rx/AcRxClass.h"
+#include "host/dxf/DxfClassCensus.h"
+#include "host/dxf/DxfClassEntry.h"
 #include "host/dxf/DxfContainers.h"
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/DxfHeaderMapping.h"
@@ -65,7 +68,7 @@ void DxfDatabaseWriter::write(DxfTokenWriter& out) {
         if (owner && AcDbEntity::cast(owner)) m_subEntities[object->ownerId().asOldId()].push_back(id);
     }
     writeHeader(out);
-    if (!isR12()) writeKeptSection(out, "CLASSES");
+    if (!isR12()) writeClasses(out);
     writeTables(out);
     writeBlocks(out);
     writeEntities(out);
@@ -105,11 +108,53 @@ std::uint64_t DxfDatabaseWriter::r12Handseed() const {
     return seed;
 }
 
+// The entries the file had, as it had them, with the instance count of a
+// class whose objects changed in number written anew; then an entry for
+// each class of the drawing's objects that needs one and had none.
+void DxfDatabaseWriter::writeClasses(DxfTokenWriter& out) {
+    const DxfClassCensus census(m_db);
+    std::set<std::string, std::less<>> listed;
+    out.beginSection("CLASSES");
+    if (const AcDbFileSection* kept = m_db->fileSection("CLASSES")) {
+        std::string_view entry;  // the DXF name of the entry being written
+        for (const auto& [code, text] : kept->tags) {
+            if (code == 0) entry = {};
+            if (code == 1) {
+                entry = text;
+                listed.insert(text);
+            }
+            if (code == 91 && !entry.empty()) {
+                auto asRead = std::find_if(kept->classCounts.begin(), kept->classCounts.end(),
+                                           [&](const auto& c) { return c.first == entry; });
+                const std::int32_t now = census.count(entry);
+                if (asRead != kept->classCounts.end() && asRead->second != now) {
+                    out.writeInt(91, now);
+                    continue;
+                }
+            }
+            dxfWriteTagPair(out, code, text);
+        }
+    }
+    for (const AcRxClass* cls : census.classesNeedingEntries()) {
+        if (listed.count(cls->dxfName())) continue;
+        DxfClassEntry entry;
+        entry.dxfName = cls->dxfName();
+        entry.cppName = cls->name();
+        entry.appName = cls->appName();
+        entry.proxyFlags = cls->proxyFlags();
+        entry.hasInstanceCount = m_version >= AcDb::kDHL_1800;
+        entry.instanceCount = census.count(entry.dxfName);
+        entry.isEntity = cls->isDerivedFrom(AcDbEntity::desc());
+        entry.write(out);
+    }
+    out.endSection();
+}
+
 void DxfDatabaseWriter::writeKeptSection(DxfTokenWriter& out, const char* name) {
     const AcDbFileSection* section = m_db->fileSection(name);
-    if (!section && std::string(name) != "CLASSES") return;
+    if (!section) return;
     out.beginSection(name);
-    if (section) dxfWriteTagList(out, section->tags);
+    dxfWriteTagList(out, section->tags);
     out.endSection();
 }
 

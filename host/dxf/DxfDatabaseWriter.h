@@ -24,6 +24,7 @@ private:
     void writeBlocks(DxfTokenWriter& out);
     void writeEntities(DxfTokenWriter& out);
     void writeObjects(DxfTokenWriter& out);
+    void writeClasses(DxfTokenWriter& out);
     void writeKeptSection(DxfTokenWriter& out, const char* name);
     void writeObject(DxfTokenWriter& out, const AcDbObject* object, const char* type);
     void writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectId id);

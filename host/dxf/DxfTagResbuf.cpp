@@ -142,9 +142,11 @@ void DxfTagTextCollector::finish() {
     m_taken = text.size();
 }
 
+void dxfWriteTagPair(DxfTokenWriter& out, int code, std::string_view text) {
+    if (isTextKind(code)) out.writeString(code, text);
+    else out.writeRawString(code, text);
+}
+
 void dxfWriteTagList(DxfTokenWriter& out, const DxfTagList& tags) {
-    for (const auto& [code, text] : tags) {
-        if (isTextKind(code)) out.writeString(code, text);
-        else out.writeRawString(code, text);
-    }
+    for (const auto& [code, text] : tags) dxfWriteTagPair(out, code, text);
 }

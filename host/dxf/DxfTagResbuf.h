@@ -41,4 +41,6 @@ private:
     std::unique_ptr<DxfTokenWriter> m_writer;
     std::size_t m_taken = 0;  // bytes of the writer's text already in m_out
 };
+// A kept tag written back: text codes as text, the others as they read.
+void dxfWriteTagPair(DxfTokenWriter& out, int code, std::string_view text);
 void dxfWriteTagList(DxfTokenWriter& out, const DxfTagList& tags);

@@ -39,7 +39,9 @@
 
 namespace {
 
-const char* const kSamples[] = {"rich.dxf", "lines_r12.dxf", "blocks_r2000.dxf", "empty_r2018.dxf"};
+// The AEC sample's walls and doors load as proxies here: this program has
+// not the sample module's classes.
+const char* const kSamples[] = {"rich.dxf", "lines_r12.dxf", "blocks_r2000.dxf", "empty_r2018.dxf", "aec_r2018.dxf"};
 
 std::string samplePath(const std::string& name) { return std::string(RIX_SOURCE_DIR) + "/samples/" + name; }
 
@@ -201,7 +203,8 @@ TEST(Samples, EachLoadsWithoutWarnings) {
     const std::map<std::string, AcDb::AcDbDwgVersion> versions = {{"rich.dxf", AcDb::kDHL_1032},
                                                                    {"lines_r12.dxf", AcDb::kDHL_1009},
                                                                    {"blocks_r2000.dxf", AcDb::kDHL_1015},
-                                                                   {"empty_r2018.dxf", AcDb::kDHL_1032}};
+                                                                   {"empty_r2018.dxf", AcDb::kDHL_1032},
+                                                                   {"aec_r2018.dxf", AcDb::kDHL_1032}};
     for (const char* name : kSamples) {
         SCOPED_TRACE(name);
         DxfLoadReport report;

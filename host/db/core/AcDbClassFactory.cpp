@@ -86,6 +86,7 @@
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/entities/AcDbWipeout.h"
 #include "host/db/entities/AcDbXline.h"
+#include "host/db/core/AcDbObject.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
 
@@ -139,6 +140,17 @@ const char* acdbProxyDxfName(const AcDbObject* object) {
     if (const auto* p = AcDbProxyObject::cast(object)) return p->originalDxfName();
     if (const auto* e = AcDbProxyEntity::cast(object)) return e->originalDxfName();
     return nullptr;
+}
+
+const AcRxClass* acdbDxfFiledClass(const AcDbObject* object) {
+    if (!object || acdbProxyDxfName(object)) return nullptr;
+    for (const AcRxClass* cls = object->isA(); cls; cls = cls->myParent())
+        if (*cls->dxfName()) return cls;
+    return nullptr;
+}
+
+bool acdbNeedsClassEntry(const AcRxClass* cls) {
+    return cls && *cls->dxfName() && std::string_view(cls->appName()) != ACDB_HOST_APP_NAME;
 }
 
 AcRxClass* acdbClassFromDxfName(std::string_view dxfName) {

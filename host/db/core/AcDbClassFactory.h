@@ -25,3 +25,12 @@ bool acdbDxfNameIsShared(std::string_view dxfName);
 // polyline. Null for other names.
 const char* acdbDxfRecordClassName(std::string_view dxfName, int group70, int group71, bool minsertMarker,
                                    bool vertexOf3dPolyline);
+
+// The class under whose DXF name an object is filed: its own class or the
+// nearest base class that has one; null for proxies and for objects of no
+// filed class.
+const AcRxClass* acdbDxfFiledClass(const AcDbObject* object);
+// Whether a drawing file lists the class in its CLASSES section for the
+// records to read back: a class that the framework or a module defines, not
+// the host's database (those are known to every reader of the file).
+bool acdbNeedsClassEntry(const AcRxClass* cls);

@@ -1,5 +1,7 @@
 #include "host/db/core/AcDbDatabase.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "host/db/core/AcDbDatabaseReactor.h"
@@ -220,6 +222,10 @@ const AcDbFileSection* AcDbDatabase::fileSection(const char* name) const {
     for (const AcDbFileSection& section : m_fileSections)
         if (name && section.name == name) return &section;
     return nullptr;
+}
+
+AcDbFileSection* AcDbDatabase::fileSection(const char* name) {
+    return const_cast<AcDbFileSection*>(std::as_const(*this).fileSection(name));
 }
 
 void AcDbDatabase::setFilename(const std::string& fileName) { m_fileName = fileName; }

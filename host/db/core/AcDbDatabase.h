@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct AcDbFileSection {
     // The section's tags after its name, each group code with its value as
     // text (UTF-8), without SECTION/ENDSEC.
     std::vector<std::pair<int, std::string>> tags;
+    // CLASSES only: how many objects of each class it lists (by DXF name)
+    // the file held. A save writes a class's instance count anew only when
+    // the drawing's number of its objects is no longer that.
+    std::vector<std::pair<std::string, std::int32_t>> classCounts;
 };
 
 // A drawing's object database: its objects by id and handle, its symbol
@@ -133,6 +138,7 @@ public:
     const std::vector<AcDbFileSection>& fileSections() const { return m_fileSections; }
     void addFileSection(AcDbFileSection section) { m_fileSections.push_back(std::move(section)); }
     const AcDbFileSection* fileSection(const char* name) const;
+    AcDbFileSection* fileSection(const char* name);
 
     // The host's undo recorder, told of changes before they are made.
     void setUndoRecorder(AcDbUndoRecorder* recorder) { m_undoRecorder = recorder; }

@@ -22,10 +22,18 @@ public:                                             \
                                                     \
 private:
 
-#define ACDB_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME)                                            \
+// The host's own database classes name this application in drawing files.
+#define ACDB_HOST_APP_NAME "ObjectDBX Classes"
+
+// The members of a database class that an application other than the
+// host's database defines (its name goes into the drawing's CLASSES section).
+#define ACDB_DEFINE_MEMBERS_OF_APP(CLASS, PARENT, DXFNAME, APPNAME)                           \
     static AcRxObject* rxMake_##CLASS() { return new CLASS(); }                                \
-    ACRX_DEFINE_MEMBERS_EX(CLASS, PARENT, DXFNAME, "ObjectDBX Classes", rxMake_##CLASS)        \
+    ACRX_DEFINE_MEMBERS_EX(CLASS, PARENT, DXFNAME, APPNAME, rxMake_##CLASS)                    \
     AcRxObject* CLASS::clone() const { return new CLASS(*this); }
+
+#define ACDB_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME) \
+    ACDB_DEFINE_MEMBERS_OF_APP(CLASS, PARENT, DXFNAME, ACDB_HOST_APP_NAME)
 
 // A database-resident object. Objects are opened through acdbOpenAcDbObject
 // and closed with close(); the database owns them.
