@@ -58,6 +58,7 @@
 #include "host/db/objects/AcDbLayout.h"
 #include "host/db/entities/AcDbLeader.h"
 #include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbMLeader.h"
 #include "host/db/entities/AcDbMInsertBlock.h"
 #include "host/db/entities/AcDbMText.h"
 #include "host/db/dimensions/AcDbOrdinateDimension.h"
@@ -80,6 +81,24 @@
 #include "host/db/entities/AcDbSequenceEnd.h"
 #include "host/db/entities/AcDbSolid.h"
 #include "host/db/entities/AcDbSpline.h"
+#include "host/db/entities/AcDbSubDMesh.h"
+#include "host/db/entities/AcDbTable.h"
+#include "host/db/dimensions/AcDbArcDimension.h"
+#include "host/db/dimensions/AcDbRadialDimensionLarge.h"
+#include "host/db/entities/AcDbHelix.h"
+#include "host/db/entities/AcDbSurface.h"
+#include "host/db/entities/AcDbExtrudedSurface.h"
+#include "host/db/entities/AcDbLoftedSurface.h"
+#include "host/db/entities/AcDbRevolvedSurface.h"
+#include "host/db/entities/AcDbSweptSurface.h"
+#include "host/db/entities/AcDbPlaneSurface.h"
+#include "host/db/entities/AcDbNurbSurface.h"
+#include "host/db/entities/AcDbPdfReference.h"
+#include "host/db/entities/AcDbDwfReference.h"
+#include "host/db/entities/AcDbDgnReference.h"
+#include "host/db/entities/AcDbLight.h"
+#include "host/db/entities/AcDbOleFrame.h"
+#include "host/db/entities/AcDbOle2Frame.h"
 #include "host/db/entities/AcDbText.h"
 #include "host/db/entities/AcDbVertex.h"
 #include "host/db/entities/AcDbTrace.h"
@@ -114,6 +133,11 @@ AcRxClass* (*const kClasses[])() = {
     AcDbRenderGlobal::desc, AcDbMentalRayRenderSettings::desc, AcDbRapidRTRenderSettings::desc,
     AcDbTableContent::desc, AcDbTableGeometry::desc, AcDbPdfDefinition::desc, AcDbDwfDefinition::desc,
     AcDbDgnDefinition::desc,
+    // Entities of the standard classes that recent drawings hold.
+    AcDbMLeader::desc, AcDbTable::desc, AcDbSubDMesh::desc, AcDbArcDimension::desc, AcDbRadialDimensionLarge::desc,
+    AcDbHelix::desc, AcDbSurface::desc, AcDbExtrudedSurface::desc, AcDbLoftedSurface::desc, AcDbRevolvedSurface::desc,
+    AcDbSweptSurface::desc, AcDbPlaneSurface::desc, AcDbNurbSurface::desc, AcDbPdfReference::desc,
+    AcDbDwfReference::desc, AcDbDgnReference::desc, AcDbLight::desc, AcDbOleFrame::desc, AcDbOle2Frame::desc,
 };
 
 // The host's own classes above, never unregistered, looked up by DXF name.

@@ -69,7 +69,7 @@ Acad::ErrorStatus AcDbDimension::setPoint(int index, const AcGePoint3d& p) {
     if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
     if (index < 0 || index > 6) return Acad::eInvalidIndex;
     m_points[index] = isPlanePoint(index) ? AcDbPlanar::toOcs(p, normal()) : p;
-    m_given |= Adesk::UInt16(1 << index);
+    m_given |= Adesk::UInt32(1) << index;
     return Acad::eOk;
 }
 
@@ -143,9 +143,9 @@ void AcDbDimension::fileFields(F& f) {
     f.string(m_unresolvedBlock);
     f.hardPointer(m_style);
     f.string(m_text);
-    Adesk::Int16 given = static_cast<Adesk::Int16>(m_given);
-    f.int16(given);
-    m_given = static_cast<Adesk::UInt16>(given);
+    Adesk::UInt32 given = m_given;
+    f.uint32(given);
+    m_given = given;
     for (AcGePoint3d& p : m_points) f.point(p);
     f.real(m_leaderLength);
     f.real(m_rotation);
@@ -181,6 +181,9 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
 void AcDbDimension::dxfOutPoint(AcDbDxfFiler* filer, int index) const {
     if (m_given & (1 << index)) filer->writePoint3d(10 + index, m_points[index]);
 }
+void AcDbDimension::dxfOutClonePoint(AcDbDxfFiler* filer) const {
+    if (dimensionType() == kAligned || dimensionType() == kRotated) dxfOutPoint(filer, 2);
+}
 void AcDbDimension::dxfOutLeaderLength(AcDbDxfFiler* filer) const {
     if ((m_given & kLeaderGiven) || m_leaderLength != 0.0) filer->writeDouble(40, m_leaderLength);
 }
@@ -195,7 +198,7 @@ bool AcDbDimension::dxfInOwnField(AcDbEntity* e, AcDbDxfFiler*, const AcDbDxfTag
     auto* d = static_cast<AcDbDimension*>(e);
     if (tag.code >= 12 && tag.code <= 16) {
         d->m_points[tag.code - 10] = tag.point;
-        d->m_given |= Adesk::UInt16(1 << (tag.code - 10));
+        d->m_given |= Adesk::UInt32(1) << (tag.code - 10);
         return true;
     }
     switch (tag.code) {
@@ -212,7 +215,8 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const {
     const bool r12 = filer->isR12();
     filer->writeSubclassMarker("AcDbDimension");
     if ((m_given & kVersionGiven) && filer->dwgVersion() >= AcDb::kDHL_1024) filer->writeInt16(280, m_version);
-    filer->writeString(2, dimBlockName());
+    const std::string blockName = dimBlockName();
+    if (!blockName.empty() || !(m_given & kBlockNotGiven)) filer->writeString(2, blockName);
     filer->writePoint3d(10, m_points[0]);
     filer->writePoint3d(11, m_points[1]);
     const DimensionType type = dimensionType();
@@ -241,11 +245,13 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
+    m_given |= kBlockNotGiven;
     auto common = [](AcDbEntity* e, AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
         auto* d = static_cast<AcDbDimension*>(e);
         switch (tag.code) {
             case 280: d->m_version = static_cast<Adesk::Int16>(tag.integer); d->m_given |= kVersionGiven; return true;
             case 2: {
+                d->m_given &= ~Adesk::UInt32(kBlockNotGiven);
                 AcDbDatabase* db = filer->database();
                 d->m_block = db ? dxfLookUp(filer, db->blockTableId(), tag.text) : AcDbObjectId::kNull;
                 if (d->m_block.isNull()) d->m_unresolvedBlock.assign(tag.text);

@@ -74,6 +74,9 @@ protected:
     // The codes of the subclass sections: points, 40, 50, 52.
     static bool dxfInOwnField(AcDbEntity* entity, AcDbDxfFiler* filer, const AcDbDxfTag& tag);
     void dxfOutPoint(AcDbDxfFiler* filer, int index) const;
+    // For kinds whose own part is kept as read: a clone's insertion point (12),
+    // which the dimension part writes only for the kinds it knows.
+    void dxfOutClonePoint(AcDbDxfFiler* filer) const;
     void dxfOutLeaderLength(AcDbDxfFiler* filer) const;
     void dxfOutRotation(AcDbDxfFiler* filer) const;
     void dxfOutOblique(AcDbDxfFiler* filer) const;
@@ -81,10 +84,11 @@ protected:
 private:
     template <class F>
     void fileFields(F& filer);
-    enum Given : Adesk::UInt16 {
+    enum Given : Adesk::UInt32 {
         kVersionGiven = 1 << 7, kSpacingStyleGiven = 1 << 8, kSpacingFactorGiven = 1 << 9,
         kMeasurementGiven = 1 << 10, kTextGiven = 1 << 11, kTextRotationGiven = 1 << 12,
-        kHorizontalGiven = 1 << 13, kLeaderGiven = 1 << 14, kObliqueGiven = 1 << 15
+        kHorizontalGiven = 1 << 13, kLeaderGiven = 1 << 14, kObliqueGiven = 1 << 15,
+        kBlockNotGiven = 1 << 16  // a file's record named no block (a jogged radius may not)
     };  // the low seven bits tell which definition points are given
 
     AcGePoint3d m_points[7];
@@ -103,5 +107,5 @@ private:
     Adesk::Int16 m_attachment = 5;
     Adesk::Int16 m_lineSpacingStyle = 1;
     Adesk::Int16 m_version = 0;
-    Adesk::UInt16 m_given = 1;  // the definition point 10 always
+    Adesk::UInt32 m_given = 1;  // the definition point 10 always
 };

@@ -568,6 +568,23 @@ bool AcDbEntity::dxfInCommon(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
     }
 }
 
+std::string AcDbEntity::savedGraphics() const {
+    std::string bytes;
+    if (!m_extras) return bytes;
+    const resbuf* rb = m_extras->kept.head();
+    bool afterSize = false;
+    for (std::uint32_t i = 0; rb && i < m_extras->keptInEntityPart; ++i, rb = rb->rbnext) {
+        if (rb->restype == 310 && afterSize) {
+            if (rb->resval.rbinary.buf && rb->resval.rbinary.clen > 0)
+                bytes.append(rb->resval.rbinary.buf, static_cast<std::size_t>(rb->resval.rbinary.clen));
+            continue;
+        }
+        if (!bytes.empty()) break;
+        afterSize = rb->restype == 92 || rb->restype == 160;
+    }
+    return bytes;
+}
+
 void AcDbEntity::dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
     if (tag.code == 100) return;  // markers are the classes' to write
     // Proxy graphics of an entity are kept without a complaint.

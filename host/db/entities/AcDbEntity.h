@@ -103,6 +103,10 @@ public:
     using HighlightObserver = void (*)(AcDbObjectId entityId, bool highlighted);
     static void setHighlightObserver(HighlightObserver observer);
 
+    // The graphics the entity's class saved in its common part for hosts that
+    // do not draw the class (the binary chunks after their size); empty when none.
+    std::string savedGraphics() const;
+
     // Graphics: the entity's traits, then its primitives in subWorldDraw.
     unsigned setAttributes(AcGiDrawableTraits* traits) override;
     bool worldDraw(AcGiWorldDraw* wd) override;

@@ -75,6 +75,7 @@ void AcDbPoint::fileFields(F& f) {
     f.real(t);
     f.vector(n);
     f.real(m_ecsRotation);
+    f.uint8(m_given);
     if constexpr (F::kReading) {
         storeThickness(t);
         storeNormal(n);
@@ -102,9 +103,10 @@ Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
     if (es != Acad::eOk) return es;
     filer->writeSubclassMarker("AcDbPoint");
     filer->writePoint3d(10, m_position);
-    if (thickness() != 0.0) filer->writeDouble(39, thickness());
+    if (thickness() != 0.0 || (m_given & kThicknessGiven)) filer->writeDouble(39, thickness());
     AcGeVector3d n = normal();
-    if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0) filer->writePoint3d(210, AcGePoint3d(n.x, n.y, n.z));
+    if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0 || (m_given & kNormalGiven))
+        filer->writePoint3d(210, AcGePoint3d(n.x, n.y, n.z));
     if (m_ecsRotation != 0.0) filer->writeDouble(50, acdbDxfRadiansToDegrees(m_ecsRotation));
     dxfOutKept(filer);
     return Acad::eOk;
@@ -117,8 +119,14 @@ Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
                                       auto* p = static_cast<AcDbPoint*>(e);
                                       switch (tag.code) {
                                           case 10: p->m_position = tag.point; return true;
-                                          case 39: p->storeThickness(tag.real); return true;
-                                          case 210: p->storeNormal(tag.point.asVector()); return true;
+                                          case 39:
+                                              p->storeThickness(tag.real);
+                                              p->m_given |= kThicknessGiven;
+                                              return true;
+                                          case 210:
+                                              p->storeNormal(tag.point.asVector());
+                                              p->m_given |= kNormalGiven;
+                                              return true;
                                           case 50: p->m_ecsRotation = acdbDxfDegreesToRadians(tag.real); return true;
                                           default: return false;
                                       }

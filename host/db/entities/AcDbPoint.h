@@ -33,6 +33,10 @@ protected:
 private:
     template <class F>
     void fileFields(F& filer);
+    // A thickness or normal a file gave at its default value is written back.
+    enum Given : Adesk::UInt8 { kThicknessGiven = 1, kNormalGiven = 2 };
+
     AcGePoint3d m_position;
     double m_ecsRotation = 0.0;
+    Adesk::UInt8 m_given = 0;
 };

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/db/filers/AcDbDxfPartFiler.h"
 #include "host/db/filers/AcDbTagList.h"
 
 // One DXF field a class declares: the subclass part it stands in (its
@@ -28,6 +29,19 @@ public:
     std::string text(const AcDbDxfField& field, const char* fallback = "") const;
     double real(const AcDbDxfField& field, double fallback = 0.0) const;
     std::int64_t integer(const AcDbDxfField& field, std::int64_t fallback = 0) const;
+    AcGePoint3d point(const AcDbDxfField& field, const AcGePoint3d& fallback = AcGePoint3d::kOrigin) const;
+    AcDbObjectId id(const AcDbDxfField& field) const;
+
+    // The index of the nth tag of a field; npos when absent.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t indexOf(const AcDbDxfField& field, std::size_t nth = 0) const;
+    // New values in place of the tag at index, which keeps its code; false
+    // (nothing changed) when there is no such tag or its value is of another kind.
+    bool setText(std::size_t index, std::string_view value);
+    bool setReal(std::size_t index, double value);
+    bool setInteger(std::size_t index, std::int64_t value);
+    bool setPoint(std::size_t index, const AcGePoint3d& value);
+    bool setId(std::size_t index, AcDbObjectId value);
 
     Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
     Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const { return m_tags.dxfOut(filer); }
@@ -64,5 +78,29 @@ private:                                                                        
     Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const { return m_fields.dxfOut(filer); } \
     Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                 \
         Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);                                  \
+        return es != Acad::eOk ? es : m_fields.dxfIn(filer);                                    \
+    }
+
+// The same for an entity class filed by its parent up to its own part, which
+// begins at MARKER: the parent reads and writes its parts (the AcDbEntity
+// part, say), the rest of the record is kept as read.
+#define ACDB_DEFINE_ENTITY_FIELD_TAGS(CLASS, PARENT, MARKER)                                    \
+    Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                          \
+        Acad::ErrorStatus es = PARENT::dwgOutFields(filer);                                     \
+        if (es != Acad::eOk) return es;                                                         \
+        m_fields.dwgOut(filer);                                                                 \
+        return filer->filerStatus();                                                            \
+    }                                                                                           \
+    Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                 \
+        Acad::ErrorStatus es = PARENT::dwgInFields(filer);                                      \
+        return es != Acad::eOk ? es : m_fields.dwgIn(filer);                                    \
+    }                                                                                           \
+    Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                          \
+        Acad::ErrorStatus es = PARENT::dxfOutFields(filer);                                     \
+        return es != Acad::eOk ? es : m_fields.dxfOut(filer);                                   \
+    }                                                                                           \
+    Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                 \
+        AcDbDxfPartFiler parentPart(filer, MARKER);                                             \
+        Acad::ErrorStatus es = PARENT::dxfInFields(&parentPart);                                \
         return es != Acad::eOk ? es : m_fields.dxfIn(filer);                                    \
     }

@@ -72,6 +72,13 @@ void AcDbTagList::append(const Tag& t) {
     }
 }
 
+void AcDbTagList::replace(std::size_t index, const Tag& tag) {
+    if (index >= size()) return;
+    AcDbTagList out;
+    for (std::size_t i = 0; i < size(); ++i) out.append(i == index ? tag : at(i));
+    *this = std::move(out);
+}
+
 void AcDbTagList::append(const AcDbDxfTag& tag, AcDbDxfFiler* filer) {
     Tag t;
     t.code = tag.code;

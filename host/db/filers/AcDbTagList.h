@@ -43,6 +43,8 @@ public:
 
     void append(const AcDbDxfTag& tag, AcDbDxfFiler* filer);
     void append(const Tag& tag);
+    // Puts tag in the place of the one at index (its value may be of another size).
+    void replace(std::size_t index, const Tag& tag);
     // Every tag left in the record.
     void readRest(AcDbDxfFiler* filer);
     void clear();

@@ -49,6 +49,7 @@ std::string quoted(const std::string& s) {
 TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
     if (!dxftest::peerAvailable()) GTEST_SKIP() << "ezdxf is not available";
     std::vector<std::string> drawings = dxftest::peerDrawings(true);
+    for (const std::string& path : dxftest::peerClassDrawings()) drawings.push_back(path);
     for (const std::string& path : sharedDrawings()) drawings.push_back(path);
     const std::string dir = dxftest::scratchDirectory("lossless");
 

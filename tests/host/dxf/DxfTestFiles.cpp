@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "host/dxf/DxfTokenReader.h"
@@ -141,18 +142,26 @@ std::string runPeer(const std::string& scriptAndArguments, bool* ok) {
     return out;
 }
 
-std::vector<std::string> peerDrawings(bool everyVersion) {
-    static std::string dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        if (peerAvailable()) {
-            bool ok = false;
-            const std::string scratch = scratchDirectory("ezdxf-drawings");
-            runPeer("make_ezdxf_drawings.py " + scratch, &ok);
-            if (ok) dir = scratch;
-        }
+namespace {
+// The folder a peer script wrote its drawings into, once per run; empty
+// when the peer is missing or the script failed.
+std::string peerFolder(const std::string& script) {
+    static std::map<std::string, std::string> folders;
+    auto it = folders.find(script);
+    if (it != folders.end()) return it->second;
+    std::string dir;
+    if (peerAvailable()) {
+        bool ok = false;
+        const std::string scratch = scratchDirectory(script.substr(0, script.find('.')));
+        runPeer(script + " " + scratch, &ok);
+        if (ok) dir = scratch;
     }
+    return folders[script] = dir;
+}
+}  // namespace
+
+std::vector<std::string> peerDrawings(bool everyVersion) {
+    const std::string dir = peerFolder("make_ezdxf_drawings.py");
     std::vector<std::string> files;
     if (dir.empty()) return files;
     for (const char* name : {"ezdxf_R12.dxf", "ezdxf_R2000.dxf", "ezdxf_R2010.dxf", "ezdxf_R2018.dxf",
@@ -160,6 +169,15 @@ std::vector<std::string> peerDrawings(bool everyVersion) {
         files.push_back(dir + "/" + name);
     if (everyVersion)
         for (const char* name : {"ezdxf_R2004.dxf", "ezdxf_R2007.dxf", "ezdxf_R2013.dxf"}) files.push_back(dir + "/" + name);
+    return files;
+}
+
+std::vector<std::string> peerClassDrawings() {
+    const std::string dir = peerFolder("make_ezdxf_entity_classes.py");
+    std::vector<std::string> files;
+    if (dir.empty()) return files;
+    for (const char* name : {"ezdxf_classes_R2010.dxf", "ezdxf_classes_R2013.dxf", "ezdxf_classes_R2018.dxf"})
+        files.push_back(dir + "/" + name);
     return files;
 }
 

@@ -35,5 +35,9 @@ std::string runPeer(const std::string& scriptAndArguments, bool* ok = nullptr);
 // everyVersion also R2004, R2007 and R2013), written once per run; empty
 // when the peer is missing.
 std::vector<std::string> peerDrawings(bool everyVersion = false);
+// The ezdxf drawings with one entity of each standard class besides the
+// common ones (R2010, R2013, R2018), written once per run; empty when the
+// peer is missing.
+std::vector<std::string> peerClassDrawings();
 
 }  // namespace dxftest

@@ -1,0 +1,248 @@
+#include "host/db/entities/AcDbMLeader.h"
+
+#include <cmath>
+
+#include "host/db/entities/AcDbProxyGraphics.h"
+#include "host/db/filers/AcDbDwgFiler.h"
+#include "host/rx/AcRxClass.h"
+
+ACDB_DEFINE_MEMBERS(AcDbMLeader, AcDbEntity, "MULTILEADER")
+ACDB_DEFINE_ENTITY_FIELD_TAGS(AcDbMLeader, AcDbEntity, "AcDbMLeader")
+
+namespace {
+// Where a field stands in the AcDbMLeader part: among the multileader's own
+// fields, in its context data (300 "CONTEXT_DATA{" to 301 "}"), in a leader
+// there (302 "LEADER{" to 303 "}") or in a leader's line (304 "LEADER_LINE{" to 305 "}").
+enum class Block { kOwn, kContext, kLeader, kLine };
+struct Field {
+    Block block;
+    int code;
+};
+
+// The fields the getters read.
+constexpr Field kStyle{Block::kOwn, 340};
+constexpr Field kLeaderType{Block::kOwn, 170};
+constexpr Field kLineColor{Block::kOwn, 91};
+constexpr Field kLineType{Block::kOwn, 341};
+constexpr Field kLineWeight{Block::kOwn, 171};
+constexpr Field kEnableLanding{Block::kOwn, 290};
+constexpr Field kEnableDogleg{Block::kOwn, 291};
+constexpr Field kArrowSymbol{Block::kOwn, 342};
+constexpr Field kContentType{Block::kOwn, 172};
+constexpr Field kScale{Block::kContext, 40};
+constexpr Field kContentBase{Block::kContext, 10};
+constexpr Field kTextHeight{Block::kContext, 41};
+constexpr Field kArrowSize{Block::kContext, 140};
+constexpr Field kLandingGap{Block::kContext, 145};
+constexpr Field kTextContents{Block::kContext, 304};
+constexpr Field kTextStyle{Block::kContext, 340};
+constexpr Field kTextLocation{Block::kContext, 12};
+constexpr Field kTextDirection{Block::kContext, 13};
+constexpr Field kTextRotation{Block::kContext, 42};
+constexpr Field kTextWidth{Block::kContext, 43};
+constexpr Field kTextColor{Block::kContext, 90};
+constexpr Field kTextAttachment{Block::kContext, 171};
+constexpr Field kContentBlock{Block::kContext, 341};
+constexpr Field kBlockNormal{Block::kContext, 14};
+constexpr Field kBlockPosition{Block::kContext, 15};
+constexpr Field kBlockScale{Block::kContext, 16};
+constexpr Field kBlockRotation{Block::kContext, 46};
+constexpr Field kBlockColor{Block::kContext, 93};
+constexpr Field kPlaneXAxis{Block::kContext, 111};
+constexpr Field kPlaneYAxis{Block::kContext, 112};
+constexpr Field kLeaderIndex{Block::kLeader, 90};
+constexpr Field kConnectionPoint{Block::kLeader, 10};
+constexpr Field kDoglegDirection{Block::kLeader, 11};
+constexpr Field kDoglegLength{Block::kLeader, 40};
+constexpr Field kLineIndex{Block::kLine, 91};
+constexpr Field kVertex{Block::kLine, 10};
+
+// The block after tag t, which stood in block b; opens or closes tells
+// whether t was the bracket of a block rather than a field.
+Block blockAfter(Block b, const AcDbTagList::Tag& t, bool& bracket) {
+    bracket = true;
+    switch (b) {
+        case Block::kOwn:
+            if (t.code == 300 && t.text == "CONTEXT_DATA{") return Block::kContext;
+            break;
+        case Block::kContext:
+            if (t.code == 302 && t.text == "LEADER{") return Block::kLeader;
+            if (t.code == 301 && t.text == "}") return Block::kOwn;
+            break;
+        case Block::kLeader:
+            if (t.code == 304 && t.text == "LEADER_LINE{") return Block::kLine;
+            if (t.code == 303 && t.text == "}") return Block::kContext;
+            break;
+        case Block::kLine:
+            if (t.code == 305 && t.text == "}") return Block::kLeader;
+            break;
+    }
+    bracket = false;
+    return b;
+}
+
+// Calls visit(index, tag, block) for every field of the AcDbMLeader part.
+template <class Visit>
+void forEachField(const AcDbTagList& tags, Visit visit) {
+    bool inPart = false;
+    Block block = Block::kOwn;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        AcDbTagList::Tag t = tags.at(i);
+        if (t.code == 100) {
+            inPart = t.text == "AcDbMLeader";
+            continue;
+        }
+        if (!inPart) continue;
+        bool bracket = false;
+        block = blockAfter(block, t, bracket);
+        if (!bracket && !visit(i, t, block)) return;
+    }
+}
+
+std::size_t indexOf(const AcDbTagList& tags, const Field& field) {
+    std::size_t found = AcDbFieldTags::npos;
+    forEachField(tags, [&](std::size_t i, const AcDbTagList::Tag& t, Block b) {
+        if (b != field.block || t.code != field.code) return true;
+        found = i;
+        return false;
+    });
+    return found;
+}
+
+AcGeVector3d asVector(const AcGePoint3d& p) { return AcGeVector3d(p.x, p.y, p.z); }
+}  // namespace
+
+std::vector<AcDbMLeader::Leader> AcDbMLeader::leaders() const {
+    std::vector<Leader> out;
+    Block previous = Block::kContext;
+    bool inPart = false;
+    Block block = Block::kOwn;
+    const AcDbTagList& tags = m_fields.tags();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        AcDbTagList::Tag t = tags.at(i);
+        if (t.code == 100) {
+            inPart = t.text == "AcDbMLeader";
+            continue;
+        }
+        if (!inPart) continue;
+        bool bracket = false;
+        previous = block;
+        block = blockAfter(block, t, bracket);
+        if (bracket) {
+            if (block == Block::kLeader && previous == Block::kContext) out.emplace_back();
+            if (block == Block::kLine && !out.empty()) out.back().lines.emplace_back();
+            continue;
+        }
+        if (out.empty()) continue;
+        Leader& leader = out.back();
+        if (block == Block::kLeader) {
+            if (t.code == kConnectionPoint.code) leader.connectionPoint = t.point;
+            else if (t.code == kDoglegDirection.code) leader.doglegDirection = asVector(t.point);
+            else if (t.code == kDoglegLength.code) leader.doglegLength = t.real;
+            else if (t.code == kLeaderIndex.code) leader.index = static_cast<Adesk::Int32>(t.integer);
+        } else if (block == Block::kLine && !leader.lines.empty()) {
+            LeaderLine& line = leader.lines.back();
+            if (t.code == kVertex.code) line.vertices.push_back(t.point);
+            else if (t.code == kLineIndex.code) line.index = static_cast<Adesk::Int32>(t.integer);
+        }
+    }
+    return out;
+}
+
+namespace {
+AcDbTagList::Tag tagOf(const AcDbTagList& tags, const Field& field) {
+    std::size_t i = indexOf(tags, field);
+    return i == AcDbFieldTags::npos ? AcDbTagList::Tag{} : tags.at(i);
+}
+bool has(const AcDbTagList& tags, const Field& field) { return indexOf(tags, field) != AcDbFieldTags::npos; }
+}  // namespace
+
+AcDbObjectId AcDbMLeader::mleaderStyle() const { return tagOf(m_fields.tags(), kStyle).id; }
+AcDbMLeader::ContentType AcDbMLeader::contentType() const {
+    return static_cast<ContentType>(tagOf(m_fields.tags(), kContentType).integer);
+}
+AcDbMLeader::LeaderType AcDbMLeader::leaderType() const {
+    const AcDbTagList& tags = m_fields.tags();
+    return has(tags, kLeaderType) ? static_cast<LeaderType>(tagOf(tags, kLeaderType).integer) : kStraightLeader;
+}
+Adesk::Int32 AcDbMLeader::leaderLineColor() const {
+    return static_cast<Adesk::Int32>(tagOf(m_fields.tags(), kLineColor).integer);
+}
+AcDbObjectId AcDbMLeader::leaderLineTypeId() const { return tagOf(m_fields.tags(), kLineType).id; }
+Adesk::Int32 AcDbMLeader::leaderLineWeight() const {
+    return static_cast<Adesk::Int32>(tagOf(m_fields.tags(), kLineWeight).integer);
+}
+bool AcDbMLeader::enableLanding() const { return tagOf(m_fields.tags(), kEnableLanding).integer != 0; }
+bool AcDbMLeader::enableDogleg() const { return tagOf(m_fields.tags(), kEnableDogleg).integer != 0; }
+AcDbObjectId AcDbMLeader::arrowSymbolId() const { return tagOf(m_fields.tags(), kArrowSymbol).id; }
+
+double AcDbMLeader::overallScale() const {
+    const AcDbTagList& tags = m_fields.tags();
+    return has(tags, kScale) ? tagOf(tags, kScale).real : 1.0;
+}
+AcGePoint3d AcDbMLeader::contentBasePoint() const { return tagOf(m_fields.tags(), kContentBase).point; }
+double AcDbMLeader::arrowSize() const { return tagOf(m_fields.tags(), kArrowSize).real; }
+double AcDbMLeader::landingGap() const { return tagOf(m_fields.tags(), kLandingGap).real; }
+AcGeVector3d AcDbMLeader::normal() const {
+    const AcDbTagList& tags = m_fields.tags();
+    if (!has(tags, kPlaneXAxis) || !has(tags, kPlaneYAxis)) return AcGeVector3d::kZAxis;
+    AcGeVector3d n = asVector(tagOf(tags, kPlaneXAxis).point).crossProduct(asVector(tagOf(tags, kPlaneYAxis).point));
+    return n.length() > 0.0 ? n.normal() : AcGeVector3d::kZAxis;
+}
+
+std::string AcDbMLeader::textContents() const { return std::string(tagOf(m_fields.tags(), kTextContents).text); }
+AcDbObjectId AcDbMLeader::textStyleId() const { return tagOf(m_fields.tags(), kTextStyle).id; }
+AcGePoint3d AcDbMLeader::textLocation() const { return tagOf(m_fields.tags(), kTextLocation).point; }
+AcGeVector3d AcDbMLeader::textDirection() const {
+    const AcDbTagList& tags = m_fields.tags();
+    return has(tags, kTextDirection) ? asVector(tagOf(tags, kTextDirection).point) : AcGeVector3d::kXAxis;
+}
+double AcDbMLeader::textHeight() const { return tagOf(m_fields.tags(), kTextHeight).real; }
+double AcDbMLeader::textRotation() const { return tagOf(m_fields.tags(), kTextRotation).real; }
+double AcDbMLeader::textWidth() const { return tagOf(m_fields.tags(), kTextWidth).real; }
+Adesk::Int32 AcDbMLeader::textAttachment() const {
+    const AcDbTagList& tags = m_fields.tags();
+    return has(tags, kTextAttachment) ? static_cast<Adesk::Int32>(tagOf(tags, kTextAttachment).integer) : 1;
+}
+Adesk::Int32 AcDbMLeader::textColor() const {
+    return static_cast<Adesk::Int32>(tagOf(m_fields.tags(), kTextColor).integer);
+}
+
+AcDbObjectId AcDbMLeader::blockContentId() const { return tagOf(m_fields.tags(), kContentBlock).id; }
+AcGePoint3d AcDbMLeader::blockPosition() const { return tagOf(m_fields.tags(), kBlockPosition).point; }
+AcGeScale3d AcDbMLeader::blockScale() const {
+    const AcDbTagList& tags = m_fields.tags();
+    if (!has(tags, kBlockScale)) return AcGeScale3d(1.0, 1.0, 1.0);
+    AcGePoint3d s = tagOf(tags, kBlockScale).point;
+    return AcGeScale3d(s.x, s.y, s.z);
+}
+double AcDbMLeader::blockRotation() const { return tagOf(m_fields.tags(), kBlockRotation).real; }
+AcGeVector3d AcDbMLeader::blockNormal() const {
+    const AcDbTagList& tags = m_fields.tags();
+    return has(tags, kBlockNormal) ? asVector(tagOf(tags, kBlockNormal).point) : AcGeVector3d::kZAxis;
+}
+Adesk::Int32 AcDbMLeader::blockColor() const {
+    return static_cast<Adesk::Int32>(tagOf(m_fields.tags(), kBlockColor).integer);
+}
+
+Acad::ErrorStatus AcDbMLeader::setTextContents(const char* text) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    const std::size_t i = indexOf(m_fields.tags(), kTextContents);
+    return m_fields.setText(i, text ? text : "") ? Acad::eOk : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbMLeader::setOverallScale(double scale) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;
+    return m_fields.setReal(indexOf(m_fields.tags(), kScale), scale) ? Acad::eOk : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbMLeader::setTextLocation(const AcGePoint3d& location) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    return m_fields.setPoint(indexOf(m_fields.tags(), kTextLocation), location) ? Acad::eOk : Acad::eNotApplicable;
+}
+
+bool AcDbMLeader::subWorldDraw(AcGiWorldDraw* wd) {
+    AcDbProxyGraphics(savedGraphics()).draw(wd);
+    return true;
+}

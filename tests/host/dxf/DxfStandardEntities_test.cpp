@@ -1,0 +1,246 @@
+// Entities of the standard classes are read as those classes, not as
+// proxies: their getters give what a user inspects, their parents' parts are
+// read as the parents', and a save writes their own parts back as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbStub.h"
+#include "host/db/dimensions/AcDbArcDimension.h"
+#include "host/db/dimensions/AcDbRadialDimensionLarge.h"
+#include "host/db/entities/AcDbHelix.h"
+#include "host/db/entities/AcDbLight.h"
+#include "host/db/entities/AcDbMLeader.h"
+#include "host/db/entities/AcDbOle2Frame.h"
+#include "host/db/entities/AcDbPdfReference.h"
+#include "host/db/entities/AcDbRevolvedSurface.h"
+#include "host/db/entities/AcDbSubDMesh.h"
+#include "host/db/entities/AcDbTable.h"
+#include "host/db/tables/AcDbBlockTableRecord.h"
+#include "host/dxf/DxfFile.h"
+#include "host/rx/AcRxClass.h"
+#include "tests/host/dxf/DxfTestFiles.h"
+
+using dxftest::Pair;
+
+namespace {
+// The model space's entities of a drawing, by DXF record name (the first of each).
+std::map<std::string, AcDbEntity*> entitiesByName(AcDbDatabase* db) {
+    std::map<std::string, AcDbEntity*> out;
+    AcDbBlockTableRecordIterator it(db->currentSpaceId());
+    for (it.start(); !it.done(); it.step()) {
+        AcDbObjectId id;
+        if (it.getEntityId(id) != Acad::eOk) continue;
+        AcDbStub* s = AcDbIdTable::instance().stub(id);
+        auto* e = s ? AcDbEntity::cast(s->object) : nullptr;
+        if (e) out.emplace(e->isA()->dxfName(), e);
+    }
+    return out;
+}
+
+// Each record's tags from its first subclass marker on, as "code=value".
+std::vector<std::string> ownPart(const std::vector<Pair>& pairs, const std::string& handle, const char* marker) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+        if (pairs[i].code != 0 || pairs[i + 1].code != 5 || pairs[i + 1].value != handle) continue;
+        std::size_t j = i + 1;
+        while (j < pairs.size() && pairs[j].code != 0 && !(pairs[j].code == 100 && pairs[j].value == marker)) ++j;
+        for (; j < pairs.size() && pairs[j].code != 0; ++j) out.push_back(std::to_string(pairs[j].code) + "=" + pairs[j].value);
+        break;
+    }
+    return out;
+}
+}  // namespace
+
+TEST(DxfStandardEntities, EzdxfEntitiesAreTheirClassesWithTheirFields) {
+    const std::vector<std::string> drawings = dxftest::peerClassDrawings();
+    if (drawings.empty()) GTEST_SKIP() << "ezdxf is not available";
+    for (const std::string& path : drawings) {
+        SCOPED_TRACE(path);
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadFile(path, report);
+        ASSERT_TRUE(db) << report.error;
+        for (const std::string& w : report.warnings) ADD_FAILURE() << "load warning: " << w;
+        std::map<std::string, AcDbEntity*> byName = entitiesByName(db.get());
+        // Every standard class is its own, under its parent.
+        const std::vector<std::pair<const char*, const char*>> classes = {
+            {"MULTILEADER", "AcDbEntity"}, {"MESH", "AcDbEntity"}, {"HELIX", "AcDbSpline"},
+            {"ARC_DIMENSION", "AcDbDimension"}, {"LARGE_RADIAL_DIMENSION", "AcDbDimension"},
+            {"EXTRUDEDSURFACE", "AcDbSurface"}, {"LOFTEDSURFACE", "AcDbSurface"}, {"REVOLVEDSURFACE", "AcDbSurface"},
+            {"SWEPTSURFACE", "AcDbSurface"}, {"PLANESURFACE", "AcDbSurface"}, {"NURBSURFACE", "AcDbSurface"},
+            {"PDFUNDERLAY", "AcDbUnderlayReference"}, {"DWFUNDERLAY", "AcDbUnderlayReference"},
+            {"DGNUNDERLAY", "AcDbUnderlayReference"}, {"LIGHT", "AcDbEntity"}, {"OLE2FRAME", "AcDbOleFrame"}};
+        for (const auto& [name, parent] : classes) {
+            ASSERT_TRUE(byName.count(name)) << name << " is not read as its class";
+            EXPECT_STREQ(byName[name]->isA()->myParent()->name(), parent) << name;
+        }
+
+        auto* leader = AcDbMLeader::cast(byName["MULTILEADER"]);
+        EXPECT_EQ(leader->contentType(), AcDbMLeader::kMTextContent);
+        EXPECT_EQ(leader->textContents(), "Leader text");
+        EXPECT_DOUBLE_EQ(leader->textHeight(), 0.5);
+        EXPECT_FALSE(leader->textStyleId().isNull());
+        EXPECT_FALSE(leader->mleaderStyle().isNull());
+        std::vector<AcDbMLeader::Leader> leaders = leader->leaders();
+        ASSERT_EQ(leaders.size(), 2u);
+        ASSERT_EQ(leaders[0].lines.size(), 1u);
+        EXPECT_EQ(leaders[0].lines[0].vertices, (std::vector<AcGePoint3d>{{-5, -5, 0}}));
+        ASSERT_EQ(leaders[1].lines.size(), 1u);
+        EXPECT_EQ(leaders[1].lines[0].vertices, (std::vector<AcGePoint3d>{{9, -4, 0}, {8, -6, 0}}));
+        EXPECT_GT(leaders[0].doglegLength, 0.0);
+
+        auto* mesh = AcDbSubDMesh::cast(byName["MESH"]);
+        EXPECT_EQ(mesh->subDLevel(), 1);
+        EXPECT_EQ(mesh->vertices().size(), 5u);
+        EXPECT_EQ(mesh->vertices()[4], AcGePoint3d(0.5, 0.5, 1));
+        EXPECT_EQ(mesh->faces(), (std::vector<std::vector<Adesk::Int32>>{{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}));
+        ASSERT_EQ(mesh->edges().size(), 2u);
+        EXPECT_EQ(mesh->edges()[1].start, 1);
+        EXPECT_EQ(mesh->edges()[1].end, 2);
+        EXPECT_DOUBLE_EQ(mesh->edges()[1].crease, 1.0);
+
+        // A helix is a spline with its own fields.
+        auto* helix = AcDbHelix::cast(byName["HELIX"]);
+        EXPECT_GT(helix->numControlPoints(), 4);
+        EXPECT_DOUBLE_EQ(helix->baseRadius(), 2.0);
+        EXPECT_DOUBLE_EQ(helix->topRadius(), 2.0);
+        EXPECT_DOUBLE_EQ(helix->turns(), 1.5);
+        EXPECT_DOUBLE_EQ(helix->turnHeight(), 3.0);
+        EXPECT_TRUE(helix->twist());
+
+        auto* arc = AcDbArcDimension::cast(byName["ARC_DIMENSION"]);
+        EXPECT_EQ(arc->xLine1Point(), AcGePoint3d(5, 0, 0));
+        EXPECT_EQ(arc->xLine2Point(), AcGePoint3d(0, 5, 0));
+        EXPECT_EQ(arc->arcPoint(), AcGePoint3d(0, 7, 0));
+        EXPECT_FALSE(arc->dimBlockId().isNull());
+        auto* jogged = AcDbRadialDimensionLarge::cast(byName["LARGE_RADIAL_DIMENSION"]);
+        EXPECT_EQ(jogged->chordPoint(), AcGePoint3d(4, 4, 0));
+        EXPECT_EQ(jogged->jogPoint(), AcGePoint3d(2, 2, 0));
+
+        auto* pdf = AcDbPdfReference::cast(byName["PDFUNDERLAY"]);
+        EXPECT_FALSE(pdf->definitionId().isNull());
+        EXPECT_EQ(pdf->position(), AcGePoint3d(1, 2, 0));
+        EXPECT_NEAR(pdf->rotation(), M_PI / 6, 1e-12);
+        EXPECT_EQ(pdf->clipBoundary().size(), 3u);
+        EXPECT_TRUE(pdf->isClipped());
+
+        auto* light = AcDbLight::cast(byName["LIGHT"]);
+        EXPECT_EQ(light->name(), "Lamp");
+        EXPECT_EQ(light->lightType(), AcDbLight::kPointLight);
+        EXPECT_TRUE(light->isOn());
+        EXPECT_DOUBLE_EQ(light->intensity(), 2.0);
+        EXPECT_EQ(light->position(), AcGePoint3d(1, 2, 3));
+
+        auto* ole = AcDbOle2Frame::cast(byName["OLE2FRAME"]);
+        EXPECT_EQ(ole->userType(), "Paintbrush Picture");
+        EXPECT_EQ(ole->type(), AcDbOle2Frame::kEmbedded);
+        EXPECT_EQ(ole->upperLeft(), AcGePoint3d(0, 10, 0));
+        EXPECT_EQ(ole->dataSize(), 64);
+        ASSERT_EQ(ole->data().size(), 64u);
+        EXPECT_EQ(static_cast<unsigned char>(ole->data()[63]), 63u);
+    }
+}
+
+// A table from a file: its reference part as a block reference's, its cells
+// row by row (texts in the cell or only in its value, a block cell, a merge),
+// drawn from its block; the table part saved as it was; a setter changes one
+// field in place.
+TEST(DxfStandardEntities, TableCellsAndTheOwnPartKeptInPlace) {
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1018"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "B1"}, {100, "AcDbEntity"}, {8, "0"},
+                           {100, "AcDbBlockBegin"}, {2, "*T1"}, {70, "1"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
+                           {3, "*T1"}, {0, "LINE"}, {5, "B2"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"},
+                           {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "10.0"}, {21, "0.0"}, {31, "0.0"},
+                           {0, "ENDBLK"}, {5, "B3"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockEnd"},
+                           {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}};
+    const std::vector<Pair> table = {
+        {0, "ACAD_TABLE"}, {5, "A1"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockReference"}, {2, "*T1"},
+        {10, "100.0"}, {20, "50.0"}, {30, "0.0"}, {100, "AcDbTable"}, {280, "0"}, {342, "0"}, {11, "1.0"},
+        {21, "0.0"}, {31, "0.0"}, {90, "22"}, {91, "2"}, {92, "2"}, {93, "0"}, {141, "9.0"}, {141, "8.0"},
+        {142, "40.0"}, {142, "30.0"},
+        // A title merged over both columns, given in its value only.
+        {171, "1"}, {172, "0"}, {173, "0"}, {175, "2"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "2"}, {90, "4"},
+        {1, "Title"}, {302, "Title"}, {304, "ACVALUE_END"},
+        {171, "1"}, {172, "0"}, {173, "1"}, {175, "1"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "3"}, {90, "0"},
+        {304, "ACVALUE_END"},
+        // A text given in the cell, in chunks, and a block cell.
+        {171, "1"}, {172, "0"}, {173, "0"}, {2, "first "}, {1, "second"}, {301, "CELL_VALUE"}, {93, "2"},
+        {90, "4"}, {1, "first second"}, {302, "first second"}, {304, "ACVALUE_END"},
+        {171, "2"}, {172, "0"}, {173, "0"}, {340, "B0"}, {144, "0.5"}};
+    p.insert(p.end(), table.begin(), table.end());
+    p.insert(p.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(dxftest::asciiDxf(p), "table.dxf", report);
+    ASSERT_TRUE(db) << report.error;
+    AcDbObjectId id;
+    ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle("A1")), Acad::eOk);
+    auto* t = AcDbTable::cast(AcDbIdTable::instance().stub(id)->object);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->position(), AcGePoint3d(100, 50, 0));
+    EXPECT_FALSE(t->blockTableRecord().isNull());
+    EXPECT_EQ(t->numRows(), 2);
+    EXPECT_EQ(t->numColumns(), 2);
+    EXPECT_EQ(t->rowHeights(), (std::vector<double>{9.0, 8.0}));
+    EXPECT_EQ(t->columnWidths(), (std::vector<double>{40.0, 30.0}));
+    std::vector<AcDbTable::Cell> cells = t->cells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].text, "Title");
+    EXPECT_EQ(cells[0].mergedColumns, 2);
+    EXPECT_TRUE(cells[1].merged);
+    EXPECT_EQ(cells[1].text, "");
+    EXPECT_EQ(t->textString(1, 0), "first second");
+    EXPECT_EQ(cells[3].type, AcDbTable::kBlockCell);
+    EXPECT_EQ(cells[3].blockId.handle().value(), 0xB0u);
+    EXPECT_DOUBLE_EQ(cells[3].blockScale, 0.5);
+    EXPECT_EQ(t->textString(5, 0), "");
+
+    std::string saved, error;
+    ASSERT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
+    std::vector<Pair> back = dxftest::pairsOf(saved);
+    std::vector<std::string> before = ownPart(p, "A1", "AcDbTable"), after = ownPart(back, "A1", "AcDbTable");
+    EXPECT_FALSE(before.empty());
+    // Reals come back in the writer's shortest form.
+    for (std::vector<std::string>* part : {&before, &after})
+        for (std::string& s : *part)
+            if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    EXPECT_EQ(before, after);
+}
+
+// Setters change one field in place and refuse what the record cannot take.
+TEST(DxfStandardEntities, SettersChangeTheirFieldInPlace) {
+    const std::vector<std::string> drawings = dxftest::peerClassDrawings();
+    if (drawings.empty()) GTEST_SKIP() << "ezdxf is not available";
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadFile(drawings.back(), report);
+    ASSERT_TRUE(db) << report.error;
+    std::map<std::string, AcDbEntity*> byName = entitiesByName(db.get());
+    AcDbEntity* entity = nullptr;
+    // Not open for write: refused.
+    EXPECT_EQ(AcDbLight::cast(byName["LIGHT"])->setOn(false), Acad::eNotOpenForWrite);
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, byName["LIGHT"]->objectId(), AcDb::kForWrite), Acad::eOk);
+    auto* light = AcDbLight::cast(entity);
+    const std::size_t lightTags = light->tags().size();
+    EXPECT_EQ(light->setName("A much longer lamp name"), Acad::eOk);
+    EXPECT_EQ(light->setIntensity(-1.0), Acad::eInvalidInput);
+    EXPECT_EQ(light->setOn(false), Acad::eOk);
+    EXPECT_EQ(light->name(), "A much longer lamp name");
+    EXPECT_FALSE(light->isOn());
+    EXPECT_DOUBLE_EQ(light->intensity(), 2.0);
+    EXPECT_EQ(light->tags().size(), lightTags);
+    light->close();
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, byName["MULTILEADER"]->objectId(), AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(AcDbMLeader::cast(entity)->setTextContents("Changed"), Acad::eOk);
+    entity->close();
+
+    std::string saved, error;
+    ASSERT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
+    DxfLoadReport again;
+    std::unique_ptr<AcDbDatabase> reread = dxfReadMemory(saved, "saved.dxf", again);
+    ASSERT_TRUE(reread) << again.error;
+    byName = entitiesByName(reread.get());
+    EXPECT_EQ(AcDbLight::cast(byName["LIGHT"])->name(), "A much longer lamp name");
+    EXPECT_EQ(AcDbMLeader::cast(byName["MULTILEADER"])->textContents(), "Changed");
+    EXPECT_EQ(AcDbMLeader::cast(byName["MULTILEADER"])->leaders().size(), 2u);
+}
