@@ -154,6 +154,46 @@ TEST(DxfRoundTrip, TextWithoutSubclassMarkersIsReadWhole) {
     EXPECT_DOUBLE_EQ(t->height(), 2.0);
 }
 
+// A block's entity without subclass markers in a later file keeps every
+// point, as one in the entities section does, also over a save.
+TEST(DxfRoundTrip, BlockEntityWithoutSubclassMarkersIsReadWhole) {
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "20"}, {8, "0"}, {2, "B"}, {70, "0"},
+                           {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, "B"},
+                           {0, "LINE"}, {5, "21"}, {8, "0"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "5.0"},
+                           {21, "6.0"}, {31, "0.0"}, {0, "ENDBLK"}, {5, "22"}, {8, "0"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "LINE"}, {5, "23"}, {8, "0"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "7.0"},
+                           {21, "8.0"}, {31, "0.0"}, {0, "ENDSEC"}, {0, "EOF"}};
+    Loaded l(text(p));
+    Loaded again(l.saved);
+    for (const Loaded* loaded : {&l, &again})
+        for (auto [handle, end] : {std::pair{"21", AcGePoint3d(5, 6, 0)}, std::pair{"23", AcGePoint3d(7, 8, 0)}}) {
+            SCOPED_TRACE(handle);
+            auto* line = AcDbLine::cast(loaded->object(handle));
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+            EXPECT_EQ(line->endPoint(), end);
+        }
+}
+
+// A point of an R12 file that gives its thickness and normal at their
+// defaults gets them back on save; one that gives neither gets neither.
+TEST(DxfRoundTrip, R12PointKeepsTheThicknessAndNormalItGave) {
+    Loaded l(drawing("AC1009", {{0, "POINT"}, {5, "30"}, {8, "0"}, {10, "1.0"}, {20, "2.0"}, {30, "3.0"},
+                                {39, "0.0"}, {210, "0.0"}, {220, "0.0"}, {230, "1.0"},
+                                {0, "POINT"}, {5, "31"}, {8, "0"}, {10, "1.0"}, {20, "2.0"}, {30, "3.0"}}));
+    auto has = [](const std::vector<Pair>& r, int code) {
+        return std::any_of(r.begin(), r.end(), [&](const Pair& p) { return p.code == code; });
+    };
+    const std::vector<Pair> given = l.record("30"), plain = l.record("31");
+    ASSERT_FALSE(given.empty());
+    for (int code : {39, 210}) {
+        EXPECT_TRUE(has(given, code)) << code;
+        EXPECT_FALSE(has(plain, code)) << code;
+    }
+}
+
 // A record whose handle is taken, and the objects reading makes itself,
 // are numbered once the whole file is read, above its highest handle: no
 // record later in the file loses its own. A handle after the first
