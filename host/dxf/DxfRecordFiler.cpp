@@ -54,6 +54,12 @@ Acad::ErrorStatus DxfRecordFiler::pushBackItem() {
     return Acad::eOk;
 }
 
+bool DxfRecordFiler::subclassMarkerAhead() {
+    for (std::size_t i = m_next; i < m_tags.size(); ++i)
+        if (m_tags[i].code == 100) return true;
+    return false;
+}
+
 // R12 has no markers, yet some R12 files carry them: taken where they stand.
 bool DxfRecordFiler::atSubclassData(const char* subclassName) {
     if (m_next < m_tags.size() && m_tags[m_next].code == 100 && subclassName &&

@@ -21,6 +21,7 @@ public:
     Acad::ErrorStatus readItem(AcDbDxfTag& tag) override;
     Acad::ErrorStatus pushBackItem() override;
     bool atSubclassData(const char* subclassName) override;
+    bool subclassMarkerAhead() override;
     AcDbObjectId idFromHandle(std::uint64_t handle) override;
     void warn(const char* message) override;
 

@@ -58,6 +58,9 @@ AcDbEntity::HighlightObserver s_highlightObserver = nullptr;
 
 bool sameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
+// The graphics a class saves for hosts that do not know it: their size, then the chunks.
+bool isProxyGraphicsCode(int code) { return code == 92 || code == 160 || code == 310; }
+
 AcDbDatabase* databaseFor(const AcDbEntity* entity, AcDbDatabase* db) {
     if (db) return db;
     if (AcDbDatabase* own = entity->database()) return own;
@@ -588,7 +591,7 @@ std::string AcDbEntity::savedGraphics() const {
 void AcDbEntity::dxfInUnknown(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
     if (tag.code == 100) return;  // markers are the classes' to write
     // Proxy graphics of an entity are kept without a complaint.
-    if (tag.code != 92 && tag.code != 160 && tag.code != 310) {
+    if (!isProxyGraphicsCode(tag.code)) {
         std::string message = "unknown group code " + std::to_string(tag.code) + " in " + isA()->dxfName();
         filer->warn(message.c_str());
     }
@@ -626,6 +629,11 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         if (dxfInCommon(filer, tag)) continue;
         // R12 has no markers: the first code that is not common is the class's.
         if (filer->isR12()) {
+            filer->pushBackItem();
+            break;
+        }
+        // So it is where a record lost its class's marker (the class warns).
+        if (!isProxyGraphicsCode(tag.code) && !filer->subclassMarkerAhead()) {
             filer->pushBackItem();
             break;
         }

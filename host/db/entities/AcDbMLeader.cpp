@@ -81,9 +81,12 @@ Block blockAfter(Block b, const AcDbTagList::Tag& t, bool& bracket) {
     return b;
 }
 
-// Calls visit(index, tag, block) for every field of the AcDbMLeader part.
+// Calls visit(index, tag, block, opened) for every tag of the AcDbMLeader
+// part: block is where it stands (for a bracket, the block it leads into),
+// opened whether it is a bracket opening that block; brackets that close a
+// block are passed over. Stops when visit answers false.
 template <class Visit>
-void forEachField(const AcDbTagList& tags, Visit visit) {
+void forEachTag(const AcDbTagList& tags, Visit visit) {
     bool inPart = false;
     Block block = Block::kOwn;
     for (std::size_t i = 0; i < tags.size(); ++i) {
@@ -94,15 +97,18 @@ void forEachField(const AcDbTagList& tags, Visit visit) {
         }
         if (!inPart) continue;
         bool bracket = false;
+        const Block before = block;
         block = blockAfter(block, t, bracket);
-        if (!bracket && !visit(i, t, block)) return;
+        const bool opened = bracket && static_cast<int>(block) > static_cast<int>(before);
+        if (bracket && !opened) continue;
+        if (!visit(i, t, block, opened)) return;
     }
 }
 
 std::size_t indexOf(const AcDbTagList& tags, const Field& field) {
     std::size_t found = AcDbFieldTags::npos;
-    forEachField(tags, [&](std::size_t i, const AcDbTagList::Tag& t, Block b) {
-        if (b != field.block || t.code != field.code) return true;
+    forEachTag(tags, [&](std::size_t i, const AcDbTagList::Tag& t, Block b, bool opened) {
+        if (opened || b != field.block || t.code != field.code) return true;
         found = i;
         return false;
     });
@@ -114,26 +120,13 @@ AcGeVector3d asVector(const AcGePoint3d& p) { return AcGeVector3d(p.x, p.y, p.z)
 
 std::vector<AcDbMLeader::Leader> AcDbMLeader::leaders() const {
     std::vector<Leader> out;
-    Block previous = Block::kContext;
-    bool inPart = false;
-    Block block = Block::kOwn;
-    const AcDbTagList& tags = m_fields.tags();
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        AcDbTagList::Tag t = tags.at(i);
-        if (t.code == 100) {
-            inPart = t.text == "AcDbMLeader";
-            continue;
-        }
-        if (!inPart) continue;
-        bool bracket = false;
-        previous = block;
-        block = blockAfter(block, t, bracket);
-        if (bracket) {
-            if (block == Block::kLeader && previous == Block::kContext) out.emplace_back();
+    forEachTag(m_fields.tags(), [&](std::size_t, const AcDbTagList::Tag& t, Block block, bool opened) {
+        if (opened) {
+            if (block == Block::kLeader) out.emplace_back();
             if (block == Block::kLine && !out.empty()) out.back().lines.emplace_back();
-            continue;
+            return true;
         }
-        if (out.empty()) continue;
+        if (out.empty()) return true;
         Leader& leader = out.back();
         if (block == Block::kLeader) {
             if (t.code == kConnectionPoint.code) leader.connectionPoint = t.point;
@@ -145,7 +138,8 @@ std::vector<AcDbMLeader::Leader> AcDbMLeader::leaders() const {
             if (t.code == kVertex.code) line.vertices.push_back(t.point);
             else if (t.code == kLineIndex.code) line.index = static_cast<Adesk::Int32>(t.integer);
         }
-    }
+        return true;
+    });
     return out;
 }
 

@@ -35,6 +35,9 @@ public:
     // True (and the marker consumed) when the next tag is "100 name"; with
     // R12 files, which have no markers, always true.
     virtual bool atSubclassData(const char* subclassName) = 0;
+    // Whether a subclass marker follows among the tags not read yet; a
+    // reader that cannot tell says it does.
+    virtual bool subclassMarkerAhead() { return true; }
     // The id of a handle read from the file; made when no object has it yet.
     virtual AcDbObjectId idFromHandle(std::uint64_t handle) = 0;
     // Survivable damage found while reading an object, named for the load report.

@@ -12,6 +12,8 @@ public:
     Acad::ErrorStatus readItem(AcDbDxfTag& tag) override;
     Acad::ErrorStatus pushBackItem() override;
     bool atSubclassData(const char* subclassName) override;
+    // The end marker is the next reader's, yet it follows.
+    bool subclassMarkerAhead() override { return !m_ended; }
     AcDbObjectId idFromHandle(std::uint64_t handle) override { return m_filer->idFromHandle(handle); }
     void warn(const char* message) override { m_filer->warn(message); }
 

@@ -177,6 +177,29 @@ TEST(DxfRoundTrip, BlockEntityWithoutSubclassMarkersIsReadWhole) {
         }
 }
 
+// A record that has its common part's marker but lost its class's reads
+// the class's codes as the class's, says so, and writes them in the class's
+// part; codes a class does not know before a later marker stay in the common part.
+TEST(DxfRoundTrip, EntityThatLostItsClassMarkerKeepsItsGeometry) {
+    Loaded l(drawing("AC1015", {{0, "LINE"}, {5, "24"}, {100, "AcDbEntity"}, {8, "0"}, {10, "1.0"}, {20, "2.0"},
+                                {30, "0.0"}, {11, "5.0"}, {21, "6.0"}, {31, "0.0"},
+                                {0, "LINE"}, {5, "25"}, {100, "AcDbEntity"}, {8, "0"}, {92, "4"}, {310, "00000000"},
+                                {100, "AcDbLine"}, {10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "5.0"}, {21, "6.0"},
+                                {31, "0.0"}}));
+    for (const char* handle : {"24", "25"}) {
+        SCOPED_TRACE(handle);
+        auto* line = AcDbLine::cast(l.object(handle));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+        EXPECT_EQ(line->endPoint(), AcGePoint3d(5, 6, 0));
+        const std::vector<Pair> saved = l.record(handle);
+        EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const Pair& p) { return p.code == 11; }), 1);
+        EXPECT_TRUE(holdsRun(saved, {{100, "AcDbLine"}, {10, "1.0"}}));
+    }
+    EXPECT_TRUE(l.warned("missing subclass marker AcDbLine"));
+    EXPECT_TRUE(holdsRun(l.record("25"), {{8, "0"}, {92, "4"}, {310, "00000000"}, {100, "AcDbLine"}}));
+}
+
 // A point of an R12 file that gives its thickness and normal at their
 // defaults gets them back on save; one that gives neither gets neither.
 TEST(DxfRoundTrip, R12PointKeepsTheThicknessAndNormalItGave) {
