@@ -15,7 +15,10 @@ struct AcGiLayerTraits {
     AcDbObjectId linetype;
     std::int16_t lineWeight = -3;  // a weight, or -3 for the default
     bool isOff = false;
-    bool isFrozen = false;
+    bool isFrozen = false;          // in the drawing, or in the viewport drawn through
+    bool isLocked = false;
+    bool isPlottable = true;
+    std::uint8_t alpha = 255;       // the layer's transparency: 255 opaque
     bool isLayerZero = false;      // entities on layer "0" in a block take the insert's layer
 };
 

@@ -16,6 +16,12 @@ struct AcGiEffectiveTraits {
     AcDbObjectId linetype;         // null: continuous
     std::int16_t lineWeight = -3;  // a weight in hundredths of a millimetre, or -3 for the default
     double linetypeScale = 1.0;
+    std::uint8_t alpha = 255;      // 255 opaque, 0 clear
+    // The states of the layer above.
+    bool layerOff = false;
+    bool layerFrozen = false;
+    bool layerLocked = false;
+    bool layerPlottable = true;
     AcGiFillType fillType = kAcGiFillNever;
     long selectionMarker = -1;
     const AcGiDrawable* entity = nullptr;     // the innermost drawable being drawn

@@ -30,6 +30,9 @@ public:
     // vertex of a polyline starts it afresh. Streams that draw no linetypes
     // leave it.
     virtual void setLinetypeRunsOn(bool on) { (void)on; }
+    // Transparency in DXF group 440's form (0 by layer, 0x01000000 by block,
+    // 0x02000000 | alpha); streams that draw everything opaque leave it.
+    virtual void setTransparency(std::int32_t transparency) { (void)transparency; }
 
     virtual std::uint16_t color() const = 0;
     virtual AcCmEntityColor trueColor() const = 0;
@@ -52,6 +55,7 @@ struct AcGiEntityTraits {
     double thickness = 0.0;
     AcDb::PlotStyleNameType plotStyleType = AcDb::kPlotStyleNameByLayer;
     AcDbObjectId plotStyle;
+    std::int32_t transparency = 0;  // by layer
 };
 
 // The traits a drawable receives in setAttributes.
@@ -66,5 +70,6 @@ public:
         setLineTypeScale(t.linetypeScale);
         setThickness(t.thickness);
         setPlotStyleName(t.plotStyleType, t.plotStyle);
+        setTransparency(t.transparency);
     }
 };

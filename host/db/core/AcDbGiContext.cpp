@@ -8,6 +8,22 @@
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
 #include "host/db/core/AcDbStub.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/resbuf/AcDbResbuf.h"
+
+namespace {
+// A layer keeps its transparency in extended data of the application
+// "AcCmTransparency" (DXF group 1071, 0x02000000 | alpha); none: opaque.
+std::uint8_t layerAlpha(const AcDbLayerTableRecord& layer) {
+    resbuf* data = layer.xData("AcCmTransparency");
+    std::uint8_t alpha = 255;
+    for (const resbuf* rb = data; rb; rb = rb->rbnext)
+        if (rb->restype == 1071 && (rb->resval.rlong & 0x7F000000) == 0x02000000)
+            alpha = static_cast<std::uint8_t>(rb->resval.rlong & 0xFF);
+    acutRelRb(data);
+    return alpha;
+}
+}  // namespace
 
 bool AcDbGiContext::layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) {
     auto [it, inserted] = m_layers.try_emplace(layerId);
@@ -27,7 +43,10 @@ bool AcDbGiContext::layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) {
             t.lineWeight = static_cast<std::int16_t>(layer->lineWeight());
             if (t.lineWeight < 0) t.lineWeight = AcDb::kLnWtByLwDefault;
             t.isOff = layer->isOff();
-            t.isFrozen = layer->isFrozen();
+            t.isFrozen = layer->isFrozen() || (m_viewport && m_viewport->isLayerFrozenInViewport(layerId));
+            t.isLocked = layer->isLocked();
+            t.isPlottable = layer->isPlottable();
+            t.alpha = layerAlpha(*layer);
             const char* name = nullptr;
             t.isLayerZero = layer->getName(name) == Acad::eOk && name && name[0] == '0' && name[1] == '\0';
         }

@@ -239,6 +239,13 @@ bool AcDbEntity::transparency(Adesk::Int32& value) const {
     return true;
 }
 
+Acad::ErrorStatus AcDbEntity::setTransparency(Adesk::Int32 value) {
+    if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
+    extras().hasTransparency = true;
+    extras().transparency = value;
+    return Acad::eOk;
+}
+
 AcDbObjectId AcDbEntity::materialId() const { return m_extras ? m_extras->materialId : AcDbObjectId::kNull; }
 
 double AcDbEntity::storedThickness() const { return m_extras ? m_extras->thickness : 0.0; }
@@ -330,6 +337,7 @@ unsigned AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
         t.thickness = x.thickness;
         t.plotStyleType = x.plotStyleType;
         t.plotStyle = x.plotStyleId;
+        if (x.hasTransparency) t.transparency = x.transparency;
     }
     traits->setEntityTraits(t);
     return flags;

@@ -78,6 +78,8 @@ public:
 
     // Transparency as DXF group 440 carries it; false when the entity has none of its own.
     bool transparency(Adesk::Int32& value) const;
+    // 0x01000000 by block, 0x02000000 | alpha a value (alpha 255 opaque); by layer without one.
+    Acad::ErrorStatus setTransparency(Adesk::Int32 value);
     AcDbObjectId materialId() const;
 
     // Layer, colour, linetype, linetype scale and lineweight from the
