@@ -8,5 +8,7 @@ enum RixFrameViewType {
     kPickSetView = 4,
     kDwgFilerView = 11,
     kObjectActivityView = 18,
-    kEditorActivityView = 19
+    kEditorActivityView = 19,
+    kEffectivePropertiesView = 30,
+    kDifferencesView = 31
 };

@@ -1,6 +1,5 @@
 #include "shell/RixGraphicsCommands.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "host/db/core/AcDbDatabase.h"
@@ -20,12 +19,6 @@ const char kSecondTitle[] = "Enter Second Dump Filename for Comparing Graphics";
 // File dialog flags: a new file, any extension, no question when it exists.
 constexpr int kNewFileFlags = 37;
 
-// The name a prompt allocated, freed on every path.
-struct PromptedName {
-    char* text = nullptr;
-    ~PromptedName() { std::free(text); }
-};
-
 void reportFileError(const char* what, CFileException* e) {
     acutPrintf("%s: %s\n", what, e->GetErrorMessage().c_str());
     e->Delete();
@@ -38,7 +31,7 @@ AcDbDatabase* workingDatabase() {
 }  // namespace
 
 void RixGraphicsCommands::grDump() {
-    PromptedName name;
+    RixPromptedName name;
     if (!promptFileName(kDumpTitle, nullptr, "rgd", kNewFileFlags, &name.text)) return;
     AcDbDatabase* db = workingDatabase();
     if (!db) return;
@@ -58,7 +51,7 @@ void RixGraphicsCommands::grDump() {
 }
 
 void RixGraphicsCommands::drawDump() {
-    PromptedName name;
+    RixPromptedName name;
     if (!promptFileName(kDumpTitle, nullptr, "rgd;*", 0, &name.text)) return;
     RixCFileDumpImage image;
     if (image.load(name.text)) image.drawInto(workingDatabase());
@@ -67,11 +60,11 @@ void RixGraphicsCommands::drawDump() {
 void RixGraphicsCommands::compareGraphics() {
     RixCFileDumpImage first, second;
     {
-        PromptedName name;
+        RixPromptedName name;
         if (!promptFileName(kFirstTitle, nullptr, "rgd;*", 0, &name.text) || !first.load(name.text)) return;
     }
     {
-        PromptedName name;
+        RixPromptedName name;
         if (!promptFileName(kSecondTitle, nullptr, "rgd;*", 0, &name.text) || !second.load(name.text)) return;
     }
     // Appended to, never emptied: the log is the record of every comparison.

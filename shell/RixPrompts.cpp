@@ -1,5 +1,6 @@
 #include "shell/RixPrompts.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "host/ap/AcEdPrompts.h"
@@ -65,3 +66,5 @@ bool promptYesNo(const char* message, bool* answer, bool defaultAnswer) {
             return false;
     }
 }
+
+RixPromptedName::~RixPromptedName() { std::free(text); }

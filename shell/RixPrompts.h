@@ -9,6 +9,15 @@
 bool promptFileName(const char* title, const char* defaultName, const char* extensions, int flags,
                     char** result);
 
+// The name a prompt allocated, freed on every way out.
+struct RixPromptedName {
+    char* text = nullptr;
+    RixPromptedName() = default;
+    RixPromptedName(const RixPromptedName&) = delete;
+    RixPromptedName& operator=(const RixPromptedName&) = delete;
+    ~RixPromptedName();
+};
+
 // Asks "<message>: [Yes/No]" on the command line; Enter takes defaultAnswer.
 // False when the question was cancelled; *answer is then unchanged.
 bool promptYesNo(const char* message, bool* answer, bool defaultAnswer);

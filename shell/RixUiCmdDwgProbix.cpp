@@ -3,6 +3,7 @@
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbObject.h"
 #include "shell/RixCommandRixProbix.h"
+#include "shell/RixCompareCommands.h"
 #include "shell/RixGraphicsCommands.h"
 #include "shell/RixToolCommands.h"
 
@@ -39,5 +40,8 @@ void RixUiCmdDwgProbix::registerCommands() {
     addCommand("rix_grdump", RixGraphicsCommands::kCmdGrDump, RixGraphicsCommands::grDump, kFlags);
     addCommand("rix_drawdump", RixGraphicsCommands::kCmdDrawDump, RixGraphicsCommands::drawDump, kFlags);
     addCommand("rix_comparegraphics", RixGraphicsCommands::kCmdCompareGraphics, RixGraphicsCommands::compareGraphics,
+               kFlags);
+    // The module's own commands follow the table's.
+    addCommand("rix_comparedrawings", RixCompareCommands::kCmdCompareDrawings, RixCompareCommands::compareDrawings,
                kFlags);
 }

@@ -1,6 +1,8 @@
 #include "views/RixAcDbObjectUiHandler.h"
 
+#include "views/RixAcDbObjectViewDifferences.h"
 #include "views/RixAcDbObjectViewDwgFiler.h"
+#include "views/RixAcDbObjectViewEffectiveProperties.h"
 #include "views/RixAcDbObjectViewEditorReactor.h"
 #include "views/RixAcDbObjectViewPickSet.h"
 #include "views/RixAcDbObjectViewReactor.h"
@@ -16,4 +18,6 @@ void RixAcDbObjectUiHandler::registerViews() {
     registry->addView(new RixAcDbObjectViewDwgFiler);
     registry->addView(new RixAcDbObjectViewReactor);
     registry->addView(new RixAcDbObjectViewEditorReactor);
+    registry->addView(new RixAcDbObjectViewEffectiveProperties);
+    registry->addView(new RixAcDbObjectViewDifferences);
 }

@@ -6,7 +6,7 @@
 class RixAcDbObjectUiHandler : public RixAcRxClassUiHandler {
 public:
     ~RixAcDbObjectUiHandler() override;
-    // Summary, pick set, DWG filer, object activity and editor activity, in
-    // this order.
+    // Summary, pick set, DWG filer, object activity, editor activity,
+    // effective properties and differences, in this order.
     void registerViews() override;
 };

@@ -51,7 +51,7 @@ TEST_F(RixUiCmdDwgProbixTest, OtherObjectsGetNone) {
     EXPECT_EQ(group->onObjectMenuCommand(257), 0);
 }
 
-TEST_F(RixUiCmdDwgProbixTest, TheSixCommandsAreRegisteredInTheTablesOrder) {
+TEST_F(RixUiCmdDwgProbixTest, TheSixCommandsAreRegisteredInTheTablesOrderThenTheModulesOwn) {
     AecUiCmd* group = theApp()->cmdGroup(0);
     ASSERT_NE(group, nullptr);
     EXPECT_STREQ(group->commandName(4), "rix_rixprobix");
@@ -60,9 +60,11 @@ TEST_F(RixUiCmdDwgProbixTest, TheSixCommandsAreRegisteredInTheTablesOrder) {
     EXPECT_STREQ(group->commandName(166), "rix_grdump");
     EXPECT_STREQ(group->commandName(167), "rix_drawdump");
     EXPECT_STREQ(group->commandName(170), "rix_comparegraphics");
+    EXPECT_STREQ(group->commandName(171), "rix_comparedrawings");
     std::vector<std::string> names;
     for (const AcEdCommand* command : acedRegCmds()->commandsOfGroup(group->groupName()))
         names.push_back(command->globalName);
     EXPECT_EQ(names, (std::vector<std::string>{"rix_rixprobix", "rix_classhierarchy", "rix_databasereport",
-                                               "rix_grdump", "rix_drawdump", "rix_comparegraphics"}));
+                                               "rix_grdump", "rix_drawdump", "rix_comparegraphics",
+                                               "rix_comparedrawings"}));
 }
