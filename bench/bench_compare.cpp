@@ -9,6 +9,7 @@
 // box filled with them, as the view shows them. No peer has either: ezdxf
 // compares no drawings and resolves no effective properties.
 #include <QApplication>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,16 +41,30 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+// Medians of the wall time and of the processor time of the runs: on a
+// busy machine the second says what the work itself takes.
+struct Medians {
+    double wall, cpu;
+};
 template <class Run>
-double median(int runs, Run run) {
-    std::vector<double> times;
+Medians median(int runs, Run run) {
+    std::vector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
         run();
-        times.push_back(seconds(start));
+        cpu.push_back(cpuSeconds() - cpuStart);
+        wall.push_back(seconds(start));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
 }
 
 // Resident and peak resident memory of the process, in MB.
@@ -179,16 +194,16 @@ int main(int argc, char** argv) {
 
     std::size_t found = 0;
     double peakExtra = 0.0;
-    const double compare = median(runs, [&] {
+    const Medians compare = median(runs, [&] {
         const double resident = statusMegabytes("VmRSS:");
         resetPeak();
         RixDrawingDifferences d = RixDrawingCompare::compare(current.get(), other.get());
         found = d.objects.size();
         peakExtra = std::max(peakExtra, statusMegabytes("VmHWM:") - resident);
     });
-    std::printf("compare of two %d-entity drawings differing in %d objects: median %.3f s over %d runs, %zu "
-                "differences found\n",
-                entities, edits, compare, runs, found);
+    std::printf("compare of two %d-entity drawings differing in %d objects: median %.3f s (processor %.3f s) over "
+                "%d runs, %zu differences found\n",
+                entities, edits, compare.wall, compare.cpu, runs, found);
     std::printf("memory: the two drawings %.0f MB, the compare's peak beyond them %.0f MB: %.2fx the drawings\n",
                 drawings, peakExtra, (drawings + peakExtra) / drawings);
     std::printf("peer: none (ezdxf has no drawing compare)\n");
@@ -209,14 +224,14 @@ int main(int argc, char** argv) {
     RixAcDbObjectViewEffectiveProperties view;
     CWnd* list = view.createWndDisplay("", &frame, 1);
     std::size_t shown = 0;
-    const double resolve = median(runs, [&] {
+    const Medians resolve = median(runs, [&] {
         view.updateView(entity, "", list);
         shown = static_cast<std::size_t>(static_cast<RixUiCrtlHListBox*>(list)->GetCount());
     });
     entity->close();
-    std::printf("effective properties of an insert with %d nested entities: median %.1f ms over %d runs (%zu "
-                "lines shown)\n",
-                nested, resolve * 1000.0, runs, shown);
+    std::printf("effective properties of an insert with %d nested entities: median %.1f ms (processor %.1f ms) over "
+                "%d runs (%zu lines shown)\n",
+                nested, resolve.wall * 1000.0, resolve.cpu * 1000.0, runs, shown);
     std::printf("peer: none (ezdxf resolves no effective properties)\n");
     delete list;
     return 0;

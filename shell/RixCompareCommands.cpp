@@ -91,7 +91,15 @@ void RixCompareCommands::compareDrawings() {
                        &target.text)) {
         const std::string htmlPath = rixHostPath(target.text), textPath = textReportPath(htmlPath);
         std::string error;
-        if (!RixCompareReport::writeFile(htmlPath, report.html(), error))
+        // A report never replaces a drawing it compares.
+        const std::string* drawing = nullptr;
+        for (const std::string* path : {&htmlPath, &textPath})
+            if ((!currentName.empty() && samePath(*path, currentName)) || samePath(*path, otherPath)) drawing = path;
+        if (drawing)
+            print(rixFormatResource(RixString::kCompareCannotWrite,
+                                    {drawing->c_str(), rixResourceString(RixString::kCompareReportIsDrawing).GetString()})
+                      .GetString());
+        else if (!RixCompareReport::writeFile(htmlPath, report.html(), error))
             print(rixFormatResource(RixString::kCompareCannotWrite, {htmlPath.c_str(), error.c_str()}).GetString());
         else if (!RixCompareReport::writeFile(textPath, report.text(), error))
             print(rixFormatResource(RixString::kCompareCannotWrite, {textPath.c_str(), error.c_str()}).GetString());

@@ -18,11 +18,6 @@
 namespace {
 using Value = RixFiledValue;
 
-const AcDbObject* liveObject(AcDbObjectId id) {
-    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-    return stub && stub->object && !stub->has(AcDbStub::kErased) ? stub->object : nullptr;
-}
-
 const char* classNameOf(const AcDbObject* object) {
     const AcRxClass* cls = object ? object->isA() : nullptr;
     return cls ? cls->name() : "";
@@ -64,7 +59,7 @@ std::string realText(double value) {
 std::string referenceText(const Value& v) {
     if (v.integer == 0) return "null";
     std::string text = RixDrawingCompare::handleText(static_cast<std::uint64_t>(v.integer));
-    if (const AcDbObject* target = liveObject(v.id)) {
+    if (const AcDbObject* target = acdbLiveStubObject(v.id)) {
         text += " (";
         text += classNameOf(target);
         text += ')';
@@ -324,32 +319,32 @@ RixDrawingDifferences RixDrawingCompare::compare(AcDbDatabase* current, AcDbData
     std::unordered_set<std::uint64_t> explained;
     for (std::size_t i = 0; i < current->numIds(); ++i) {
         const AcDbObjectId id = current->idAt(i);
-        const AcDbObject* object = liveObject(id);
+        const AcDbObject* object = acdbLiveStubObject(id);
         if (!object) continue;
         const AcDbHandle handle = id.handle();
         AcDbObjectId match;
-        if (other->getAcDbObjectId(match, false, handle) != Acad::eOk || !liveObject(match)) {
+        if (other->getAcDbObjectId(match, false, handle) != Acad::eOk || !acdbLiveStubObject(match)) {
             result.objects.push_back(only(RixObjectChange::kRemoved, id, object));
             explained.insert(handle.value());
             continue;
         }
         pairs.emplace_back(id, match);
-        if (handleOf(object->ownerId()) != handleOf(liveObject(match)->ownerId())) explained.insert(handle.value());
+        if (handleOf(object->ownerId()) != handleOf(acdbLiveStubObject(match)->ownerId())) explained.insert(handle.value());
     }
     for (std::size_t i = 0; i < other->numIds(); ++i) {
         const AcDbObjectId id = other->idAt(i);
-        const AcDbObject* object = liveObject(id);
+        const AcDbObject* object = acdbLiveStubObject(id);
         if (!object) continue;
         AcDbObjectId match;
-        if (current->getAcDbObjectId(match, false, id.handle()) == Acad::eOk && liveObject(match)) continue;
+        if (current->getAcDbObjectId(match, false, id.handle()) == Acad::eOk && acdbLiveStubObject(match)) continue;
         result.objects.push_back(only(RixObjectChange::kAdded, id, object));
         explained.insert(handleOf(id));
     }
     // Then each pair, one at a time: a recording lives only while its pair is compared.
     RixFieldRecorder first, second;
     for (auto [a, b] : pairs) {
-        const AcDbObject* oa = liveObject(a);
-        const AcDbObject* ob = liveObject(b);
+        const AcDbObject* oa = acdbLiveStubObject(a);
+        const AcDbObject* ob = acdbLiveStubObject(b);
         first.record(*oa);
         second.record(*ob);
         const bool sameClass = oa->isA() == ob->isA();

@@ -23,13 +23,8 @@ namespace {
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
                              LBS_NOINTEGRALHEIGHT;
 
-const AcDbObject* liveObject(AcDbObjectId id) {
-    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-    return stub && stub->object && !stub->has(AcDbStub::kErased) ? stub->object : nullptr;
-}
-
 std::string recordName(AcDbObjectId id) {
-    const auto* record = AcDbSymbolTableRecord::cast(liveObject(id));
+    const auto* record = AcDbSymbolTableRecord::cast(acdbLiveStubObject(id));
     std::string name;
     if (record) record->getName(name);
     return name;
@@ -112,7 +107,7 @@ public:
     }
     // "AcDbBlockReference 2F (OUTER)" for a step of a path, "AcDbLine 40" for an entity.
     std::string entity(AcDbObjectId id) {
-        const AcDbObject* object = liveObject(id);
+        const AcDbObject* object = acdbLiveStubObject(id);
         std::string s = object && object->isA() ? object->isA()->name() : "?";
         s += ' ';
         s += RixDrawingCompare::handleText(id.handle().value());
@@ -138,10 +133,10 @@ private:
             for (it->start(); !it->done(); it->step()) {
                 AcDbObjectId id;
                 if (it->getRecordId(id) != Acad::eOk || id == m_db->modelSpaceId()) continue;
-                const auto* block = AcDbBlockTableRecord::cast(liveObject(id));
+                const auto* block = AcDbBlockTableRecord::cast(acdbLiveStubObject(id));
                 if (!block || !block->isLayout()) continue;
                 for (AcDbObjectId e : block->entityIds())
-                    if (const auto* vp = AcDbViewport::cast(liveObject(e)); vp && vp->number() != 1)
+                    if (const auto* vp = AcDbViewport::cast(acdbLiveStubObject(e)); vp && vp->number() != 1)
                         m_viewports.push_back(vp);
             }
             delete it;
@@ -199,7 +194,7 @@ std::vector<std::string> RixAcDbObjectViewEffectiveProperties::lines(const AcDbE
     if (!frozen.empty()) out.push_back(std::string(t.label(RixString::kEffectiveFrozenInViewport)) + ": " + frozen);
     // An entity of a block definition is shown as drawn on its own: the
     // references of its block show it through each of them.
-    const auto* owner = AcDbBlockTableRecord::cast(liveObject(entity->ownerId()));
+    const auto* owner = AcDbBlockTableRecord::cast(acdbLiveStubObject(entity->ownerId()));
     std::string path = owner && !owner->isLayout()
                            ? std::string(rixFormatResource(RixString::kEffectiveInBlock, {recordName(owner->objectId()).c_str()})
                                              .GetString())

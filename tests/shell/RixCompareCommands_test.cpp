@@ -82,6 +82,17 @@ TEST_F(CompareInHost, AnEditedCopyShowsExactlyItsEdits) {
     EXPECT_EQ(html.find("<script"), std::string::npos);
 }
 
+TEST_F(CompareInHost, AReportNeverReplacesADrawingCompared) {
+    const std::string before = shellReadFile(m_dir.file("all.dxf"));
+    const HostRun r = shellRunHost(m_dir.file("settings.ini"), {m_dir.file("base.dxf")},
+                                   "FILEDIA\n0\nrix_comparedrawings\n" + m_dir.file("all.dxf") + "\n" +
+                                       m_dir.file("all.dxf") + "\n");
+    EXPECT_NE(r.output.find("Cannot write the report " + m_dir.file("all.dxf") + ": it is one of the drawings compared"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(shellReadFile(m_dir.file("all.dxf")), before);
+}
+
 TEST_F(CompareInHost, ADrawingThatDoesNotReadIsSaidAndNothingIsWritten) {
     shellWriteFile(m_dir.file("broken.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n");
     const HostRun r = compare("broken.dxf");

@@ -9,17 +9,9 @@
 #include "host/gi/AcGiDrawable.h"
 
 namespace {
-const AcDbEntity* liveEntity(AcDbObjectId id) {
-    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-    if (!stub || !stub->object || stub->has(AcDbStub::kErased)) return nullptr;
-    return AcDbEntity::cast(stub->object);
-}
+const AcDbEntity* liveEntity(AcDbObjectId id) { return AcDbEntity::cast(acdbLiveStubObject(id)); }
 
-const AcDbBlockTableRecord* liveBlock(AcDbObjectId id) {
-    const AcDbStub* stub = AcDbIdTable::instance().stub(id);
-    if (!stub || !stub->object || stub->has(AcDbStub::kErased)) return nullptr;
-    return AcDbBlockTableRecord::cast(stub->object);
-}
+const AcDbBlockTableRecord* liveBlock(AcDbObjectId id) { return AcDbBlockTableRecord::cast(acdbLiveStubObject(id)); }
 
 // Takes down what an entity's setAttributes declares, as the stream's frame would.
 class DeclaredTraitsRecorder : public AcGiDrawableTraits {

@@ -10,7 +10,8 @@
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/gi/AcGiLineStream.h"
-#include "tests/host/db/entities/EntityTestSupport.h"
+#include "tests/support/db/RecordingSink.h"
+#include "tests/support/db/TestDrawing.h"
 
 namespace {
 AcDbLine* line(int color, AcDbObjectId layer, AcDb::LineWeight weight = AcDb::kLnWtByLayer) {
