@@ -16,14 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/RixResourceString.h"
-#include "host/aec/AecResourceManager.h"
+#include "bench/support/BenchTiming.h"
+#include "bench/support/inspector/BenchResources.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/entities/AcDbLine.h"
@@ -37,10 +36,6 @@
 #include "views/RixAcDbObjectViewEffectiveProperties.h"
 
 namespace {
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -62,9 +57,7 @@ Medians median(int runs, Run run) {
         cpu.push_back(cpuSeconds() - cpuStart);
         wall.push_back(seconds(start));
     }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
+    return {::median(wall), ::median(cpu)};
 }
 
 // Resident and peak resident memory of the process, in MB.
@@ -212,9 +205,7 @@ int main(int argc, char** argv) {
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::filesystem::path bin = std::filesystem::absolute(argv[0]).parent_path();
-    if (std::filesystem::exists(bin / "RixProbix45Enu.dll"))
-        AecResourceManager::instance().registerModule(resourceModuleName(), "RixProbix45Enu.dll", bin.c_str());
+    registerInspectorResources(argv[0]);
     AcDbDatabase db(true);
     const AcDbObjectId insert = nestedInsert(db, nested);
     AcDbEntity* entity = nullptr;
