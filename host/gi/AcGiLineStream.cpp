@@ -71,25 +71,16 @@ bool circleThrough(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d
 }  // namespace
 
 // What one drawable being drawn set, and what that resolves to.
-struct AcGiLineStream::Frame {
+struct AcGiLineStream::Frame : AcGiDeclaredTraits {
     AcGiDrawable* drawable = nullptr;
     bool drawing = false;  // false while setAttributes runs
     bool isEntity = false;
-    bool layerSet = false;
-    bool linetypeSet = false;
-    AcDbObjectId layer;
-    AcDbObjectId linetype;
-    AcCmEntityColor color{0};
-    AcDb::LineWeight lineWeight = AcDb::kLnWtByBlock;
-    double linetypeScale = 1.0;
     double thickness = 0.0;
     AcDb::PlotStyleNameType plotStyleType = AcDb::kPlotStyleNameByBlock;
     AcDbObjectId plotStyle;
     AcGiFillType fill = kAcGiFillNever;
     long marker = -1;
     bool linetypeRunsOn = false;
-    bool layerKnown = false;
-    AcGiLayerTraits layerTraits;
     AcGiEffectiveTraits eff;
     bool suppressed = false;
     unsigned subPushed = 0;  // traits pushed while drawing, one bit per Trait
@@ -104,6 +95,7 @@ struct AcGiLineStream::Frame {
         color = AcCmEntityColor(0);
         lineWeight = AcDb::kLnWtByBlock;
         linetypeScale = 1.0;
+        transparency = kTransparencyByLayer;
         thickness = 0.0;
         plotStyleType = AcDb::kPlotStyleNameByBlock;
         plotStyle.setNull();
@@ -172,7 +164,8 @@ private:
     bool m_direct;
 };
 
-AcGiLineStream::AcGiLineStream(AcGiStreamSink* sink, AcGiContext* context) : m_sink(sink), m_context(context) {
+AcGiLineStream::AcGiLineStream(AcGiStreamSink* sink, AcGiContext* context)
+    : m_sink(sink), m_context(context), m_resolver(context) {
     // Frames are referred to while nested drawables push theirs: no reallocation.
     m_frames.resize(kMaxNesting + 2);
     Frame& root = m_frames[0];
@@ -239,9 +232,9 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     f.isEntity = (attributes & AcGiDrawable::kDrawableIsAnEntity) != 0;
     resolve(f);
 
-    bool layerOff = f.layerKnown && f.layerTraits.isOff;
-    bool hidden = (attributes & AcGiDrawable::kDrawableIsInvisible) || (f.layerKnown && f.layerTraits.isFrozen) ||
-                  (layerOff && !(attributes & AcGiDrawable::kDrawableUsesNesting));
+    bool layerOff = f.eff.layerOff;
+    bool hidden = AcGiTraitResolver::isHidden(f.eff, (attributes & AcGiDrawable::kDrawableIsInvisible) != 0,
+                                              (attributes & AcGiDrawable::kDrawableUsesNesting) != 0);
     if (hidden && !showHidden) {
         m_depth = index - 1;
         return false;
@@ -283,81 +276,12 @@ bool AcGiLineStream::drawNested(AcGiDrawable* drawable) {
     return true;
 }
 
-bool AcGiLineStream::lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits) {
-    if (!m_context || id.isNull()) return false;
-    if (id != m_cachedLayerId) {
-        m_cachedLayerId = id;
-        m_cachedLayer = AcGiLayerTraits();
-        m_cachedLayerKnown = m_context->layerTraits(id, m_cachedLayer);
-    }
-    traits = m_cachedLayer;
-    return m_cachedLayerKnown;
-}
-
-AcGiContext::LinetypeKind AcGiLineStream::lookupLinetype(AcDbObjectId id) {
-    if (id != m_cachedLinetypeId) {
-        m_cachedLinetypeId = id;
-        m_cachedLinetypeKind = m_context->linetypeKind(id);
-    }
-    return m_cachedLinetypeKind;
-}
-
-// By-layer values come from the frame's layer; by-block values, and an
-// entity on layer "0" inside a block, take what the enclosing drawable resolved.
+// The traits come from the resolver; what only the stream keeps is added.
 void AcGiLineStream::resolve(Frame& f) {
     const std::size_t index = static_cast<std::size_t>(&f - m_frames.data());
     const Frame& parent = m_frames[index - 1];
-    const bool nested = index > 1;
     AcGiEffectiveTraits& e = f.eff;
-
-    AcDbObjectId layer = f.layerSet ? f.layer : parent.eff.layer;
-    f.layerKnown = lookupLayer(layer, f.layerTraits);
-    if (f.layerKnown && f.layerTraits.isLayerZero && nested && f.layerSet && !parent.eff.layer.isNull() &&
-        parent.eff.layer != layer) {
-        layer = parent.eff.layer;
-        f.layerKnown = lookupLayer(layer, f.layerTraits);
-    }
-    if (!f.layerKnown) f.layerTraits = AcGiLayerTraits();
-    e.layer = layer;
-
-    e.hasTrueColor = false;
-    e.rgb = 0;
-    if (f.color.isByLayer()) {
-        e.colorIndex = f.layerTraits.colorIndex;
-        e.hasTrueColor = f.layerTraits.hasTrueColor;
-        e.rgb = f.layerTraits.rgb;
-    } else if (f.color.isByBlock()) {
-        e.colorIndex = parent.eff.colorIndex;
-        e.hasTrueColor = parent.eff.hasTrueColor;
-        e.rgb = parent.eff.rgb;
-    } else if (f.color.isByColor()) {
-        e.colorIndex = f.color.colorIndex();
-        e.hasTrueColor = true;
-        e.rgb = f.color.rgb();
-    } else {
-        std::int16_t i = f.color.colorIndex();
-        e.colorIndex = (i >= 1 && i <= 255) ? i : 7;
-    }
-
-    if (!f.linetypeSet) {
-        e.linetype = parent.eff.linetype;
-    } else {
-        AcGiContext::LinetypeKind kind = f.linetype.isNull() ? AcGiContext::kByLayerLinetype
-                                         : m_context         ? lookupLinetype(f.linetype)
-                                                             : AcGiContext::kOtherLinetype;
-        e.linetype = kind == AcGiContext::kByLayerLinetype   ? f.layerTraits.linetype
-                     : kind == AcGiContext::kByBlockLinetype ? parent.eff.linetype
-                                                             : f.linetype;
-    }
-
-    if (f.lineWeight == AcDb::kLnWtByLayer)
-        e.lineWeight = f.layerKnown ? f.layerTraits.lineWeight : std::int16_t(AcDb::kLnWtByLwDefault);
-    else if (f.lineWeight == AcDb::kLnWtByBlock)
-        e.lineWeight = parent.eff.lineWeight;
-    else
-        e.lineWeight = static_cast<std::int16_t>(f.lineWeight);
-
-    e.linetypeScale = f.linetypeScale;
+    m_resolver.resolve(f, parent.eff, index > 1, e);
     e.fillType = f.fill;
     e.selectionMarker = f.marker;
     e.entity = f.drawable;
@@ -447,6 +371,10 @@ void AcGiLineStream::setLineTypeScale(double scale) {
 }
 void AcGiLineStream::setThickness(double thickness) { top().thickness = thickness; }
 void AcGiLineStream::setLinetypeRunsOn(bool on) { top().linetypeRunsOn = on; }
+void AcGiLineStream::setTransparency(std::int32_t transparency) {
+    top().transparency = transparency;
+    if (top().drawing) resolve(top());
+}
 void AcGiLineStream::setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) {
     top().plotStyleType = type;
     top().plotStyle = plotStyleId;
@@ -465,6 +393,7 @@ void AcGiLineStream::setEntityTraits(const AcGiEntityTraits& t) {
     f.thickness = t.thickness;
     f.plotStyleType = t.plotStyleType;
     f.plotStyle = t.plotStyle;
+    f.transparency = t.transparency;
     if (f.drawing)
         for (Trait trait : {kLayer, kColor, kLinetype, kLineWeight, kLineTypeScale, kPlotStyle}) traitChanged(trait);
 }

@@ -9,6 +9,7 @@
 #include "host/gi/AcGiEffectiveTraits.h"
 #include "host/gi/AcGiStreamSink.h"
 #include "host/gi/AcGiSubEntityTraits.h"
+#include "host/gi/AcGiTraitResolver.h"
 #include "host/gi/AcGiWorldDraw.h"
 #include "host/gi/AcGiWorldGeometry.h"
 
@@ -121,6 +122,7 @@ public:
     void setThickness(double thickness) override;
     void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId plotStyleId) override;
     void setLinetypeRunsOn(bool on) override;
+    void setTransparency(std::int32_t transparency) override;
     void setEntityTraits(const AcGiEntityTraits& traits) override;
     std::uint16_t color() const override;
     AcCmEntityColor trueColor() const override;
@@ -147,8 +149,6 @@ private:
     RIX_GI_INTERNAL void traitChanged(Trait trait);
     RIX_GI_INTERNAL void pushTrait(const Frame& frame, Trait trait);
     RIX_GI_INTERNAL void popTrait(Trait trait);
-    RIX_GI_INTERNAL bool lookupLayer(AcDbObjectId id, AcGiLayerTraits& traits);
-    RIX_GI_INTERNAL AcGiContext::LinetypeKind lookupLinetype(AcDbObjectId id);
     RIX_GI_INTERNAL void pushTransform(const AcGeMatrix3d& transform, bool identity);
     RIX_GI_INTERNAL double scale();
     RIX_GI_INTERNAL AcGePoint3d toWorld(const AcGePoint3d& p) const;
@@ -201,12 +201,7 @@ private:
     std::vector<SavedTransform> m_transforms;
     std::vector<Clip> m_clips;
 
-    // The last layer looked up, as most entities in a row share one.
-    AcDbObjectId m_cachedLayerId;
-    bool m_cachedLayerKnown = false;
-    AcGiLayerTraits m_cachedLayer;
-    AcDbObjectId m_cachedLinetypeId;
-    AcGiContext::LinetypeKind m_cachedLinetypeKind = AcGiContext::kOtherLinetype;
+    AcGiTraitResolver m_resolver;
 
     // The dashes lines are cut into now (with kDrawLinetypes), for the
     // linetype and scale they were made for; text is drawn without them.

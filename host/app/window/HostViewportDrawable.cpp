@@ -12,18 +12,12 @@
 #include "host/gi/AcGiWorldGeometry.h"
 
 HostViewportDrawable::Context::Context(AcDbDatabase* db, const AcDbViewport* viewport)
-    : AcDbGiContext(db), m_viewport(viewport) {
+    : AcDbGiContext(db, viewport) {
     // With $PSLTSCALE on, dashes keep their paper size in every viewport;
     // off, they are model lengths and shrink with the viewport's scale.
     double scale = AcDbGiContext::linetypeScale();
     if (db && !db->psltscale() && viewport && viewport->customScale() > 0.0) scale *= viewport->customScale();
     m_linetypeScale = scale;
-}
-
-bool HostViewportDrawable::Context::layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) {
-    if (!AcDbGiContext::layerTraits(layerId, traits)) return false;
-    if (m_viewport && m_viewport->isLayerFrozenInViewport(layerId)) traits.isFrozen = true;
-    return true;
 }
 
 double HostViewportDrawable::Context::linetypeScale() { return m_linetypeScale; }

@@ -26,11 +26,9 @@ private:
     class Context : public AcDbGiContext {
     public:
         Context(AcDbDatabase* db, const AcDbViewport* viewport);
-        bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) override;
         double linetypeScale() override;
 
     private:
-        const AcDbViewport* m_viewport;  // while drawing
         double m_linetypeScale;
     };
 
