@@ -72,6 +72,12 @@ private:
     std::size_t m_next = 0;
 };
 
+// Codes that follow an edge of unknown type rather than belong to it: the
+// next edge, the loop's source count, the next loop, what follows the loops.
+bool endsUnknownEdge(int code) {
+    return code == 72 || code == 97 || code == 92 || code == 75 || code == 76 || code == 98;
+}
+
 AcGePoint2d point2(const AcDbTagList::Tag& t) { return AcGePoint2d(t.point.x, t.point.y); }
 AcGePoint3d at(const AcGePoint2d& p, double z) { return AcGePoint3d(p.x, p.y, z); }
 
@@ -485,11 +491,13 @@ void AcDbHatch::parse(AcDbDxfFiler* filer, const AcDbTagList& tags) {
     };
     auto readEdge = [&](Edge& e) {
         if (!c.take(72, t)) return false;
-        if (t.integer < kLine || t.integer > kSpline) {
-            filer->warn(("hatch edge of unknown type " + std::to_string(t.integer)).c_str());
-            return false;
+        e.type = static_cast<Adesk::Int16>(t.integer);
+        if (!e.isKnown()) {
+            // Its fields run to the next edge, the loop's sources or the next loop.
+            filer->warn(("hatch edge of unknown type " + std::to_string(e.type) + ": kept as read, not drawn").c_str());
+            while (!c.done() && !endsUnknownEdge(c.peek().code)) e.unknownFields.append(c.take());
+            return true;
         }
-        e.type = static_cast<HatchEdgeType>(t.integer);
         switch (e.type) {
             case kLine:
                 if (c.take(10, t)) e.start = point2(t);
@@ -670,6 +678,7 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
             filer->writeInt32(93, static_cast<std::int32_t>(loop.edges.size()));
             for (const Edge& e : loop.edges) {
                 filer->writeInt16(72, e.type);
+                if (!e.isKnown()) e.unknownFields.dxfOut(filer);
                 switch (e.type) {
                     case kLine:
                         p2(10, e.start);
@@ -770,10 +779,11 @@ void AcDbHatch::fileFields(F& f) {
         }
         if (!sized(loop.edges)) return;
         for (Edge& e : loop.edges) {
-            Adesk::Int16 type = static_cast<Adesk::Int16>(e.type);
-            f.int16(type);
-            if (type < kLine || type > kSpline) return;  // not what this class files
-            e.type = static_cast<HatchEdgeType>(type);
+            f.int16(e.type);
+            if (!e.isKnown()) {
+                f.tags(e.unknownFields);
+                continue;
+            }
             f.point(e.start);
             f.point(e.end);
             f.point(e.center);

@@ -27,7 +27,11 @@ public:
     enum HatchEdgeType { kLine = 1, kCirArc = 2, kEllArc = 3, kSpline = 4 };
 
     struct Edge {
-        HatchEdgeType type = kLine;
+        // A HatchEdgeType, or the type an edge of a kind this class does not
+        // know was filed with: such an edge keeps its tags as filed and draws nothing.
+        Adesk::Int16 type = kLine;
+        AcDbTagList unknownFields;
+        bool isKnown() const { return type >= kLine && type <= kSpline; }
         AcGePoint2d start, end;  // a line's ends
         AcGePoint2d center;      // arcs and ellipses
         AcGeVector2d majorAxis;  // ellipses, from the centre

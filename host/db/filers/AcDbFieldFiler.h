@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/db/filers/AcDbDwgFiler.h"
+#include "host/db/filers/AcDbTagList.h"
 
 // Lets a class list its own fields once for both filing directions, so what
 // is read back is what was written, in the same order. A listing is a
@@ -29,6 +30,7 @@ public:
     void softPointer(AcDbObjectId& id) { m_filer->writeSoftPointerId(id); }
     void hardOwner(AcDbObjectId& id) { m_filer->writeHardOwnershipId(id); }
     void softOwner(AcDbObjectId& id) { m_filer->writeSoftOwnershipId(id); }
+    void tags(AcDbTagList& v) { v.dwgOut(m_filer); }
     // The number of elements that follow; false when reading finds more than limit.
     bool count(std::uint32_t& n, std::uint32_t) {
         m_filer->writeUInt32(n);
@@ -66,6 +68,7 @@ public:
     void softPointer(AcDbObjectId& id) { m_filer->readSoftPointerId(&id); }
     void hardOwner(AcDbObjectId& id) { m_filer->readHardOwnershipId(&id); }
     void softOwner(AcDbObjectId& id) { m_filer->readSoftOwnershipId(&id); }
+    void tags(AcDbTagList& v) { v.dwgIn(m_filer); }
     bool count(std::uint32_t& n, std::uint32_t limit) {
         n = 0;
         m_filer->readUInt32(&n);

@@ -290,6 +290,37 @@ TEST(EntityFiling, DwgFieldsReadBackToTheSameValues) {
     }
 }
 
+// Copies and undo file a hatch through its DWG fields: an edge of a type
+// the class does not know comes back with its type and tags, not cut off.
+TEST(EntityFiling, AHatchEdgeOfUnknownTypeKeepsItsTagsThroughDwgFiling) {
+    AcDbHatch original;
+    AcDbHatch::Loop loop;
+    AcDbHatch::Edge unknown;
+    unknown.type = 9;
+    AcDbTagList::Tag corner;
+    corner.code = 10;
+    corner.kind = AcDbGroupValueKind::kPoint;
+    corner.point = AcGePoint3d(4, 5, 0);
+    corner.dimensions = 2;
+    unknown.unknownFields.append(corner);
+    AcDbHatch::Edge line;
+    line.end = {1, 0};
+    loop.edges = {unknown, line};
+    original.appendLoop(loop);
+    TestDwgFiler filed;
+    ASSERT_EQ(original.dwgOutFields(&filed), Acad::eOk);
+    AcDbHatch read;
+    ASSERT_EQ(read.dwgInFields(&filed), Acad::eOk);
+    ASSERT_EQ(read.numLoops(), 1);
+    const AcDbHatch::Loop& back = read.loopAt(0);
+    ASSERT_EQ(back.edges.size(), 2u);
+    EXPECT_EQ(back.edges[0].type, 9);
+    EXPECT_FALSE(back.edges[0].isKnown());
+    EXPECT_TRUE(back.edges[0].unknownFields == unknown.unknownFields);
+    EXPECT_EQ(back.edges[1].type, AcDbHatch::kLine);
+    EXPECT_EQ(back.edges[1].end, AcGePoint2d(1, 0));
+}
+
 TEST(EntityFiling, R12TextHasNoMarkersAndTheAttributeFieldLengthIs73) {
     TestDrawing d;
     AcDbAttribute a(AcGePoint3d(1, 2, 0), "v", "T");
