@@ -1,6 +1,5 @@
 #include "host/aec/AecSettingsFile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "host/aec/AecSettingsStore.h"
 #include "host/aec/AecWarning.h"
+#include "host/dxf/DxfSaveTarget.h"
 
 namespace fs = std::filesystem;
 
@@ -283,19 +283,16 @@ std::string AecSettingsFile::text() const {
 
 bool AecSettingsFile::save() {
     if (m_damaged) return false;
-    std::string target = path();
+    // As a drawing is saved: through links to the file they name, by a
+    // temporary file that a killed save leaves for the next save to remove.
+    std::string target = DxfSaveTarget::resolve(path());
     std::error_code ec;
-    // Replace the file a link points to, not the link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved.string();
-    }
     fs::path parent = fs::path(target).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    std::string temp;
     std::string data = text();
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = DxfSaveTarget::createTemporary(target, temp);
     bool ok = fd >= 0;
     int error = ok ? 0 : errno;
     if (ok && !(writeAll(fd, data) && ::fsync(fd) == 0)) ok = false, error = errno;

@@ -80,5 +80,17 @@ void DxfSaveTarget::removeStale(const std::string& target) {
 int DxfSaveTarget::createTemporary(const std::string& target, std::string& name) {
     removeStale(target);
     name = folderOf(target) + "/" + prefixOf(target) + std::to_string(getpid()) + "-XXXXXX";
-    return ::mkostemp(name.data(), O_CLOEXEC);
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    struct stat st {};
+    mode_t mode;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    return fd;
 }

@@ -11,7 +11,8 @@ public:
     // The file `path` ends at through its links; it need not exist yet.
     // The path itself when a link cannot be read or links go round.
     static std::string resolve(const std::string& path);
-    // Creates an empty temporary file (mode 0600) in `target`'s folder and
+    // Creates an empty temporary file in `target`'s folder, with the
+    // target's permissions (a new file's when there is none yet), and
     // returns its descriptor, with its name in `name`; -1 with errno set
     // when it cannot be made. Temporary files of `target` whose process has
     // ended are removed first.

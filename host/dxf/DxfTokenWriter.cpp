@@ -1,7 +1,6 @@
 #include "host/dxf/DxfTokenWriter.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -76,17 +75,6 @@ bool DxfTokenWriter::open(const std::string& path) {
         setError("cannot create a temporary file beside it");
         return false;
     }
-    // The new file takes the old one's permissions, or those of a new file.
-    struct stat st {};
-    mode_t mode;
-    if (stat(m_file.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
     m_fd = fd;
     m_temporary = name;
     return true;

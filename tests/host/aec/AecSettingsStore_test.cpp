@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -213,6 +217,37 @@ TEST_F(AecSettingsStoreTest, SavingReplacesTheFileWhole) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+// The file is saved as drawings are: a temporary file left by a save that
+// was killed is removed by the next save, a link stays a link to the file
+// that gets the new text, and that file keeps its permissions.
+TEST_F(AecSettingsStoreTest, SavingRemovesWhatAKilledSaveLeftAndFollowsLinks) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_dir.file("real"));
+    const std::string real = m_dir.file("real/settings.ini");
+    aecWriteFile(real, "[Global\\Language]\nCurrentLanguage=Deutsch\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/settings.ini", m_path);
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string left = m_dir.file("real/.settings.ini.rixsave-" + std::to_string(ended) + "-abcdef");
+    const std::string alive = m_dir.file("real/.settings.ini.rixsave-" + std::to_string(getpid()) + "-abcdef");
+    aecWriteFile(left, "[Global\\Lang");
+    aecWriteFile(alive, "a save of this process, still going");
+    reread();
+
+    ASSERT_TRUE(AecSettingsStore::global()->setString("Language", "CurrentLanguage", "English"));
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    EXPECT_EQ(aecReadFile(real), "[Global\\Language]\nCurrentLanguage=English\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(m_dir.file("real"))) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{fs::path(alive).filename(), "settings.ini"}));
 }
 
 TEST_F(AecSettingsStoreTest, AFailedSaveIsReportedOnceAndKeepsTheValue) {
