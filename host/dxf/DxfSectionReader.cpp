@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kFirstOwnerVersion = 1012;  // R13: records name their owners
+
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -72,6 +74,13 @@ bool DxfSectionReader::readTag(DxfTag& tag) {
 
 void DxfSectionReader::decodeText(DxfTag& tag) {
     if (!DxfTextCodec::mayNeedDecoding(tag.text)) return;
+    // Texts end at a zero byte wherever the host passes them on, as they do
+    // in a binary file: read up to it, and say so.
+    if (const std::size_t zero = tag.text.find('\0'); zero != std::string_view::npos) {
+        repair(tag.where, "the text of group code " + std::to_string(tag.code) + " holds a zero byte; read up to it");
+        tag.text = tag.text.substr(0, zero);
+        if (!DxfTextCodec::mayNeedDecoding(tag.text)) return;
+    }
     m_scratch.clear();
     m_codec.decode(tag.text, m_scratch);
     if (m_scratch != tag.text) tag.text = m_arena.store(m_scratch);
@@ -350,7 +359,9 @@ void DxfSectionReader::readObject(bool split) {
                 o.tagsBeforeHandle = static_cast<std::uint32_t>(o.tags.size());
                 continue;
             }
-            if (t.code == 330 && !o.hasOwner && isGoodHandle(t)) {
+            // R12 has no owners: a 330 of handle 0 there is a kept reference
+            // that named nothing, written back as such.
+            if (t.code == 330 && !o.hasOwner && isGoodHandle(t) && (t.handle() != 0 || m_version >= kFirstOwnerVersion)) {
                 o.owner = t.handle();
                 o.hasOwner = true;
                 continue;

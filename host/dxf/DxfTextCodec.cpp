@@ -244,9 +244,10 @@ bool DxfTextCodec::mayNeedDecoding(std::string_view raw) {
         if (w & kHigh) return true;
         const std::uint64_t x = w ^ (kOnes * '\\');
         if ((x - kOnes) & ~x & kHigh) return true;
+        if ((w - kOnes) & ~w & kHigh) return true;  // a zero byte
     }
     for (; n; ++p, --n)
-        if (static_cast<unsigned char>(*p) >= 0x80 || *p == '\\') return true;
+        if (static_cast<unsigned char>(*p) >= 0x80 || *p == '\\' || *p == 0) return true;
     return false;
 }
 

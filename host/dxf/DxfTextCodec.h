@@ -29,7 +29,8 @@ public:
     // 1252, 932, ...; 0 for UTF-8.
     int codePage() const { return m_page; }
 
-    // Whether decode() would change the text: bytes above 127 or a backslash.
+    // Whether the text needs more than passing on: bytes above 127 or a
+    // backslash, which decode() may change, or a zero byte.
     static bool mayNeedDecoding(std::string_view raw);
     // Appends the UTF-8 form of a value read from the file.
     void decode(std::string_view raw, std::string& out) const;

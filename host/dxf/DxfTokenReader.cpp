@@ -271,7 +271,11 @@ bool DxfTokenReader::failAscii(std::uint64_t line, std::string_view message) {
 bool DxfTokenReader::next(DxfTag& tag) {
     if (m_done) return false;
     if (m_map && m_pos - m_releasedTo > kWindowStep) moveWindow();
-    return m_binary ? nextBinary(tag) : nextAscii(tag);
+    if (!m_binary) return nextAscii(tag);
+    // Comments are passed over in both forms.
+    while (nextBinary(tag))
+        if (tag.code != 999) return true;
+    return false;
 }
 
 // The mapping is private and never written, so dropping its pages loses

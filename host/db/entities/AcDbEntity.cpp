@@ -627,10 +627,16 @@ bool AcDbEntity::isInPaperSpace() const {
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
     if (es != Acad::eOk) return es;
-    dxfInMarker(filer, "AcDbEntity");
+    // Tags a writer put before the marker (a mangled owner pointer) are the
+    // entity's unknown ones; the common fields after a late marker are still read.
+    bool marked = filer->atSubclassData("AcDbEntity");
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk) {
         if (tag.code == 100) {
+            if (!marked && tag.text == "AcDbEntity") {
+                marked = true;
+                continue;
+            }
             filer->pushBackItem();
             break;
         }
@@ -647,6 +653,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         }
         dxfInUnknown(filer, tag);
     }
+    if (!marked) filer->warn("missing subclass marker AcDbEntity");
     if (m_extras) {
         m_extras->keptInEntityPart = 0;
         for (const resbuf* rb = m_extras->kept.head(); rb; rb = rb->rbnext) ++m_extras->keptInEntityPart;

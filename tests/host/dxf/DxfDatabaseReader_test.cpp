@@ -64,7 +64,7 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
                              "$INSUNITS has the value 99", "$CELWEIGHT has the value 43", "$ENDCAPS has the value 9",
                              "$JOINSTYLE has the value -1",
                              "LAYER 2A, line 45: layer lineweight 43517 is none of the lineweights; kept as read, the default used",
-                             "HATCH 2B, line 71: hatch edge of unknown type 9"})
+                             "HATCH 2B, line 71: hatch edge of unknown type 9: kept as read, not drawn"})
         EXPECT_TRUE(warned(report, what)) << what << "\n" << warnings;
     EXPECT_EQ(db->measurement(), AcDb::kEnglish);
     EXPECT_EQ(db->insunits(), AcDb::kUnitsInches);
@@ -80,7 +80,8 @@ TEST(DxfDatabaseReader, ValuesOutsideTheirEnumerationAreReportedAndKeptAsRead) {
     const std::string first = written(db.get());
     for (const std::vector<Pair>& kept :
          {std::vector<Pair>{{9, "$MEASUREMENT"}, {70, "7"}}, {{9, "$INSUNITS"}, {70, "99"}}, {{9, "$CELWEIGHT"}, {370, "43"}},
-          {{9, "$ENDCAPS"}, {280, "9"}}, {{9, "$JOINSTYLE"}, {280, "-1"}}, {{370, "43517"}}})
+          {{9, "$ENDCAPS"}, {280, "9"}}, {{9, "$JOINSTYLE"}, {280, "-1"}}, {{370, "43517"}},
+          {{93, "1"}, {72, "9"}, {10, "0.0"}, {20, "0.0"}, {97, "0"}}})
         EXPECT_TRUE(holds(first, kept)) << dxftest::asciiDxf(kept);
     expectStableRoundTrip(first);
 
@@ -130,4 +131,64 @@ TEST(DxfDatabaseReader, HeaderPointersAndLayersNamedBeforeTheirTableSurviveARoun
     const std::string record = out.substr(at, out.find("\n  0\n", at) - at);
     EXPECT_NE(record.find("\n  8\n0\n"), std::string::npos) << record;
     EXPECT_EQ(record.find("\n  8\n"), record.rfind("\n  8\n")) << "one layer: " << record;
+}
+
+// Damage the whole-drawing fuzzers found: each drawing loads, says what it
+// could not keep, and writes the same bytes on every save after the first.
+TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
+    const std::vector<Pair> r2000 = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"}};
+    const std::vector<Pair> r12 = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"}};
+    auto with = [](std::vector<Pair> header, const std::vector<Pair>& entities) {
+        header.insert(header.end(), {{0, "SECTION"}, {2, "ENTITIES"}});
+        header.insert(header.end(), entities.begin(), entities.end());
+        header.insert(header.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+        return header;
+    };
+    const std::vector<Pair> line = {{100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}};
+    auto lineWith = [&](std::vector<Pair> common) {
+        common.insert(common.begin(), {0, "LINE"});
+        common.insert(common.end(), line.begin(), line.end());
+        return common;
+    };
+    struct Case {
+        std::string what;
+        std::string bytes;
+        std::string warning;  // "" for none looked for
+        std::vector<Pair> written;  // found in the first save
+        std::string notWritten;
+    };
+    const std::vector<Case> cases = {
+        // The owner pointer mangled before the entity's marker: the layer after it is the entity's.
+        {"a SEQEND with a bad owner before its marker",
+         dxftest::asciiDxf(with(r2000, {{0, "SEQEND"}, {5, "2C"}, {330, ""}, {100, "AcDbEntity"}, {8, "L2"}})),
+         "unknown group code 330 in SEQEND", {{100, "AcDbEntity"}, {8, "L2"}, {330, "0"}}, ""},
+        // A zero byte ends a text, as in a binary file; the name is then trimmed once.
+        {"a header variable name with a zero byte",
+         dxftest::asciiDxf(with({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
+                                 {9, std::string("$RIXNAME\t\0R", 11)}, {1, "kept"}, {0, "ENDSEC"}}, {})),
+         "holds a zero byte; read up to it", {{9, "$RIXNAME"}, {1, "kept"}}, ""},
+        // R12 has no owners: a reference that named nothing stays a kept tag.
+        {"an R12 binary LINE with a reference of a bad handle",
+         dxftest::binaryDxf(with(r12, lineWith({{5, "2F"}, {330, "VERTEX17"}, {100, "AcDbEntity"}, {8, "WALLS"}})), false),
+         "unknown group code 330 in LINE", {{330, "0"}}, ""},
+        {"a binary comment", dxftest::binaryDxf(with(r2000, lineWith({{5, "2F"}, {999, "a comment"}, {8, "0"}})), true),
+         "", {}, "a comment"},
+    };
+    for (const Case& c : cases) {
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadMemory(c.bytes, "damaged.dxf", report);
+        ASSERT_TRUE(db) << c.what << ": " << report.error;
+        if (!c.warning.empty())
+            EXPECT_TRUE(warned(report, c.warning)) << c.what << "\n" << ::testing::PrintToString(report.warnings);
+        const AcDb::AcDbDwgVersion version = db->originalFileVersion();
+        std::string first, second, error;
+        ASSERT_TRUE(dxfWriteString(db.get(), version, first, error)) << c.what << ": " << error;
+        if (!c.written.empty()) EXPECT_TRUE(holds(first, c.written)) << c.what << "\n" << first.substr(first.size() / 2);
+        if (!c.notWritten.empty()) EXPECT_EQ(first.find(c.notWritten), std::string::npos) << c.what;
+        DxfLoadReport again;
+        std::unique_ptr<AcDbDatabase> reread = dxfReadMemory(first, "written.dxf", again);
+        ASSERT_TRUE(reread) << c.what << ": " << again.error;
+        ASSERT_TRUE(dxfWriteString(reread.get(), version, second, error)) << c.what << ": " << error;
+        EXPECT_EQ(second, first) << c.what;
+    }
 }
