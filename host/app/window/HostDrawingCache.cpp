@@ -19,6 +19,7 @@
 #include "host/db/objects/AcDbLayout.h"
 #include "host/db/objects/AcDbRasterImageDef.h"
 #include "host/db/entities/AcDbViewport.h"
+#include "host/app/window/HostPixelMerge.h"
 #include "host/app/window/HostViewportDrawable.h"
 #include "host/db/entities/AcDbXline.h"
 #include "host/gi/AcGiLineStream.h"
@@ -149,6 +150,21 @@ const std::vector<HostViewLine>& HostDrawingCache::linesWithin(std::uint32_t slo
     return fine.lines;
 }
 
+const std::vector<HostViewLine>& HostDrawingCache::linesAtPixel(std::uint32_t slot,
+                                                                const std::vector<HostViewLine>& lines, double pixel) {
+    // Fewer lines draw faster than they merge; merging must at least halve them.
+    constexpr std::size_t kMergeFrom = 4096;
+    if (lines.size() < kMergeFrom || !(pixel > 0.0)) return lines;
+    Coarse& coarse = m_coarse[slot];
+    if (coarse.source != &lines || coarse.pixel > 2 * pixel || coarse.pixel < pixel / 4) {
+        coarse.source = &lines;
+        coarse.pixel = pixel;
+        coarse.merged = mergeAtPixel(lines, pixel, lines.size() / 2, coarse.lines);
+        coarse.lines.shrink_to_fit();
+    }
+    return coarse.merged ? coarse.lines : lines;
+}
+
 std::uint32_t HostDrawingCache::newSlot(AcDbObjectId id) {
     std::uint32_t slot;
     if (!m_freeSlots.empty()) {
@@ -170,6 +186,7 @@ void HostDrawingCache::drop(std::uint32_t slot) {
     Entity& e = m_entities[slot];
     if (!e.alive) return;
     m_fine.erase(slot);
+    m_coarse.erase(slot);
     m_grid.remove(slot, e.box);
     forget(e);
     m_index.erase(e.id);
@@ -352,6 +369,7 @@ void HostDrawingCache::rebuild() {
     m_fillCount = 0;
     m_stoppedCount = 0;
     m_fine.clear();
+    m_coarse.clear();
     m_pictures.clear();  // read again: the files may have changed
     m_rebuild = false;
     m_grid.clear();
@@ -412,6 +430,7 @@ void HostDrawingCache::update(AcDbObjectId id) {
     if (known != m_index.end()) {
         slot = known->second;
         m_fine.erase(slot);
+        m_coarse.erase(slot);
         m_grid.remove(slot, m_entities[slot].box);
         forget(m_entities[slot]);
     } else {
@@ -482,6 +501,7 @@ void HostDrawingCache::goodbye(const AcDbDatabase*) {
     m_freeSlots.clear();
     m_grid.clear();
     m_fine.clear();
+    m_coarse.clear();
     m_lineCount = 0;
     m_fillCount = 0;
     m_stoppedCount = 0;

@@ -119,6 +119,13 @@ public:
     // (chords of curves stray 0.5 % of the radius), else the entity drawn
     // again that finely, kept until it changes or a finer one is asked for.
     const std::vector<HostViewLine>& linesWithin(std::uint32_t slot, double deviation);
+    // `lines` (a slot's lines or its whole lines) as a view whose pixels are
+    // `pixel` drawing units wide shows them: for an entity of many lines
+    // seen from far, those falling on the same pixels are merged into one
+    // (HostPixelMerge), kept until the entity changes or the zoom moves on
+    // by more than a factor of two in or four out; else `lines` itself.
+    const std::vector<HostViewLine>& linesAtPixel(std::uint32_t slot, const std::vector<HostViewLine>& lines,
+                                                  double pixel);
 
     // AcDbDatabaseReactor
     void objectAppended(const AcDbDatabase*, const AcDbObject* object) override;
@@ -174,6 +181,14 @@ private:
         std::vector<HostViewLine> lines;
     };
     std::unordered_map<std::uint32_t, Fine> m_fine;
+    // Entities of many lines merged for a view zoomed out, by slot.
+    struct Coarse {
+        const std::vector<HostViewLine>* source = nullptr;
+        double pixel = 0.0;
+        bool merged = false;  // false: merging keeps too many to gain, draw the source
+        std::vector<HostViewLine> lines;
+    };
+    std::unordered_map<std::uint32_t, Coarse> m_coarse;
     // Pictures read, by file and brightness and contrast, for the images that show them.
     std::unordered_map<std::string, std::shared_ptr<const QImage>> m_pictures;
     bool m_rebuild = true;

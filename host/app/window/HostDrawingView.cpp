@@ -249,7 +249,8 @@ void HostDrawingView::render(QImage& image, double pixelRatio) {
             --redrawBudget;
             return m_cache->linesWithin(slot, deviation);
         }
-        return e.lines;
+        // Zoomed out, an entity of many lines shows them merged by pixel.
+        return m_cache->linesAtPixel(slot, e.lines, 1.0 / s);
     };
     // An image's picture onto the pixels its corners cover.
     auto picture = [&](const HostDrawingCache::Extra& x) {

@@ -73,6 +73,36 @@ TEST(HostDrawingCache, RunawayEntitiesAreStoppedAtTheBudgetAndToldOnce) {
     EXPECT_EQ(printed.find(message), printed.rfind(message)) << printed;
 }
 
+// Seen whole, the runaway entities' lines fall on few pixels and are
+// drawn merged; zoomed in, lines that differ are drawn as they are, and
+// the merged lines are made again only when the zoom moves on.
+TEST(HostDrawingCache, EntitiesOfManyLinesAreMergedByPixelWhenSeenFromFar) {
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(runawayDrawing(), "runaway.dxf", report);
+    ASSERT_TRUE(db) << report.error;
+    AcEdCommandLine::instance().setOutput([](const std::string&) {});
+    HostDrawingCache cache(db.get());
+    HostDrawingCache::Budget budget;
+    budget.entityLines = 20'000;
+    cache.setBudget(budget);
+    ASSERT_TRUE(cache.refresh());
+    AcEdCommandLine::instance().setOutput(nullptr);
+    const double pixel = cache.extents().width() / 1000;
+    const char* names[] = {"nested blocks", "MINSERT", "text"};
+    for (std::uint32_t slot = 0; slot < 3; ++slot) {
+        const HostDrawingCache::Entity& e = cache.entities()[slot];
+        ASSERT_EQ(e.lines.size(), budget.entityLines) << names[slot];
+        const std::vector<HostViewLine>& far = cache.linesAtPixel(slot, e.lines, pixel);
+        EXPECT_LT(far.size(), e.lines.size() / 2) << names[slot];
+        EXPECT_EQ(&cache.linesAtPixel(slot, e.lines, pixel * 1.5), &far) << names[slot] << ": kept for the zoom";
+    }
+    // The nested blocks draw one line over and over: one at any zoom. The
+    // text's strokes differ when zoomed in: drawn as they are.
+    EXPECT_EQ(cache.linesAtPixel(0, cache.entities()[0].lines, 1e-6).size(), 1u);
+    const std::vector<HostViewLine>& text = cache.entities()[2].lines;
+    EXPECT_EQ(&cache.linesAtPixel(2, text, 1e-4), &text);
+}
+
 TEST(HostDrawingCache, AnOrdinaryDrawingIsDrawnWhole) {
     DxfLoadReport report;
     std::string entities;
@@ -86,4 +116,6 @@ TEST(HostDrawingCache, AnOrdinaryDrawingIsDrawnWhole) {
     ASSERT_TRUE(cache.refresh());
     EXPECT_EQ(cache.lineCount(), 100u);
     EXPECT_EQ(cache.stoppedCount(), 0u);
+    EXPECT_EQ(&cache.linesAtPixel(0, cache.entities()[0].lines, 1000.0), &cache.entities()[0].lines)
+        << "a few lines draw faster than they merge";
 }
