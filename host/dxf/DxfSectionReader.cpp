@@ -40,11 +40,21 @@ bool DxfSectionReader::fetch(DxfTag& tag) {
         m_haveAhead = false;
         return true;
     }
-    return m_tokens.next(tag);
+    return nextToken(tag);
+}
+
+// The list interface's negative codes (entity names and the like) are no
+// drawing file's: passed over, and said, as a code that holds them has no text.
+bool DxfSectionReader::nextToken(DxfTag& tag) {
+    while (m_tokens.next(tag)) {
+        if (tag.code >= 0) return true;
+        repair(tag.where, "group code " + std::to_string(tag.code) + " is none a drawing file has; passed over");
+    }
+    return false;
 }
 
 const DxfTag* DxfSectionReader::peek() {
-    if (!m_haveAhead) m_haveAhead = m_tokens.next(m_ahead);
+    if (!m_haveAhead) m_haveAhead = nextToken(m_ahead);
     return m_haveAhead ? &m_ahead : nullptr;
 }
 

@@ -67,6 +67,7 @@ private:
     enum class State { kTop, kHeader, kClasses, kObjects, kOther };
 
     bool fetch(DxfTag& tag);
+    bool nextToken(DxfTag& tag);
     const DxfTag* peek();
     bool readTag(DxfTag& tag);
     void decodeText(DxfTag& tag);

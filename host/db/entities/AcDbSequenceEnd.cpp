@@ -19,8 +19,10 @@ Acad::ErrorStatus AcDbSequenceEnd::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbSequenceEnd::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     if (es != Acad::eOk) return es;
+    // The record has no part of its own: what follows a marker that is not
+    // the entity's (a misspelt one) is still the entity's common part.
     AcDbDxfTag tag;
     while (filer->readItem(tag) == Acad::eOk)
-        if (!(filer->isR12() && dxfInCommon(filer, tag))) dxfInUnknown(filer, tag);
+        if (!dxfInCommon(filer, tag)) dxfInUnknown(filer, tag);
     return Acad::eOk;
 }

@@ -171,6 +171,15 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         {"an R12 binary LINE with a reference of a bad handle",
          dxftest::binaryDxf(with(r12, lineWith({{5, "2F"}, {330, "VERTEX17"}, {100, "AcDbEntity"}, {8, "WALLS"}})), false),
          "unknown group code 330 in LINE", {{330, "0"}}, ""},
+        // A SEQEND has no part of its own: its layer after a misspelt marker is its layer.
+        {"a SEQEND with a misspelt marker",
+         dxftest::asciiDxf(with(r2000, {{0, "SEQEND"}, {5, "2C"}, {100, "AcDbEnpity"}, {8, "TAGS"}})),
+         "missing subclass marker AcDbEntity", {{100, "AcDbEntity"}, {8, "TAGS"}, {0, "ENDSEC"}}, ""},
+        // Codes of the list interface are none of a file's: passed over, and said.
+        {"a header variable with a value of code -1",
+         dxftest::binaryDxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$RIXVAR"},
+                             {70, "3"}, {-1, "\xFF\xFF"}, {0, "ENDSEC"}, {0, "EOF"}}, true),
+         "group code -1 is none a drawing file has; passed over", {{9, "$RIXVAR"}, {70, "3"}, {0, "ENDSEC"}}, ""},
         {"a binary comment", dxftest::binaryDxf(with(r2000, lineWith({{5, "2F"}, {999, "a comment"}, {8, "0"}})), true),
          "", {}, "a comment"},
     };
