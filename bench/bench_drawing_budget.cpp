@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchTiming.h"
 #include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/app/window/HostLineRasterizer.h"
@@ -64,18 +66,10 @@ std::string hugeText() {
 
 double milliseconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
-template <class F>
-double median(F frame) {
-    frame();  // warm: the merged lines of this zoom are made
-    std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        QElapsedTimer t;
-        t.start();
-        frame();
-        times.push_back(milliseconds(t));
-    }
-    std::sort(times.begin(), times.end());
-    return times[kFrames / 2];
+// Milliseconds per frame, after a first frame that makes the merged lines of this zoom.
+double perFrame(const std::function<void()>& frame) {
+    frame();
+    return medianSeconds(kFrames, frame) * 1e3;
 }
 
 // The cached lines as the view would draw them without merging.
@@ -114,13 +108,13 @@ void measure(const char* what, const std::string& dxf) {
                 cache, view.cache().lineCount(), view.cache().stoppedCount());
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     view.zoomExtents();
-    const double whole = median([&] { view.render(image); });
-    const double wholeUnmerged = median([&] { rasterizeUnmerged(view, image); });
+    const double whole = perFrame([&] { view.render(image); });
+    const double wholeUnmerged = perFrame([&] { rasterizeUnmerged(view, image); });
     const HostBox e = view.cache().extents();
     const double cx = (e.minX + e.maxX) / 2, cy = (e.minY + e.maxY) / 2, w = e.width() / 200, h = e.height() / 200;
     view.zoomTo(HostBox(cx - w, cy - h, cx + w, cy + h));
-    const double zoomed = median([&] { view.render(image); });
-    const double zoomedUnmerged = median([&] { rasterizeUnmerged(view, image); });
+    const double zoomed = perFrame([&] { view.render(image); });
+    const double zoomedUnmerged = perFrame([&] { rasterizeUnmerged(view, image); });
     std::printf("  seen whole: %.2f ms per frame (the cached lines unmerged: %.2f ms, %.1fx)\n", whole, wholeUnmerged,
                 wholeUnmerged / whole);
     std::printf("  zoomed to 1 %% of the width: %.2f ms per frame (unmerged: %.2f ms, %.1fx)\n", zoomed,
