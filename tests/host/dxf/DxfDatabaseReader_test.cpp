@@ -150,6 +150,11 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         common.insert(common.end(), line.begin(), line.end());
         return common;
     };
+    auto polylineEndedBy = [](std::vector<Pair> end) {
+        end.insert(end.begin(), {{0, "POLYLINE"}, {5, "2A"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDb2dPolyline"},
+                                 {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}});
+        return end;
+    };
     struct Case {
         std::string what;
         std::string bytes;
@@ -160,7 +165,7 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
     const std::vector<Case> cases = {
         // The owner pointer mangled before the entity's marker: the layer after it is the entity's.
         {"a SEQEND with a bad owner before its marker",
-         dxftest::asciiDxf(with(r2000, {{0, "SEQEND"}, {5, "2C"}, {330, ""}, {100, "AcDbEntity"}, {8, "L2"}})),
+         dxftest::asciiDxf(with(r2000, polylineEndedBy({{0, "SEQEND"}, {5, "2C"}, {330, ""}, {100, "AcDbEntity"}, {8, "L2"}}))),
          "unknown group code 330 in SEQEND", {{100, "AcDbEntity"}, {8, "L2"}, {330, "0"}}, ""},
         // A zero byte ends a text, as in a binary file; the name is then trimmed once.
         {"a header variable name with a zero byte",
@@ -173,7 +178,7 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
          "unknown group code 330 in LINE", {{330, "0"}}, ""},
         // A SEQEND has no part of its own: its layer after a misspelt marker is its layer.
         {"a SEQEND with a misspelt marker",
-         dxftest::asciiDxf(with(r2000, {{0, "SEQEND"}, {5, "2C"}, {100, "AcDbEnpity"}, {8, "TAGS"}})),
+         dxftest::asciiDxf(with(r2000, polylineEndedBy({{0, "SEQEND"}, {5, "2C"}, {100, "AcDbEnpity"}, {8, "TAGS"}}))),
          "missing subclass marker AcDbEntity", {{100, "AcDbEntity"}, {8, "TAGS"}, {0, "ENDSEC"}}, ""},
         // Codes of the list interface are none of a file's: passed over, and said.
         {"a header variable with a value of code -1",

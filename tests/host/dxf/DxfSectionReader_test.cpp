@@ -370,6 +370,7 @@ TEST(DxfSectionReader, OddButReadableInputSurvivesARewrite) {
         EXPECT_EQ(again.variables, original.variables);
         EXPECT_EQ(again.records.size(), original.records.size());
     }
+    // A negative code is none of a file's: passed over (and reported), the rest of the record kept.
     EXPECT_EQ(loadText(dxftest::binaryDxf(header + entities, true)).records,
-              std::vector<std::string>{"TEXT : -32768=odd code 1=two\nlines"});
+              std::vector<std::string>{"TEXT : 1=two\nlines"});
 }
