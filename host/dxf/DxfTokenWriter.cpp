@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
+constexpr std::size_t kInitialSize = 4096;
 // The longest pair that is not text: a code, a real or integer, two line ends.
 constexpr std::size_t kNumberPair = 8 + 48 + 4;
 
@@ -57,7 +58,7 @@ std::string directoryOf(const std::string& path) {
 
 DxfTokenWriter::DxfTokenWriter() {
     m_codec.setUtf8();
-    m_buffer.resize(kFlushSize + 4096);
+    m_buffer.resize(kInitialSize);
 }
 
 DxfTokenWriter::~DxfTokenWriter() { abandon(); }
@@ -100,7 +101,9 @@ char* DxfTokenWriter::code(char* out, int c) {
 }
 
 void DxfTokenWriter::makeRoom(std::size_t n) {
-    if (m_fd >= 0 && m_size > 0) flush();
+    // The buffer grows to the flush size as the output fills it, so a small
+    // drawing never pays for a whole flush buffer; past it, it is written out.
+    if (m_fd >= 0 && m_size > 0 && m_size + n > kFlushSize) flush();
     if (m_buffer.size() - m_size < n) m_buffer.resize(std::max(m_buffer.size() * 2, m_size + n));
 }
 
