@@ -33,6 +33,12 @@ public:
     std::vector<Cell> cells() const;
     // A cell's text; empty for a cell that is not there or holds none.
     std::string textString(Adesk::Int32 row, Adesk::Int32 column) const;
+    // Sets a text cell's text wherever the record holds it: the cell's own
+    // text and its value (which becomes a text value), in place. eInvalidIndex
+    // for a cell the table does not have, eNotApplicable for a block cell or a
+    // cell with no place for a text. The table's block, which shows it, is
+    // not made again.
+    Acad::ErrorStatus setTextString(Adesk::Int32 row, Adesk::Int32 column, const char* text);
 
 protected:
     // The table's block; without one, the graphics the record saved.

@@ -45,6 +45,12 @@ bool AcDbFieldTags::setText(std::size_t index, std::string_view value) {
     return true;
 }
 
+bool AcDbFieldTags::replace(std::size_t first, std::size_t last, const std::vector<AcDbTagList::Tag>& tags) {
+    if (first > last || last > m_tags.size()) return false;
+    m_tags.replace(first, last, tags);
+    return true;
+}
+
 bool AcDbFieldTags::setReal(std::size_t index, double value) {
     if (index >= m_tags.size()) return false;
     AcDbTagList::Tag t = m_tags.at(index);

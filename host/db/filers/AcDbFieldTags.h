@@ -42,6 +42,9 @@ public:
     bool setInteger(std::size_t index, std::int64_t value);
     bool setPoint(std::size_t index, const AcGePoint3d& value);
     bool setId(std::size_t index, AcDbObjectId value);
+    // Tags in the place of those from first up to last (an insert when the
+    // two are equal); false (nothing changed) when the range is not there.
+    bool replace(std::size_t first, std::size_t last, const std::vector<AcDbTagList::Tag>& tags);
 
     Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
     Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const { return m_tags.dxfOut(filer); }

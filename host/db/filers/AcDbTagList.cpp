@@ -73,9 +73,16 @@ void AcDbTagList::append(const Tag& t) {
 }
 
 void AcDbTagList::replace(std::size_t index, const Tag& tag) {
-    if (index >= size()) return;
+    if (index < size()) replace(index, index + 1, {tag});
+}
+
+void AcDbTagList::replace(std::size_t first, std::size_t last, const std::vector<Tag>& tags) {
+    if (first > last || last > size()) return;
+    // Built anew: a new value's text may be a view into these bytes.
     AcDbTagList out;
-    for (std::size_t i = 0; i < size(); ++i) out.append(i == index ? tag : at(i));
+    for (std::size_t i = 0; i < first; ++i) out.append(at(i));
+    for (const Tag& t : tags) out.append(t);
+    for (std::size_t i = last; i < size(); ++i) out.append(at(i));
     *this = std::move(out);
 }
 

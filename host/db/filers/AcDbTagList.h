@@ -45,6 +45,9 @@ public:
     void append(const Tag& tag);
     // Puts tag in the place of the one at index (its value may be of another size).
     void replace(std::size_t index, const Tag& tag);
+    // Puts tags in the place of those from first up to last (none: an insert
+    // at first); indexes out of range change nothing.
+    void replace(std::size_t first, std::size_t last, const std::vector<Tag>& tags);
     // Every tag left in the record.
     void readRest(AcDbDxfFiler* filer);
     void clear();

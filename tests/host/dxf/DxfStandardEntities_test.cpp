@@ -3,6 +3,7 @@
 // read as the parents', and a save writes their own parts back as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -51,6 +52,50 @@ std::vector<std::string> ownPart(const std::vector<Pair>& pairs, const std::stri
         break;
     }
     return out;
+}
+
+// A drawing with one table A1 of two rows and two columns over its block *T1.
+std::vector<Pair> tableDrawing() {
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1018"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "B1"}, {100, "AcDbEntity"}, {8, "0"},
+                           {100, "AcDbBlockBegin"}, {2, "*T1"}, {70, "1"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
+                           {3, "*T1"}, {0, "LINE"}, {5, "B2"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"},
+                           {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "10.0"}, {21, "0.0"}, {31, "0.0"},
+                           {0, "ENDBLK"}, {5, "B3"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockEnd"},
+                           {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}};
+    const std::vector<Pair> table = {
+        {0, "ACAD_TABLE"}, {5, "A1"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockReference"}, {2, "*T1"},
+        {10, "100.0"}, {20, "50.0"}, {30, "0.0"}, {100, "AcDbTable"}, {280, "0"}, {342, "0"}, {11, "1.0"},
+        {21, "0.0"}, {31, "0.0"}, {90, "22"}, {91, "2"}, {92, "2"}, {93, "0"}, {141, "9.0"}, {141, "8.0"},
+        {142, "40.0"}, {142, "30.0"},
+        // A title merged over both columns, given in its value only.
+        {171, "1"}, {172, "0"}, {173, "0"}, {175, "2"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "2"}, {90, "4"},
+        {1, "Title"}, {302, "Title"}, {304, "ACVALUE_END"},
+        {171, "1"}, {172, "0"}, {173, "1"}, {175, "1"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "3"}, {90, "0"},
+        {304, "ACVALUE_END"},
+        // A text given in the cell, in chunks, and a block cell.
+        {171, "1"}, {172, "0"}, {173, "0"}, {2, "first "}, {1, "second"}, {301, "CELL_VALUE"}, {93, "2"},
+        {90, "4"}, {1, "first second"}, {302, "first second"}, {304, "ACVALUE_END"},
+        {171, "2"}, {172, "0"}, {173, "0"}, {340, "B0"}, {144, "0.5"}};
+    p.insert(p.end(), table.begin(), table.end());
+    p.insert(p.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    return p;
+}
+
+AcDbObjectId tableId(AcDbDatabase* db) {
+    AcDbObjectId id;
+    EXPECT_EQ(db->getAcDbObjectId(id, false, AcDbHandle("A1")), Acad::eOk);
+    return id;
+}
+
+// The drawing saved as DXF of its version and read again; saved holds the bytes.
+std::unique_ptr<AcDbDatabase> savedAndRead(AcDbDatabase* db, AcDb::AcDbDwgVersion version, std::string& saved) {
+    std::string error;
+    EXPECT_TRUE(dxfWriteString(db, version, saved, error)) << error;
+    DxfLoadReport again;
+    std::unique_ptr<AcDbDatabase> reread = dxfReadMemory(saved, "saved.dxf", again);
+    EXPECT_TRUE(reread) << again.error;
+    return reread;
 }
 }  // namespace
 
@@ -148,35 +193,11 @@ TEST(DxfStandardEntities, EzdxfEntitiesAreTheirClassesWithTheirFields) {
 // drawn from its block; the table part saved as it was; a setter changes one
 // field in place.
 TEST(DxfStandardEntities, TableCellsAndTheOwnPartKeptInPlace) {
-    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1018"}, {0, "ENDSEC"},
-                           {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "B1"}, {100, "AcDbEntity"}, {8, "0"},
-                           {100, "AcDbBlockBegin"}, {2, "*T1"}, {70, "1"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
-                           {3, "*T1"}, {0, "LINE"}, {5, "B2"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"},
-                           {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "10.0"}, {21, "0.0"}, {31, "0.0"},
-                           {0, "ENDBLK"}, {5, "B3"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockEnd"},
-                           {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}};
-    const std::vector<Pair> table = {
-        {0, "ACAD_TABLE"}, {5, "A1"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockReference"}, {2, "*T1"},
-        {10, "100.0"}, {20, "50.0"}, {30, "0.0"}, {100, "AcDbTable"}, {280, "0"}, {342, "0"}, {11, "1.0"},
-        {21, "0.0"}, {31, "0.0"}, {90, "22"}, {91, "2"}, {92, "2"}, {93, "0"}, {141, "9.0"}, {141, "8.0"},
-        {142, "40.0"}, {142, "30.0"},
-        // A title merged over both columns, given in its value only.
-        {171, "1"}, {172, "0"}, {173, "0"}, {175, "2"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "2"}, {90, "4"},
-        {1, "Title"}, {302, "Title"}, {304, "ACVALUE_END"},
-        {171, "1"}, {172, "0"}, {173, "1"}, {175, "1"}, {176, "1"}, {301, "CELL_VALUE"}, {93, "3"}, {90, "0"},
-        {304, "ACVALUE_END"},
-        // A text given in the cell, in chunks, and a block cell.
-        {171, "1"}, {172, "0"}, {173, "0"}, {2, "first "}, {1, "second"}, {301, "CELL_VALUE"}, {93, "2"},
-        {90, "4"}, {1, "first second"}, {302, "first second"}, {304, "ACVALUE_END"},
-        {171, "2"}, {172, "0"}, {173, "0"}, {340, "B0"}, {144, "0.5"}};
-    p.insert(p.end(), table.begin(), table.end());
-    p.insert(p.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    const std::vector<Pair> p = tableDrawing();
     DxfLoadReport report;
     std::unique_ptr<AcDbDatabase> db = dxfReadMemory(dxftest::asciiDxf(p), "table.dxf", report);
     ASSERT_TRUE(db) << report.error;
-    AcDbObjectId id;
-    ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle("A1")), Acad::eOk);
-    auto* t = AcDbTable::cast(AcDbIdTable::instance().stub(id)->object);
+    auto* t = AcDbTable::cast(AcDbIdTable::instance().stub(tableId(db.get()))->object);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->position(), AcGePoint3d(100, 50, 0));
     EXPECT_FALSE(t->blockTableRecord().isNull());
@@ -208,6 +229,67 @@ TEST(DxfStandardEntities, TableCellsAndTheOwnPartKeptInPlace) {
     EXPECT_EQ(before, after);
 }
 
+// A cell's text set where the record holds it: a text value, the cell's own
+// text in pieces of 250 bytes cut between characters, an empty value made a
+// text value; the rest of the table as it was, through a save.
+TEST(DxfStandardEntities, TableCellTextIsSetWhereTheRecordHoldsIt) {
+    const std::vector<Pair> p = tableDrawing();
+    DxfLoadReport report;
+    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(dxftest::asciiDxf(p), "table.dxf", report);
+    ASSERT_TRUE(db) << report.error;
+    const AcDbObjectId id = tableId(db.get());
+    EXPECT_EQ(AcDbTable::cast(AcDbIdTable::instance().stub(id)->object)->setTextString(0, 0, "x"), Acad::eNotOpenForWrite);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+    auto* t = AcDbTable::cast(entity);
+    std::string euros;
+    for (int i = 0; i < 150; ++i) euros += "\xe2\x82\xac";  // 450 bytes: a cut at 250 would split a character
+    EXPECT_EQ(t->setTextString(0, 0, "New title"), Acad::eOk);
+    EXPECT_EQ(t->setTextString(0, 1, "was empty"), Acad::eOk);
+    EXPECT_EQ(t->setTextString(1, 0, euros.c_str()), Acad::eOk);
+    EXPECT_EQ(t->setTextString(1, 1, "x"), Acad::eNotApplicable);  // a block cell
+    for (auto [row, column] : {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}})
+        EXPECT_EQ(t->setTextString(row, column, "x"), Acad::eInvalidIndex) << row << "," << column;
+    entity->close();
+
+    std::string saved;
+    std::unique_ptr<AcDbDatabase> reread = savedAndRead(db.get(), report.version, saved);
+    ASSERT_TRUE(reread);
+    t = AcDbTable::cast(AcDbIdTable::instance().stub(tableId(reread.get()))->object);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->textString(0, 0), "New title");
+    EXPECT_EQ(t->textString(0, 1), "was empty");
+    EXPECT_EQ(t->textString(1, 0), euros);
+    std::vector<AcDbTable::Cell> cells = t->cells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].mergedColumns, 2);
+    EXPECT_TRUE(cells[1].merged);
+    EXPECT_EQ(cells[3].type, AcDbTable::kBlockCell);
+    EXPECT_DOUBLE_EQ(cells[3].blockScale, 0.5);
+
+    // Each cell's tags as read back: only the texts, the empty value's type and flags changed.
+    std::vector<std::string> part;
+    for (std::size_t i = 0; i < t->tags().size(); ++i) {
+        const AcDbTagList::Tag tag = t->tags().at(i);
+        const bool isText = tag.kind == AcDbGroupValueKind::kString;
+        part.push_back(std::to_string(tag.code) + "=" + (isText ? std::string(tag.text) : std::to_string(tag.integer)));
+    }
+    const std::string piece(euros, 0, 249);
+    auto from = [&](const std::string& first, std::size_t count) {
+        auto it = std::find(part.begin(), part.end(), first);
+        return it == part.end() ? std::vector<std::string>{} : std::vector<std::string>(it, it + std::min<std::ptrdiff_t>(count, part.end() - it));
+    };
+    EXPECT_EQ(from("1=New title", 3), (std::vector<std::string>{"1=New title", "302=New title", "304=ACVALUE_END"}));
+    EXPECT_EQ(from("173=1", 9), (std::vector<std::string>{"173=1", "175=1", "176=1", "301=CELL_VALUE", "93=2", "90=4",
+                                                          "1=was empty", "304=ACVALUE_END", "171=1"}));
+    EXPECT_EQ(std::count(part.begin(), part.end(), "2=" + piece), 2) << "the cell's own text and its value's, cut alike";
+    EXPECT_EQ(std::count(part.begin(), part.end(), "302=" + euros), 1);
+    EXPECT_EQ(std::count_if(part.begin(), part.end(), [](const std::string& s) { return s.rfind("141=", 0) == 0; }), 2);
+    std::string second, error;
+    ASSERT_TRUE(dxfWriteString(reread.get(), report.version, second, error)) << error;
+    EXPECT_EQ(second, saved);
+}
+
 // Setters change one field in place and refuse what the record cannot take.
 TEST(DxfStandardEntities, SettersChangeTheirFieldInPlace) {
     const std::vector<std::string> drawings = dxftest::peerClassDrawings();
@@ -234,11 +316,9 @@ TEST(DxfStandardEntities, SettersChangeTheirFieldInPlace) {
     EXPECT_EQ(AcDbMLeader::cast(entity)->setTextContents("Changed"), Acad::eOk);
     entity->close();
 
-    std::string saved, error;
-    ASSERT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
-    DxfLoadReport again;
-    std::unique_ptr<AcDbDatabase> reread = dxfReadMemory(saved, "saved.dxf", again);
-    ASSERT_TRUE(reread) << again.error;
+    std::string saved;
+    std::unique_ptr<AcDbDatabase> reread = savedAndRead(db.get(), report.version, saved);
+    ASSERT_TRUE(reread);
     byName = entitiesByName(reread.get());
     EXPECT_EQ(AcDbLight::cast(byName["LIGHT"])->name(), "A much longer lamp name");
     EXPECT_EQ(AcDbMLeader::cast(byName["MULTILEADER"])->textContents(), "Changed");
