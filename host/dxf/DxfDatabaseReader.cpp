@@ -297,6 +297,7 @@ AcDbObjectId DxfDatabaseReader::placeObject(const DxfRawObject& raw, AcDbObject*
     }
     // The database holds new handles until the whole file is read.
     if (m_db->addAcDbObject(id, object) != Acad::eOk) return id;
+    m_givenNewHandle = id;
     object->close();
     return id;
 }
@@ -384,7 +385,8 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
             block = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTable],
                                       name ? std::string(name->text) : std::string());
         }
-        if (type == "ENDBLK" && block.isNull()) block = m_currentBlock;
+        // An ENDBLK ends the block it stands in when its pointer names no block.
+        if (type == "ENDBLK" && !dxfPeek<AcDbBlockTableRecord>(block)) block = m_currentBlock;
         auto* btr = dxfPeek<AcDbBlockTableRecord>(block);
         object->setOwnerIdDirect(block);
         if (!btr) {
@@ -457,8 +459,28 @@ void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, b
 
 void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
     m_raw = &raw;
+    m_givenNewHandle.setNull();
+    const std::size_t firstWarning = m_report.warnings.size();
     readRecord(raw, section);
+    if (!m_givenNewHandle.isNull() && m_report.warnings.size() > firstWarning)
+        m_warnedWithNewHandle.push_back({firstWarning, m_report.warnings.size(), m_givenNewHandle});
     m_raw = nullptr;
+}
+
+// New handles are given once the whole file is read: the warnings of a
+// record that came without a usable handle then name the one it was given.
+void DxfDatabaseReader::nameNewHandles() {
+    for (const WarnedWithNewHandle& w : m_warnedWithNewHandle) {
+        const std::string handle = hex(w.id.handle().value());
+        for (std::size_t i = w.firstWarning; i < w.endWarning; ++i) {
+            std::string& text = m_report.warnings[i];
+            for (const auto& [placeholder, named] :
+                 {std::pair<std::string, std::string>{" without handle, line ", " " + handle + " (no handle in the file), line "},
+                  {"given a new handle", "given the new handle " + handle}})
+                if (std::size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), named);
+        }
+    }
+    m_warnedWithNewHandle.clear();
 }
 
 void DxfDatabaseReader::readRecord(const DxfRawObject& raw, Section section) {
@@ -513,14 +535,13 @@ void DxfDatabaseReader::finish() {
         s->object->setOwnerIdDirect(m_tables[stray.tableIndex]);
         symbols->addRecordDirect(stray.id);
     }
+    // Named once they have their handles: the load may have made the record.
+    std::vector<AcDbObjectId> blocksWithoutEnd;
     if (auto* blocks = dxfPeek<AcDbSymbolTable>(m_tables[kDxfBlockTable]))
         for (AcDbObjectId id : blocks->recordIds())
             if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id); btr && !btr->blockBeginId().isNull() &&
-                                                               btr->blockEndId().isNull()) {
-                std::string name;
-                btr->getName(name);
-                warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
-            }
+                                                               btr->blockEndId().isNull())
+                blocksWithoutEnd.push_back(id);
     ensureContainers();
     makeNamedLayers();
     // Header variables name layers, styles and blocks: set them once those are read.
@@ -537,6 +558,12 @@ void DxfDatabaseReader::finish() {
     m_header.clear();
     if (m_fileHandseed > m_db->handseed().value()) m_db->setHandseed(AcDbHandle(m_fileHandseed));
     m_db->giveHeldHandles();
+    nameNewHandles();
+    for (AcDbObjectId id : blocksWithoutEnd) {
+        std::string name;
+        if (auto* btr = dxfPeek<AcDbBlockTableRecord>(id)) btr->getName(name);
+        warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
+    }
     AcDbIdTable& table = AcDbIdTable::instance();
     std::sort(m_referenced.begin(), m_referenced.end());
     m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end(),

@@ -67,6 +67,7 @@ private:
     void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object, Section section);
     void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
     void finish();
+    void nameNewHandles();
     // What CLASSES lists, counted as read: saves then tell what changed.
     void countFileClasses();
     void ensureContainers();
@@ -111,4 +112,11 @@ private:
     AcDbObjectId m_tables[kDxfTableCount];
     std::uint64_t m_fileHandseed = 0;
     std::vector<std::pair<std::string, resbuf*>> m_header;  // applied at the end
+    // Records given a new handle, with the warnings they had while read.
+    AcDbObjectId m_givenNewHandle;
+    struct WarnedWithNewHandle {
+        std::size_t firstWarning, endWarning;
+        AcDbObjectId id;
+    };
+    std::vector<WarnedWithNewHandle> m_warnedWithNewHandle;
 };

@@ -318,6 +318,58 @@ TEST(DxfRoundTrip, TableRecordsAreFiledWhereTheyStandAndBlocksEnd) {
     EXPECT_LT(saved.find("\n41\n", begin), end);
 }
 
+// A warning names the record by the handle it has once the file is read:
+// one that came without a handle, or with one already taken, by the handle
+// it was given; a block record the load made, by its own. An ENDBLK whose
+// pointer names no block ends the block it stands in.
+TEST(DxfRoundTrip, WarningsNameTheHandlesRecordsWereGiven) {
+    std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "BLOCKS"},
+                           // The block record 2F is missing; the end names it too.
+                           {0, "BLOCK"}, {5, "30"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
+                           {2, "Ended"}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, "Ended"},
+                           {0, "ENDBLK"}, {5, "31"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockEnd"},
+                           // Neither a record nor an end.
+                           {0, "BLOCK"}, {5, "32"}, {330, "2E"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
+                           {2, "Open"}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, "Open"},
+                           {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "TEXT"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"}, {10, "0.0"}, {20, "0.0"},
+                           {30, "0.0"}, {40, "1.0"}, {1, "no handle"}, {7, "NoSuchStyle"}, {100, "AcDbText"},
+                           {0, "LINE"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}, {10, "0.0"},
+                           {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"},
+                           {0, "ENDSEC"}, {0, "EOF"}};
+    Loaded l(dxftest::asciiDxf(p));
+    ASSERT_TRUE(l.db);
+    auto handleOf = [&](auto pick) {
+        for (std::size_t i = 0; i < l.db->numIds(); ++i)
+            if (AcDbStub* s = AcDbIdTable::instance().stub(l.db->idAt(i)); s && s->object && pick(s->object))
+            {
+                char text[17];
+                AcDbHandle(s->handle).getIntoAsciiBuffer(text);
+                return std::string(text);
+            }
+        return std::string("none");
+    };
+    const std::string text = handleOf([](AcDbObject* o) { return AcDbText::cast(o) != nullptr; });
+    const std::string line = handleOf([](AcDbObject* o) { return AcDbLine::cast(o) != nullptr; });
+    auto blockNamed = [&](const char* name) {
+        return handleOf([name](AcDbObject* o) {
+            std::string n;
+            auto* b = AcDbBlockTableRecord::cast(o);
+            return b && b->getName(n) == Acad::eOk && n == name;
+        });
+    };
+    const std::vector<std::string> expected = {
+        "TEXT " + text + " (no handle in the file), line ", "duplicate handle, object given the new handle " + line,
+        "BLOCK_RECORD " + blockNamed("Open") + ": block Open has no ENDBLK; one made"};
+    for (const std::string& what : expected) EXPECT_TRUE(l.warned(what)) << what << "\n" << ::testing::PrintToString(l.report.warnings);
+    EXPECT_FALSE(l.warned("without handle")) << ::testing::PrintToString(l.report.warnings);
+    EXPECT_FALSE(l.warned("block Ended has no ENDBLK")) << ::testing::PrintToString(l.report.warnings);
+    auto* ended = AcDbBlockTableRecord::cast(l.object(blockNamed("Ended").c_str()));
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->blockEndId().handle().value(), 0x31u);
+}
+
 // Header variables come back as the file gave them: the code page, 2D
 // limits, names that name nothing here, references by handle, timers to
 // their last digit.
