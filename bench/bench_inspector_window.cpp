@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     if (!selections.empty()) {
         // The first pick opens *Model_Space, which shows its children to the
         // control's view for the first time.
-        std::printf("select: the first line's node in %.2f ms (opens *Model_Space, whose children the view lays out then)\n",
+        std::printf("select: the first line's node in %.2f ms (opens *Model_Space: the view looks only at the rows in sight)\n",
                     selections.front() * 1e3);
         selections.erase(selections.begin());
         const Spread s = spread(selections);

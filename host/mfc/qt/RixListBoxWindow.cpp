@@ -1,44 +1,17 @@
 #include "host/mfc/qt/RixListBoxWindow.h"
 
 #include <QFontMetrics>
-#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
-#include <functional>
 #include <cstring>
 #include <vector>
 
 #include "host/mfc/qt/RixListBoxModel.h"
 #include "host/mfc/qt/RixProgrammaticChange.h"
+#include "host/mfc/qt/RixUniformListView.h"
 #include "host/win32/ControlMessages.h"
 #include "host/win32/WindowStyles.h"
-
-// The view tells when it has laid its rows out (after inserts Qt lays out
-// once, later), so scrolling requests wait for that instead of forcing a
-// layout of every row each time.
-class RixListView : public QListView {
-public:
-    using QListView::QListView;
-    std::function<void()> afterLayout;
-    void requestLayout() { scheduleDelayedItemsLayout(); }
-
-protected:
-    void updateGeometries() override {
-        QListView::updateGeometries();
-        if (afterLayout) afterLayout();
-    }
-};
-
-// Every row is as high as the item height and as wide as the horizontal
-// extent (zero: the view's width).
-class RixListBoxDelegate : public QStyledItemDelegate {
-public:
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(width, height); }
-    int width = 0;
-    int height = 16;
-};
 
 namespace {
 
@@ -59,32 +32,21 @@ RixListBoxWindow::RixListBoxWindow() : RixWindow("LISTBOX") {}
 RixListBoxWindow::~RixListBoxWindow() = default;
 
 QWidget* RixListBoxWindow::createWidget(QWidget* parent, const CREATESTRUCT&) {
-    auto* view = new RixListView(parent);
-    m_view = view;
-    view->afterLayout = [this] {
-        m_layoutDirty = false;
-        if (m_pendingTop >= 0) {
+    m_view = new RixUniformListView(parent);
+    m_view->afterRowsChanged = [this] {
+        // A top line set while rows were unannounced is in range now.
+        if (m_pendingTop >= 0 && !m_model->hasUnannounced()) {
             int top = m_pendingTop;
             m_pendingTop = -1;
-            m_view->verticalScrollBar()->setValue(top);
+            m_view->setTopRow(top);
         }
     };
     m_model = new RixListBoxModel;
     m_model->setParent(m_view);
-    m_delegate = new RixListBoxDelegate;
-    m_delegate->setParent(m_view);
-    m_view->setUniformItemSizes(true);
-    m_view->setItemDelegate(m_delegate);
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setTextElideMode(Qt::ElideNone);
     m_view->setContextMenuPolicy(Qt::DefaultContextMenu);
-    auto dirty = [this] { m_layoutDirty = true; };
-    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, this, dirty);
-    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, this, dirty);
-    QObject::connect(m_model, &QAbstractItemModel::modelReset, this, dirty);
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_programmatic) return;
         RixDispatchScope scope;
@@ -116,7 +78,7 @@ void RixListBoxWindow::applyStyle() {
                                                         : Qt::ScrollBarAlwaysOff);
     m_view->setHorizontalScrollBarPolicy((s & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!m_itemHeightSet) m_itemHeight = QFontMetrics(m_view->font()).height() + 2;
-    m_delegate->height = m_itemHeight;
+    m_view->setItemHeight(m_itemHeight);
 }
 
 void RixListBoxWindow::setFont(HFONT font, bool redraw) {
@@ -126,14 +88,12 @@ void RixListBoxWindow::setFont(HFONT font, bool redraw) {
 }
 
 void RixListBoxWindow::relayout() {
-    m_delegate->height = m_itemHeight;
-    m_delegate->width = m_extent;
-    m_layoutDirty = true;
-    static_cast<RixListView*>(m_view)->requestLayout();
+    m_view->setItemHeight(m_itemHeight);
+    m_view->setRowWidth(m_extent);
 }
 
 int RixListBoxWindow::visibleRows() const {
-    return std::max(1, m_itemHeight > 0 ? m_view->viewport()->height() / m_itemHeight : 1);
+    return m_view->visibleRows();
 }
 
 void RixListBoxWindow::scrollIntoView(int index) {
@@ -145,7 +105,7 @@ void RixListBoxWindow::scrollIntoView(int index) {
 }
 
 void RixListBoxWindow::setCurrent(int index, QItemSelectionModel::SelectionFlags flags) {
-    // The view would lay every row out to scroll; the list scrolls itself.
+    // The list scrolls itself, as far as the last page allows.
     m_model->announce();
     bool autoScroll = m_view->hasAutoScroll();
     m_view->setAutoScroll(false);
@@ -249,18 +209,18 @@ int RixListBoxWindow::find(int start, const char* text, bool exact) const {
 
 int RixListBoxWindow::topIndex() const {
     if (m_pendingTop >= 0) return m_pendingTop;
-    return count() ? std::clamp(m_view->verticalScrollBar()->value(), 0, count() - 1) : 0;
+    return count() ? std::clamp(m_view->topRow(), 0, count() - 1) : 0;
 }
 
 void RixListBoxWindow::setTopIndex(int index) {
     // As far as the last page allows, as Windows scrolls.
     int top = std::clamp(index, 0, std::max(0, count() - visibleRows()));
     // Rows the view has not been told of yet are not in its scroll range.
-    if (m_layoutDirty || m_model->hasUnannounced()) {
+    if (m_model->hasUnannounced()) {
         m_pendingTop = top;
     } else {
         m_pendingTop = -1;
-        m_view->verticalScrollBar()->setValue(top);
+        m_view->setTopRow(top);
     }
 }
 

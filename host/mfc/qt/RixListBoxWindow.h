@@ -1,14 +1,13 @@
 #pragma once
 // The list box window class: its lines and item data in a list model shown
-// by a list view with uniform rows, so filling and scrolling stay fast for
-// any number of lines. Internal to the window layer.
+// by a view of uniform rows that lays nothing out, so filling and scrolling
+// stay fast for any number of lines. Internal to the window layer.
 #include <QItemSelectionModel>
 
 #include "host/mfc/qt/RixWindow.h"
 
-class QListView;
 class RixListBoxModel;
-class RixListBoxDelegate;
+class RixUniformListView;
 
 class RixListBoxWindow : public RixWindow {
 public:
@@ -40,13 +39,11 @@ private:
     void setCurrent(int index, QItemSelectionModel::SelectionFlags flags);
     void userSelect(int index, bool doubleClick);
 
-    QListView* m_view = nullptr;
+    RixUniformListView* m_view = nullptr;
     RixListBoxModel* m_model = nullptr;
-    RixListBoxDelegate* m_delegate = nullptr;
     int m_extent = 0;
     int m_itemHeight = 0;
     bool m_itemHeightSet = false;
     int m_programmatic = 0;  // selection changes made by messages notify nobody
-    bool m_layoutDirty = true;  // rows changed since the view last laid them out
-    int m_pendingTop = -1;      // a top line waiting for that layout
+    int m_pendingTop = -1;  // a top line waiting for its rows to be told to the view
 };

@@ -76,6 +76,7 @@ int RixTreeModel::insert(int parent, int after, std::string_view text, LPARAM da
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), node);
     if (position + 1 < siblings.size()) renumber(parent, position + 1);
     ++m_alive;
+    addRows(parent, 1);
     if (signal) {
         endInsertRows();
     } else if (firstChild && known(parent)) {
@@ -107,11 +108,13 @@ int RixTreeModel::remove(int node) {
     const int row = rowOf(node);
     const int before = m_alive;
     const bool signal = fetched(parent);
+    const int rows = rowsOf(node);
     if (signal) beginRemoveRows(knownIndex(parent), row, row);
     std::vector<int32_t>& kids = children(parent);
     kids.erase(kids.begin() + row);
     renumber(parent, static_cast<size_t>(row));
     kill(node);
+    addRows(parent, -rows);
     if (m_texts.wasteful()) compactTexts();
     if (signal) {
         endRemoveRows();
@@ -128,7 +131,9 @@ void RixTreeModel::clear() {
     m_roots.clear();
     m_texts.clear();
     m_alive = 0;
+    m_rootRows = 0;
     endResetModel();
+    rowsChanged();
 }
 
 void RixTreeModel::setText(int node, std::string_view text) {
@@ -145,12 +150,120 @@ void RixTreeModel::setText(int node, std::string_view text) {
 void RixTreeModel::setState(int node, UINT state, UINT mask) {
     Node& n = m_nodes[static_cast<size_t>(node)];
     mask &= kPublicState;
+    if (mask & TVIS_EXPANDED) {
+        setExpanded(node, (state & TVIS_EXPANDED) != 0);
+        mask &= ~TVIS_EXPANDED;
+    }
     UINT before = n.state;
     n.state = (n.state & ~mask) | (state & mask);
     if (((before ^ n.state) & TVIS_BOLD) && known(node)) {
         QModelIndex i = knownIndex(node);
         emit dataChanged(i, i);
     }
+}
+
+void RixTreeModel::setExpanded(int node, bool expanded) {
+    Node& n = m_nodes[static_cast<size_t>(node)];
+    const bool was = (n.state & TVIS_EXPANDED) != 0;
+    if (expanded)
+        n.state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    else
+        n.state &= ~TVIS_EXPANDED;
+    if (was == expanded) return;
+    // What an open node shows must have indexes.
+    if (expanded) {
+        indexOf(node);
+        fetch(node);
+    }
+    addRows(parentOf(node), expanded ? n.childRows : -n.childRows);
+    rowsChanged();
+}
+
+void RixTreeModel::addRows(int parent, int delta) {
+    if (delta == 0) return;
+    for (int p = parent; p != kNone; p = parentOf(p)) {
+        Node& n = m_nodes[static_cast<size_t>(p)];
+        n.childRows += delta;
+        if (!(n.state & TVIS_EXPANDED)) return;
+    }
+    m_rootRows += delta;
+    rowsChanged();
+}
+
+int RixTreeModel::rowsBefore(int parent, int row) const {
+    const std::vector<int32_t>& kids = childrenOf(parent);
+    // Usually every child shows one row; then the rows are the places.
+    if (childRowsOf(parent) == static_cast<int>(kids.size())) return row;
+    int rows = 0;
+    for (int i = 0; i < row; ++i) rows += rowsOf(kids[static_cast<size_t>(i)]);
+    return rows;
+}
+
+int RixTreeModel::nodeAtRow(int row) const {
+    if (row < 0 || row >= m_rootRows) return kNone;
+    for (int parent = kNone;;) {
+        const std::vector<int32_t>& kids = childrenOf(parent);
+        int child = kNone;
+        if (childRowsOf(parent) == static_cast<int>(kids.size())) {
+            if (row >= static_cast<int>(kids.size())) return kNone;
+            child = kids[static_cast<size_t>(row)];
+            row = 0;
+        } else {
+            for (int32_t k : kids) {
+                const int rows = rowsOf(k);
+                if (row < rows) {
+                    child = k;
+                    break;
+                }
+                row -= rows;
+            }
+            if (child == kNone) return kNone;
+        }
+        if (row == 0) return child;
+        parent = child;
+        --row;
+    }
+}
+
+int RixTreeModel::rowOfNode(int node) const {
+    if (!isAlive(node)) return -1;
+    int row = 0;
+    for (int n = node;;) {
+        const int parent = parentOf(n);
+        row += rowsBefore(parent, rowOf(n));
+        if (parent == kNone) return row;
+        if (!isExpanded(parent)) return -1;
+        ++row;
+        n = parent;
+    }
+}
+
+int RixTreeModel::nextShown(int node) const {
+    if (!isAlive(node)) return kNone;
+    const std::vector<int32_t>& kids = childrenOf(node);
+    if (isExpanded(node) && !kids.empty()) return kids.front();
+    for (int n = node; n != kNone; n = parentOf(n)) {
+        const std::vector<int32_t>& siblings = childrenOf(parentOf(n));
+        const size_t next = static_cast<size_t>(rowOf(n)) + 1;
+        if (next < siblings.size()) return siblings[next];
+    }
+    return kNone;
+}
+
+int RixTreeModel::previousShown(int node) const {
+    if (!isAlive(node)) return kNone;
+    const int parent = parentOf(node);
+    const int row = rowOf(node);
+    if (row == 0) return parent;
+    int n = childrenOf(parent)[static_cast<size_t>(row - 1)];
+    while (isExpanded(n) && !childrenOf(n).empty()) n = childrenOf(n).back();
+    return n;
+}
+
+int RixTreeModel::depthOf(int node) const {
+    int depth = 0;
+    for (int p = parentOf(node); p != kNone; p = parentOf(p)) ++depth;
+    return depth;
 }
 
 void RixTreeModel::sortChildren(int parent, bool recurse) {
@@ -165,6 +278,7 @@ void RixTreeModel::sortChildren(int parent, bool recurse) {
     std::stable_sort(kids.begin(), kids.end(),
                      [this](int32_t a, int32_t b) { return compareNoCase(textOf(a), textOf(b)) < 0; });
     renumber(parent, 0);
+    rowsChanged();
     if (signal) {
         QModelIndexList after;
         for (const QModelIndex& i : persistentBefore) after.push_back(knownIndex(nodeOf(i)));
@@ -254,11 +368,5 @@ QVariant RixTreeModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags RixTreeModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    // A childless node says so: when its parent opens, the view then asks no
-    // more of it (a million lines under one block record are laid out at
-    // once). Flags are asked anew each time, so a node that gets a child
-    // becomes expandable.
-    const int n = nodeOf(index);
-    const Qt::ItemFlags leaf = isAlive(n) && childrenOf(n).empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | leaf;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

@@ -1,17 +1,21 @@
 #pragma once
 // The items of a tree control in one compact store: an array of nodes
 // (index = item handle - 1) with their texts in a text store, shown through a Qt
-// item model. The model tells Qt about a node's children only once a view
-// has asked for them (fetchMore), so building a large collapsed tree costs
-// no view work. Internal.
+// item model. The model tells Qt about a node's children only once the node
+// opens or an index below it is asked for, so building a large collapsed
+// tree costs no view work. Each node counts the rows its open subtree shows,
+// so a view finds the node of any row, and the row of any node, without
+// laying rows out. Internal.
 #include <QAbstractItemModel>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/mfc/collections/RixChunkedArray.h"
 #include "host/mfc/qt/RixTextStore.h"
+#include "host/win32/TreeViewMessages.h"
 #include "host/win32/Win32Types.h"
 
 class RixTreeModel : public QAbstractItemModel {
@@ -41,6 +45,24 @@ public:
     void setData(int node, LPARAM data) { m_nodes[static_cast<size_t>(node)].data = data; }
     UINT stateOf(int node) const { return m_nodes[static_cast<size_t>(node)].state & kPublicState; }
     void setState(int node, UINT state, UINT mask);
+    bool isExpanded(int node) const { return (m_nodes[static_cast<size_t>(node)].state & TVIS_EXPANDED) != 0; }
+    // Opens or closes the node (TVIS_EXPANDEDONCE stays once set).
+    void setExpanded(int node, bool expanded);
+
+    // The rows shown: the top level and, below every open node, its
+    // children's rows.
+    int shownRows() const { return m_rootRows; }
+    // The node shown at `row`, kNone past the end.
+    int nodeAtRow(int row) const;
+    // The row of `node`, -1 when a closed ancestor hides it.
+    int rowOfNode(int node) const;
+    // The shown node after or before `node` (kNone at either end).
+    int nextShown(int node) const;
+    int previousShown(int node) const;
+    int depthOf(int node) const;
+    // Called whenever shownRows() or the rows' texts change.
+    std::function<void()> onRowsChanged;
+
     // Sorts the children of `parent` (kNone: the top level) by their text,
     // letter case ignored, keeping equal texts in order.
     void sortChildren(int parent, bool recurse);
@@ -72,8 +94,23 @@ private:
         RixTextStore::Ref text;
         LPARAM data = 0;
         UINT state = 0;
+        int32_t childRows = 0;  // rows the children show while the node is open
         std::vector<int32_t> children;
     };
+    int rowsOf(int node) const {
+        const Node& n = m_nodes[static_cast<size_t>(node)];
+        return 1 + ((n.state & TVIS_EXPANDED) ? n.childRows : 0);
+    }
+    int childRowsOf(int parent) const {
+        return parent == kNone ? m_rootRows : m_nodes[static_cast<size_t>(parent)].childRows;
+    }
+    // The rows shown in `parent`'s children before the child at `row`.
+    int rowsBefore(int parent, int row) const;
+    // A subtree under `parent` shows `delta` rows more.
+    void addRows(int parent, int delta);
+    void rowsChanged() {
+        if (onRowsChanged) onRowsChanged();
+    }
 
     std::vector<int32_t>& children(int parent) {
         return parent == kNone ? m_roots : m_nodes[static_cast<size_t>(parent)].children;
@@ -95,4 +132,5 @@ private:
     std::vector<int32_t> m_roots;
     RixTextStore m_texts;
     int m_alive = 0;
+    int m_rootRows = 0;
 };

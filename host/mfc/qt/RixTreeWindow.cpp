@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QMouseEvent>
-#include <QTreeView>
 #include <algorithm>
 #include <cstring>
 
 #include "host/mfc/qt/RixProgrammaticChange.h"
 #include "host/mfc/qt/RixTreeModel.h"
+#include "host/mfc/qt/RixUniformTreeView.h"
 #include "host/win32/WindowMessages.h"
 #include "host/win32/WindowStyles.h"
 
@@ -18,34 +17,22 @@ RixTreeWindow::RixTreeWindow() : RixWindow("SysTreeView32") {}
 RixTreeWindow::~RixTreeWindow() = default;
 
 QWidget* RixTreeWindow::createWidget(QWidget* parent, const CREATESTRUCT&) {
-    m_view = new QTreeView(parent);
     m_model = new RixTreeModel;
+    m_view = new RixUniformTreeView(parent, m_model);
     m_model->setParent(m_view);
-    m_view->setHeaderHidden(true);
-    m_view->setUniformRowHeights(true);
-    m_view->setAnimated(false);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setTextElideMode(Qt::ElideNone);
-    m_view->setModel(m_model);
-    m_view->header()->setStretchLastSection(false);
-    m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this] { onCurrentChanged(); });
-    auto expansion = [this](const QModelIndex& index, bool expanded) {
-        int node = RixTreeModel::nodeOf(index);
-        if (!m_model->isAlive(node)) return;
-        bool was = (m_model->stateOf(node) & TVIS_EXPANDED) != 0;
-        m_model->setState(node, expanded ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : 0,
-                          expanded ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : TVIS_EXPANDED);
-        if (was != expanded && !m_programmatic) {
-            RixDispatchScope scope;
-            notifyTree(TVN_ITEMEXPANDED, -1, node, expanded ? TVE_EXPAND : TVE_COLLAPSE);
-        }
+    // The user opened or closed a node (button, double click, keys).
+    m_view->onToggle = [this](int node, bool open) {
+        if (!m_model->isAlive(node) || m_model->isExpanded(node) == open) return;
+        m_model->setExpanded(node, open);
+        if (m_programmatic) return;
+        RixDispatchScope scope;
+        notifyTree(TVN_ITEMEXPANDED, -1, node, open ? TVE_EXPAND : TVE_COLLAPSE);
     };
-    QObject::connect(m_view, &QTreeView::expanded, this, [expansion](const QModelIndex& i) { expansion(i, true); });
-    QObject::connect(m_view, &QTreeView::collapsed, this, [expansion](const QModelIndex& i) { expansion(i, false); });
     return m_view;
 }
 
@@ -166,15 +153,7 @@ BOOL RixTreeWindow::expand(HTREEITEM item, UINT code) {
     if (m_model->childrenOf(node).empty()) return FALSE;
     {
         const RixProgrammaticChange change(m_programmatic);
-        QModelIndex index = m_model->indexOf(node);
-        if (want) {
-            if (m_model->canFetchMore(index)) m_model->fetchMore(index);
-            m_view->expand(index);
-        } else {
-            m_view->collapse(index);
-        }
-        m_model->setState(node, want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : 0,
-                          want ? (TVIS_EXPANDED | TVIS_EXPANDEDONCE) : TVIS_EXPANDED);
+        m_model->setExpanded(node, want);
     }
     return TRUE;
 }
@@ -253,11 +232,9 @@ HTREEITEM RixTreeWindow::nextItem(HTREEITEM item, UINT code) const {
         return row > 0 ? handleOf(siblings[row - 1]) : nullptr;
     }
     case TVGN_NEXTVISIBLE:
-    case TVGN_PREVIOUSVISIBLE: {
-        QModelIndex i = m_model->indexOf(node);
-        QModelIndex n = code == TVGN_NEXTVISIBLE ? m_view->indexBelow(i) : m_view->indexAbove(i);
-        return handle(RixTreeModel::nodeOf(n));
-    }
+    case TVGN_PREVIOUSVISIBLE:
+        if (m_model->rowOfNode(node) < 0) return nullptr;
+        return handle(code == TVGN_NEXTVISIBLE ? m_model->nextShown(node) : m_model->previousShown(node));
     default:
         return nullptr;
     }
@@ -308,8 +285,7 @@ LRESULT RixTreeWindow::classProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case TVM_GETCOUNT:
         return m_model->count();
     case TVM_GETVISIBLECOUNT: {
-        int h = m_view->sizeHintForRow(0);
-        return h > 0 ? m_view->viewport()->height() / h : 0;
+        return m_view->viewport()->height() / m_view->rowHeight();
     }
     case TVM_GETNEXTITEM:
         return reinterpret_cast<LRESULT>(nextItem(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));

@@ -1,12 +1,12 @@
 #pragma once
-// The tree control window class: items in a RixTreeModel, shown by a tree
-// view with uniform rows. Selection, expansion and clicks become the tree
+// The tree control window class: items in a RixTreeModel, shown by a view
+// of uniform rows that looks only at the rows in sight. Selection, expansion and clicks become the tree
 // notifications (TVN_SELCHANGING, TVN_SELCHANGED, NM_CLICK, NM_DBLCLK,
 // NM_RCLICK, TVN_ITEMEXPANDED). Internal.
 #include "host/mfc/qt/RixWindow.h"
 #include "host/win32/TreeViewMessages.h"
 
-class QTreeView;
+class RixUniformTreeView;
 class RixTreeModel;
 
 class RixTreeWindow : public RixWindow {
@@ -45,7 +45,7 @@ private:
     LRESULT notifyTree(UINT code, int oldNode, int newNode, UINT action);
     void onCurrentChanged();
 
-    QTreeView* m_view = nullptr;
+    RixUniformTreeView* m_view = nullptr;
     RixTreeModel* m_model = nullptr;
     int m_selected = -1;
     int m_programmatic = 0;

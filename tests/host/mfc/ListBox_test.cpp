@@ -4,7 +4,7 @@
 #include <vector>
 
 #include <QContextMenuEvent>
-#include <QListView>
+#include <QAbstractItemView>
 
 #include "tests/host/mfc/TestInput.h"
 #include "host/mfc/gdi/CClientDC.h"
@@ -196,11 +196,11 @@ TEST_F(ListBoxTest, KeepingTheNewestLineInSightMatchesWhatTheViewShows) {
     }
     int top = list.GetTopIndex();
     EXPECT_GT(top, 250);
-    QApplication::processEvents();  // the view lays its rows out now
+    QApplication::processEvents();  // the view is told of its rows now
     EXPECT_EQ(list.GetTopIndex(), top);
     CPoint corner(2, 2);
     list.ClientToScreen(&corner);
-    auto* view = qobject_cast<QListView*>(widgetAtScreen(corner)->parentWidget());
+    auto* view = qobject_cast<QAbstractItemView*>(widgetAtScreen(corner)->parentWidget());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->indexAt(QPoint(2, 2)).row(), top);
     CRect last;
@@ -232,7 +232,7 @@ TEST_F(ListBoxTest, ALogsLinesReachTheViewInOneBatchAndKeepTheirPlaces) {
     create(list, LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL);
     CPoint corner(2, 2);
     list.ClientToScreen(&corner);
-    auto* view = qobject_cast<QListView*>(widgetAtScreen(corner)->parentWidget());
+    auto* view = qobject_cast<QAbstractItemView*>(widgetAtScreen(corner)->parentWidget());
     ASSERT_NE(view, nullptr);
     int insertions = 0;
     QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view, [&] { ++insertions; });

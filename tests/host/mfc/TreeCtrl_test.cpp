@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,107 @@ TEST_F(TreeCtrlTest, EnsureVisibleExpandsAncestorsAndHitTestFindsTheItem) {
     EXPECT_EQ(tree.HitTest(CPoint(5, 270), &flags), nullptr);
     EXPECT_EQ(flags, TVHT_NOWHERE);
     EXPECT_EQ(tree.GetNextVisibleItem(root), mid);
+}
+
+// The shown items from the first, as GetNextVisibleItem walks them.
+std::vector<std::string> shownTexts(const CTreeCtrl& tree) {
+    std::vector<std::string> texts;
+    for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextVisibleItem(i)) texts.push_back(tree.GetItemText(i));
+    return texts;
+}
+
+TEST_F(TreeCtrlTest, RowsFollowWhatIsOpenAndEveryShownItemIsWhereHitTestFindsIt) {
+    HTREEITEM root = tree.InsertItem("root");
+    HTREEITEM a = tree.InsertItem("a", root);
+    HTREEITEM b = tree.InsertItem("b", root);
+    HTREEITEM b1 = tree.InsertItem("b1", b);
+    tree.InsertItem("b1x", b1);
+    HTREEITEM b2 = tree.InsertItem("b2", b);
+    HTREEITEM c = tree.InsertItem("c", root);
+    tree.Expand(root, TVE_EXPAND);
+    tree.Expand(b, TVE_EXPAND);
+    EXPECT_EQ(shownTexts(tree), (std::vector<std::string>{"root", "a", "b", "b1", "b2", "c"}));
+    EXPECT_EQ(tree.GetPrevVisibleItem(c), b2);
+    EXPECT_EQ(tree.GetPrevVisibleItem(b1), b);
+    // One row under another, each found where it is drawn.
+    CRect previous;
+    for (HTREEITEM item : {root, a, b, b1, b2, c}) {
+        CRect rect;
+        ASSERT_TRUE(tree.GetItemRect(item, &rect, TRUE)) << tree.GetItemText(item);
+        if (item != root) EXPECT_EQ(rect.top, previous.bottom) << tree.GetItemText(item);
+        EXPECT_EQ(tree.HitTest(rect.CenterPoint()), item) << tree.GetItemText(item);
+        previous = rect;
+    }
+    // An item added under an open node shows at once; a closed one hides its rows.
+    HTREEITEM b3 = tree.InsertItem("b3", b);
+    EXPECT_EQ(tree.GetNextVisibleItem(b3), c);
+    tree.Expand(b, TVE_COLLAPSE);
+    EXPECT_EQ(shownTexts(tree), (std::vector<std::string>{"root", "a", "b", "c"}));
+    CRect rect;
+    EXPECT_FALSE(tree.GetItemRect(b1, &rect, TRUE));
+    tree.DeleteItem(a);
+    ASSERT_TRUE(tree.GetItemRect(c, &rect, TRUE));
+    EXPECT_EQ(tree.HitTest(rect.CenterPoint()), c);
+}
+
+TEST_F(TreeCtrlTest, TheLastOfManyChildrenBeyondAnOpenSiblingIsSelectedAndShown) {
+    HTREEITEM root = tree.InsertItem("root");
+    std::vector<HTREEITEM> children;
+    for (int i = 0; i < 20000; ++i) children.push_back(tree.InsertItem(("child " + std::to_string(i)).c_str(), root));
+    HTREEITEM grandchild = nullptr;
+    for (int i = 0; i < 5; ++i) grandchild = tree.InsertItem(("grandchild " + std::to_string(i)).c_str(), children[100]);
+    tree.Expand(children[100], TVE_EXPAND);
+    ASSERT_TRUE(tree.SelectItem(children.back()));  // opens root and scrolls to the item
+    QApplication::processEvents();
+    CRect rect, client;
+    ASSERT_TRUE(tree.GetItemRect(children.back(), &rect, TRUE));
+    tree.GetClientRect(&client);
+    EXPECT_GE(rect.top, 0);
+    EXPECT_LE(rect.bottom, client.bottom);
+    EXPECT_EQ(tree.HitTest(rect.CenterPoint()), children.back());
+    // The rows above: the open child's five more are counted.
+    HTREEITEM first = tree.GetFirstVisibleItem();
+    ASSERT_NE(first, nullptr);
+    const int rows = static_cast<int>(tree.GetVisibleCount());
+    int steps = 0;
+    for (HTREEITEM i = first; i && i != children.back(); i = tree.GetNextVisibleItem(i)) ++steps;
+    EXPECT_LT(steps, rows);
+    EXPECT_EQ(tree.GetNextVisibleItem(children[100]), tree.GetChildItem(children[100]));
+    EXPECT_EQ(tree.GetPrevVisibleItem(children[101]), grandchild);
+}
+
+TEST_F(TreeCtrlTest, TheUsersButtonAndKeysOpenAndCloseWithoutSelecting) {
+    HTREEITEM root = tree.InsertItem("root");
+    HTREEITEM child = tree.InsertItem("child", root);
+    tree.InsertItem("grandchild", child);
+    CRect rect;
+    ASSERT_TRUE(tree.GetItemRect(root, &rect, TRUE));
+    CPoint button(rect.left - 5, rect.CenterPoint().y);
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest(button, &flags), root);
+    EXPECT_EQ(flags, TVHT_ONITEMBUTTON);
+    tree.ClientToScreen(&button);
+    QWidget* target = widgetAtScreen(button);
+    ASSERT_NE(target, nullptr);
+    clickMouse(target, Qt::LeftButton, target->mapFromGlobal(QPoint(button.x, button.y)));
+    EXPECT_TRUE(tree.GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(parent.count(TVN_ITEMEXPANDED), 1);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+    EXPECT_EQ(tree.GetNextVisibleItem(root), child);
+
+    // Right opens the selected node, Left closes it, and Left again goes up.
+    tree.SelectItem(child);
+    auto key = [&](int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(target->parentWidget(), &press);
+    };
+    key(Qt::Key_Right);
+    EXPECT_TRUE(tree.GetItemState(child, TVIS_EXPANDED) & TVIS_EXPANDED);
+    key(Qt::Key_Left);
+    EXPECT_FALSE(tree.GetItemState(child, TVIS_EXPANDED) & TVIS_EXPANDED);
+    key(Qt::Key_Left);
+    EXPECT_EQ(tree.GetSelectedItem(), root);
+    EXPECT_EQ(parent.count(TVN_ITEMEXPANDED), 3);
 }
 
 TEST(TreeCtrlReflection, RightClickGoesToTheControlAndUnhandledOnesOpenTheContextMenu) {
