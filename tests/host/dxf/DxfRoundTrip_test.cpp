@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbLine.h"
@@ -122,11 +123,15 @@ TEST(DxfRoundTrip, XrecordKeepsItsDataWith102Texts) {
 // names keep the letters the file gave them.
 TEST(DxfRoundTrip, EntityPartsKeepTheirPlaceAndLetters) {
     const std::vector<Pair> graphics = {{92, "4"}, {310, "0A0B0C0D"}};
-    std::vector<Pair> image = {{0, "IMAGE"}, {5, "B0"}, {100, "AcDbEntity"}, {8, "0"}};
-    image.insert(image.end(), graphics.begin(), graphics.end());
-    image.insert(image.end(), {{100, "AcDbRasterImage"}, {90, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
-                               {11, "1.0"}, {21, "0.0"}, {31, "0.0"}, {12, "0.0"}, {22, "1.0"}, {32, "0.0"},
-                               {13, "10.0"}, {23, "10.0"}});
+    const std::vector<std::array<const char*, 3>> images = {{"IMAGE", "B0", "AcDbRasterImage"}, {"WIPEOUT", "B4", "AcDbWipeout"}};
+    std::vector<Pair> image;
+    for (const auto& [type, handle, marker] : images) {
+        image.insert(image.end(), {{0, type}, {5, handle}, {100, "AcDbEntity"}, {8, "0"}});
+        image.insert(image.end(), graphics.begin(), graphics.end());
+        image.insert(image.end(), {{100, marker}, {90, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
+                                   {11, "1.0"}, {21, "0.0"}, {31, "0.0"}, {12, "0.0"}, {22, "1.0"}, {32, "0.0"},
+                                   {13, "10.0"}, {23, "10.0"}});
+    }
     const std::vector<Pair> lines = {
         {0, "LINE"}, {5, "B1"}, {100, "AcDbEntity"}, {8, "0"}, {6, "ByLayer"}, {100, "AcDbLine"},
         {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"},
@@ -134,10 +139,12 @@ TEST(DxfRoundTrip, EntityPartsKeepTheirPlaceAndLetters) {
         {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"}};
     image.insert(image.end(), lines.begin(), lines.end());
     Loaded l(drawing("AC1015", image));
-    std::vector<Pair> saved = l.record("B0");
-    std::vector<Pair> expected = graphics;
-    expected.push_back({100, "AcDbRasterImage"});
-    EXPECT_TRUE(holdsRun(saved, expected)) << text(saved);
+    for (const auto& [type, handle, marker] : images) {
+        std::vector<Pair> saved = l.record(handle);
+        std::vector<Pair> expected = graphics;
+        expected.push_back({100, marker});
+        EXPECT_TRUE(holdsRun(saved, expected)) << type << "\n" << text(saved);
+    }
     EXPECT_TRUE(holdsRun(l.record("B1"), {{6, "ByLayer"}})) << text(l.record("B1"));
     EXPECT_TRUE(holdsRun(l.record("B2"), {{6, "ByBlock"}})) << text(l.record("B2"));
 }
@@ -145,13 +152,16 @@ TEST(DxfRoundTrip, EntityPartsKeepTheirPlaceAndLetters) {
 // Some writers leave the subclass markers out of later files: the record
 // is then read as R12 wrote it.
 TEST(DxfRoundTrip, TextWithoutSubclassMarkersIsReadWhole) {
-    Loaded l(drawing("AC1015", {{0, "TEXT"}, {5, "B3"}, {8, "0"}, {10, "3.0"}, {20, "4.0"}, {30, "0.0"},
-                                {40, "2.0"}, {1, "hello"}, {50, "0.0"}}));
-    auto* t = AcDbText::cast(l.object("B3"));
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->position(), AcGePoint3d(3, 4, 0));
-    EXPECT_STREQ(t->textStringConst(), "hello");
-    EXPECT_DOUBLE_EQ(t->height(), 2.0);
+    for (const char* version : {"AC1012", "AC1015", "AC1032"}) {
+        SCOPED_TRACE(version);
+        Loaded l(drawing(version, {{0, "TEXT"}, {5, "B3"}, {8, "0"}, {10, "3.0"}, {20, "4.0"}, {30, "0.0"},
+                                   {40, "2.0"}, {1, "hello"}, {50, "0.0"}}));
+        auto* t = AcDbText::cast(l.object("B3"));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->position(), AcGePoint3d(3, 4, 0));
+        EXPECT_STREQ(t->textStringConst(), "hello");
+        EXPECT_DOUBLE_EQ(t->height(), 2.0);
+    }
 }
 
 // A block's entity without subclass markers in a later file keeps every
@@ -383,6 +393,7 @@ TEST(DxfRoundTrip, HeaderVariablesAreWrittenAsRead) {
         {{9, "$TDINDWG"}, {40, "0.1321759259"}},
         {{9, "$CMATERIAL"}, {347, "A0"}},
         {{9, "$INTERFEREOBJVS"}, {345, "A1"}},
+        {{9, "$INTERFEREVPVS"}, {346, "A1"}},
     };
     for (const char* version : {"AC1015", "AC1032"}) {
         SCOPED_TRACE(version);
