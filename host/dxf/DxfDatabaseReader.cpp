@@ -565,10 +565,9 @@ void DxfDatabaseReader::finish() {
         warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
     }
     AcDbIdTable& table = AcDbIdTable::instance();
+    // Each record that points at nothing is named, once per missing object.
     std::sort(m_referenced.begin(), m_referenced.end());
-    m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end(),
-                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
-                       m_referenced.end());
+    m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end()), m_referenced.end());
     for (const auto& [v, referrer] : m_referenced) {
         AcDbStub* s = table.stub(AcDbObjectId::fromValue(v));
         if (s && !s->object)
