@@ -6,7 +6,13 @@
 
 AecRmCString rixFormatText(const char* format, std::initializer_list<const char*> texts) {
     AecRmCString out;
-    if (!format) return out;
+    rixFormatTextInto(out, format, texts);
+    return out;
+}
+
+void rixFormatTextInto(AecRmCString& out, const char* format, std::initializer_list<const char*> texts) {
+    out.Empty();
+    if (!format) return;
     const char* const* next = texts.begin();
     const char* p = format;
     while (*p) {
@@ -36,7 +42,6 @@ AecRmCString rixFormatText(const char* format, std::initializer_list<const char*
         }
         p = q + 1;
     }
-    return out;
 }
 
 AecRmCString rixFormatResource(RixString::Id id, std::initializer_list<const char*> texts) {

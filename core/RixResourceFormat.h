@@ -10,5 +10,7 @@
 // is, "%%" is a percent sign, and a conversion beyond the texts given is
 // left empty.
 AecRmCString rixFormatText(const char* format, std::initializer_list<const char*> texts);
+// The same into `out`, whose room is kept: a log fills one per event.
+void rixFormatTextInto(AecRmCString& out, const char* format, std::initializer_list<const char*> texts);
 // The same with string `id` of this module's resources.
 AecRmCString rixFormatResource(RixString::Id id, std::initializer_list<const char*> texts);

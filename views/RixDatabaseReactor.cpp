@@ -7,6 +7,7 @@
 #include "host/mfc/modal/AfxMessageBox.h"
 #include "core/RixDwgProbix.h"
 #include "core/RixResourceFormat.h"
+#include "core/RixResourceString.h"
 #include "tools/RixDatabaseTools.h"
 #include "ui/controls/RixUiCrtlHListBox.h"
 #include "views/RixAcDbObjectViewReactor.h"
@@ -15,32 +16,52 @@
 
 AEC_RX_DEFINE_MEMBERS(RixDatabaseReactor, AcDbDatabaseReactor)
 
-AecRmCString RixDatabaseReactor::databaseText(const AcDbDatabase* db) {
+// The reactor's own texts, or a set of the caller's while they are taken.
+class RixDatabaseReactor::TextsInUse {
+public:
+    explicit TextsInUse(const RixDatabaseReactor& reactor)
+        : m_owner(reactor.m_textsInUse ? nullptr : &reactor.m_textsInUse),
+          m_texts(m_owner ? reactor.m_texts : m_own) {
+        if (m_owner) *m_owner = true;
+    }
+    ~TextsInUse() {
+        if (m_owner) *m_owner = false;
+    }
+    TextsInUse(const TextsInUse&) = delete;
+    TextsInUse& operator=(const TextsInUse&) = delete;
+    LineTexts* operator->() { return &m_texts; }
+
+private:
+    bool* m_owner;
+    LineTexts m_own;
+    LineTexts& m_texts;
+};
+
+const char* RixDatabaseReactor::databaseText(const AcDbDatabase* db, AecRmCString& address) {
     if (AcApDocument* doc = db ? acDocManagerPtr()->document(db) : nullptr)
-        return AecRmCString(doc->docTitle() ? doc->docTitle() : "");
-    AecRmCString text;
-    RixDatabaseTools::formatInt(reinterpret_cast<long>(db), text, RixDwgProbix::kAsPreferred);
-    return text;
+        return doc->docTitle() ? doc->docTitle() : "";
+    RixDatabaseTools::formatInt(reinterpret_cast<long>(db), address, RixDwgProbix::kAsPreferred);
+    return address.GetString();
 }
 
 void RixDatabaseReactor::objectEvent(std::uint32_t bit, unsigned formatId, const AcDbDatabase* db,
                                      const AcDbObject* obj, const char* extra) const {
     if (!m_view) return;
-    AecRmCString objectText;
-    RixDatabaseTools::formatObjectRef(obj, objectText);
-    const AecRmCString line = rixFormatResource(static_cast<RixString::Id>(formatId),
-                                                {databaseText(db).GetString(), objectText.GetString(), extra});
-    deliver(line, bit, db, obj, true);
+    TextsInUse texts(*this);
+    RixDatabaseTools::formatObjectRef(obj, texts->object);
+    rixFormatTextInto(texts->line, RixResourceLabels()(static_cast<RixString::Id>(formatId)),
+                      {databaseText(db, texts->database), texts->object.GetString(), extra});
+    deliver(texts->line, bit, db, obj, true);
 }
 
 void RixDatabaseReactor::headerEvent(std::uint32_t bit, unsigned formatId, const AcDbDatabase* db,
                                      const char* name) const {
     if (!m_view) return;
-    const AecRmCString value =
-        RixDatabaseTools::headerVariableText(const_cast<AcDbDatabase*>(db), name ? name : "");
-    const AecRmCString line = rixFormatResource(static_cast<RixString::Id>(formatId),
-                                                {databaseText(db).GetString(), name, value.GetString()});
-    deliver(line, bit, db, nullptr, false);
+    TextsInUse texts(*this);
+    texts->object = RixDatabaseTools::headerVariableText(const_cast<AcDbDatabase*>(db), name ? name : "");
+    rixFormatTextInto(texts->line, RixResourceLabels()(static_cast<RixString::Id>(formatId)),
+                      {databaseText(db, texts->database), name, texts->object.GetString()});
+    deliver(texts->line, bit, db, nullptr, false);
 }
 
 void RixDatabaseReactor::deliver(const char* line, std::uint32_t bit, const AcDbDatabase* db, const AcDbObject* obj,
@@ -92,14 +113,18 @@ void RixDatabaseReactor::headerSysVarChanged(const AcDbDatabase* db, const char*
 
 void RixDatabaseReactor::proxyResurrectionCompleted(const AcDbDatabase* db, const char* appName, AcDbObjectIdArray&) {
     if (!m_view) return;
-    const AecRmCString line =
-        rixFormatResource(RixString::kLogProxyResurrectionCompleted, {databaseText(db).GetString(), appName});
-    deliver(line, kProxyResurrectionCompleted, db, nullptr, false);
+    TextsInUse texts(*this);
+    rixFormatTextInto(texts->line, RixResourceLabels()(RixString::kLogProxyResurrectionCompleted),
+                      {databaseText(db, texts->database), appName});
+    deliver(texts->line, kProxyResurrectionCompleted, db, nullptr, false);
 }
 
 void RixDatabaseReactor::goodbye(const AcDbDatabase* db) {
     if (!m_view) return;
-    const AecRmCString line = rixFormatResource(RixString::kLogGoodbye, {databaseText(db).GetString()});
-    deliver(line, kGoodbye, db, nullptr, false);
+    {
+        TextsInUse texts(*this);
+        rixFormatTextInto(texts->line, RixResourceLabels()(RixString::kLogGoodbye), {databaseText(db, texts->database)});
+        deliver(texts->line, kGoodbye, db, nullptr, false);
+    }
     if (m_view) m_view->databaseGone(db);
 }

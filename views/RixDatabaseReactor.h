@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "host/aec/AecRmCString.h"
 #include "host/db/core/AcDbDatabaseReactor.h"
 
-class AecRmCString;
 class RixAcDbObjectViewReactor;
 
 // Writes one line per database notification into the displays of the
@@ -44,11 +44,18 @@ public:
     void proxyResurrectionCompleted(const AcDbDatabase* db, const char* appName, AcDbObjectIdArray& objects) override;
     void goodbye(const AcDbDatabase* db) override;
 
-    // The drawing a line names: its document's title, or the database's
-    // address when no document holds it (any more).
-    static AecRmCString databaseText(const AcDbDatabase* db);
-
 private:
+    // The texts of one line. A command may append a million objects, so
+    // each reactor keeps one set whose room is reused; a message box may run
+    // commands meanwhile, and a line built then takes a set of its own.
+    struct LineTexts {
+        AecRmCString database, object, line;
+    };
+    class TextsInUse;
+
+    // The drawing a line names: its document's title, or the database's
+    // address (written into `address`) when no document holds it (any more).
+    static const char* databaseText(const AcDbDatabase* db, AecRmCString& address);
     void objectEvent(std::uint32_t bit, unsigned formatId, const AcDbDatabase* db, const AcDbObject* obj,
                      const char* extra = nullptr) const;
     void headerEvent(std::uint32_t bit, unsigned formatId, const AcDbDatabase* db, const char* name) const;
@@ -57,4 +64,6 @@ private:
                  bool objectEvent) const;
 
     RixAcDbObjectViewReactor* m_view;
+    mutable LineTexts m_texts;
+    mutable bool m_textsInUse = false;
 };

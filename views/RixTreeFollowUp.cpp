@@ -115,14 +115,8 @@ std::vector<AcDbDatabase*> openDocumentDatabases() {
     return databases;
 }
 
-// Asked on every object a command appends: no list is made for it.
-bool isOpenDocumentDatabase(const AcDbDatabase* db) {
-    if (!db) return false;
-    std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
-    for (; it && !it->done(); it->step())
-        if (AcApDocument* doc = it->document(); doc && doc->database() == db) return true;
-    return false;
-}
+// Asked on every object a command appends: no list or iterator is made for it.
+bool isOpenDocumentDatabase(const AcDbDatabase* db) { return db && acDocManagerPtr()->document(db); }
 
 void notePendingAppended(AcDbObjectId id) {
     s_erased.remove(id);

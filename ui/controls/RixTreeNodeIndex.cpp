@@ -1,12 +1,11 @@
 #include "ui/controls/RixTreeNodeIndex.h"
 
-#include <algorithm>
-
 RixTreeNodeIndex::Chain& RixTreeNodeIndex::chainOf(std::uint64_t key) {
     if (!m_dense || key >= kDenseLimit) return m_chains[key];
-    const auto value = static_cast<std::size_t>(key);
-    if (value >= m_denseChains.size()) m_denseChains.resize(std::max(value + 1, m_denseChains.size() * 2));
-    return m_denseChains[value];
+    const auto page = static_cast<std::size_t>(key >> kPageBits);
+    if (page >= m_densePages.size()) m_densePages.resize(page + 1);
+    if (!m_densePages[page]) m_densePages[page] = std::make_unique<Chain[]>(kPageSize);
+    return m_densePages[page][static_cast<std::size_t>(key) & (kPageSize - 1)];
 }
 
 void RixTreeNodeIndex::add(std::uint64_t key, int entry) {
@@ -21,8 +20,12 @@ void RixTreeNodeIndex::add(std::uint64_t key, int entry) {
 }
 
 int RixTreeNodeIndex::first(std::uint64_t key) const {
-    if (m_dense && key < kDenseLimit)
-        return key < m_denseChains.size() ? m_denseChains[static_cast<std::size_t>(key)].head : kNone;
+    if (m_dense && key < kDenseLimit) {
+        const auto page = static_cast<std::size_t>(key >> kPageBits);
+        return page < m_densePages.size() && m_densePages[page]
+                   ? m_densePages[page][static_cast<std::size_t>(key) & (kPageSize - 1)].head
+                   : kNone;
+    }
     auto it = m_chains.find(key);
     return it == m_chains.end() ? kNone : it->second.head;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,11 +34,16 @@ private:
     // Dense keys beyond this go to the hash map, so a stray value cannot
     // make the array huge.
     static constexpr std::uint64_t kDenseLimit = std::uint64_t{1} << 26;
+    // Dense chains are kept in pages made when a key of theirs comes: a tree
+    // of a late drawing, whose ids are all high, costs the pages it uses,
+    // not a chain for every id below them.
+    static constexpr unsigned kPageBits = 12;
+    static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
 
     Chain& chainOf(std::uint64_t key);
 
     bool m_dense;
-    std::vector<Chain> m_denseChains;  // by key, for dense keys below the limit
+    std::vector<std::unique_ptr<Chain[]>> m_densePages;  // by key's page, for dense keys below the limit
     std::unordered_map<std::uint64_t, Chain> m_chains;
     std::vector<int> m_next;  // by entry; kNone for entries not listed or last
 };
