@@ -166,7 +166,9 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
     m_db = std::make_unique<AcDbDatabase>(false, true);
     m_db->holdNewHandles();
     m_report.version = m_version;  // a file without $ACADVER is R12
-    m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) { warn(0, message); });
+    m_filer = std::make_unique<DxfRecordFiler>(
+        m_db.get(), m_version, [this](const char* message) { warn(0, message); },
+        [this](std::uint64_t handle) { return idOf(handle); });
 
     Section section = kNoSection;
     for (;;) {
@@ -240,7 +242,9 @@ void DxfDatabaseReader::readHeaderVariable(DxfSectionReader& sections) {
     if (var.name == "$ACADVER" && value) {
         m_version = dxfVersionFromNumber(sections.version());
         m_report.version = m_version;
-        m_filer = std::make_unique<DxfRecordFiler>(m_db.get(), m_version, [this](const char* message) { warn(0, message); });
+        m_filer = std::make_unique<DxfRecordFiler>(
+            m_db.get(), m_version, [this](const char* message) { warn(0, message); },
+            [this](std::uint64_t handle) { return idOf(handle); });
     }
     if (var.name == "$HANDSEED" && value) {
         // Objects made while reading (a layer an entity names, say) take

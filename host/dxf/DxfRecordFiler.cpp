@@ -2,8 +2,8 @@
 
 #include "host/db/core/AcDbDatabase.h"
 
-DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn)
-    : m_db(db), m_version(version), m_warn(std::move(warn)) {}
+DxfRecordFiler::DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn, IdOf idOf)
+    : m_db(db), m_version(version), m_warn(std::move(warn)), m_idOf(std::move(idOf)) {}
 
 void DxfRecordFiler::setTags(std::span<const DxfTag> tags, bool markerless) {
     m_tags = tags;
@@ -73,6 +73,8 @@ bool DxfRecordFiler::atSubclassData(const char* subclassName) {
 AcDbObjectId DxfRecordFiler::idFromHandle(std::uint64_t handle) {
     AcDbObjectId id;
     if (handle == 0 || !m_db) return id;
+    // Through the reader, which names at the end the pointers that reached nothing.
+    if (m_idOf) return m_idOf(handle);
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
     return id;
 }

@@ -12,7 +12,9 @@
 class DxfRecordFiler : public AcDbDxfFiler {
 public:
     using Warn = std::function<void(const char*)>;
-    DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn);
+    // The object of a handle a field names, as the reader of the file has it.
+    using IdOf = std::function<AcDbObjectId(std::uint64_t)>;
+    DxfRecordFiler(AcDbDatabase* db, AcDb::AcDbDwgVersion version, Warn warn, IdOf idOf);
 
     // markerless: the record has no subclass markers (read the R12 way in a later file).
     void setTags(std::span<const DxfTag> tags, bool markerless = false);
@@ -46,6 +48,7 @@ private:
     AcDbDatabase* m_db;
     AcDb::AcDbDwgVersion m_version;
     Warn m_warn;
+    IdOf m_idOf;
     std::span<const DxfTag> m_tags;
     std::size_t m_next = 0;
     bool m_markerless = false;

@@ -177,7 +177,7 @@ TEST(DxfDatabase, SurvivableDamageLoadsWithWarnings) {
         "  0\nSECTION\n  2\nENTITIES\n"
         "  0\nLINE\n  5\nA1\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
         "  0\nLINE\n  5\nA1\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n2\n 21\n2\n 31\n0\n"
-        "  0\nLINE\n  5\nA2\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+        "  0\nLINE\n  5\nA2\n330\n1F\n100\nAcDbEntity\n  8\n0\n347\n2A\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
         "  0\nENDSEC\n  0\nEOF\n";
     DxfLoadReport report;
     std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "damaged.dxf", report);
@@ -188,8 +188,9 @@ TEST(DxfDatabase, SurvivableDamageLoadsWithWarnings) {
     };
     EXPECT_TRUE(has("duplicate handle")) << ::testing::PrintToString(report.warnings);
     EXPECT_TRUE(has("LINE A1, line "));
-    // Each record that names the missing object.
-    for (const char* what : {"LINE A1: pointer to 1F reaches no object", "LINE A2: pointer to 1F reaches no object"})
+    // Each record that names the missing object, in its common part or in a field.
+    for (const char* what : {"LINE A1: pointer to 1F reaches no object", "LINE A2: pointer to 1F reaches no object",
+                             "LINE A2: pointer to 2A reaches no object"})
         EXPECT_TRUE(has(what)) << what << "\n" << ::testing::PrintToString(report.warnings);
 }
 
