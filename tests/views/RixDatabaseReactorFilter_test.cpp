@@ -99,6 +99,13 @@ TEST_F(DatabaseReactorFilterTest, DocumentListsFindTitlesAndRejectObjectsWithout
     EXPECT_FALSE(docs.acceptsObject(nullptr));
     EXPECT_FALSE(docs.acceptsDatabase(nullptr));
     EXPECT_TRUE(docs.acceptsDatabase(m_docA->database()));
+    // A drawing saved under another name is the same drawing: still listed,
+    // and found by its new title.
+    m_docA->setFileName("renamed.dwg", true);
+    EXPECT_TRUE(docs.acceptsObject(inA));
+    EXPECT_EQ(RixAcDbDocumentFilter::documentOfTitle("renamed.dwg"), m_docA);
+    EXPECT_EQ(docs.add("renamed.dwg"), Acad::eOk);
+    EXPECT_EQ(docs.count(), 1);
 
     // The record copies its lists by value.
     RixDatabaseReactorFilter record;
