@@ -3,6 +3,8 @@
 // their records back as they were.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/db/objects/AcDbDictionaryVar.h"
@@ -11,6 +13,7 @@
 #include "host/db/objects/AcDbRasterImageDef.h"
 #include "host/db/objects/AcDbScale.h"
 #include "host/db/objects/AcDbSortentsTable.h"
+#include "host/db/objects/AcDbTableStyle.h"
 #include "host/dxf/DxfFile.h"
 #include "tests/host/dxf/DxfTestFiles.h"
 
@@ -25,7 +28,7 @@ AcDbObject* objectOf(AcDbDatabase* db, const char* handle) {
 }  // namespace
 
 TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) {
-    const std::vector<Pair> objects = {
+    std::vector<Pair> objects = {
         {0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "D"}, {3, "V"}, {350, "E0"},
         {3, "S"}, {350, "E1"}, {3, "M"}, {350, "E2"}, {3, "I"}, {350, "E3"},
         {0, "DICTIONARY"}, {5, "D"}, {330, "C"}, {100, "AcDbDictionary"}, {3, "Doors"}, {350, "E4"},
@@ -40,7 +43,16 @@ TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) 
         {0, "GROUP"}, {5, "E4"}, {330, "D"}, {100, "AcDbGroup"}, {300, "the doors"}, {70, "0"}, {71, "1"},
         {340, "A1"}, {340, "A2"},
         {0, "SORTENTSTABLE"}, {5, "E5"}, {330, "C"}, {100, "AcDbSortentsTable"}, {330, "1F"}, {331, "A2"},
-        {5, "10"}, {331, "A1"}, {5, "20"}};
+        {5, "10"}, {331, "A1"}, {5, "20"},
+        {0, "TABLESTYLE"}, {5, "E6"}, {330, "C"}, {100, "AcDbTableStyle"}, {3, "Standard"}, {70, "0"}, {71, "0"},
+        {40, "1.5"}, {41, "0.75"}, {280, "0"}, {281, "1"}};
+    // Each row's style: data, title, header (the title the largest, as files have it).
+    for (const auto& [height, alignment, fill] : {std::tuple{"4.5", "2", "0"}, {"6.0", "5", "1"}, {"3.5", "8", "0"}}) {
+        objects.insert(objects.end(), {{7, "Standard"}, {140, height}, {170, alignment}, {62, "0"}, {63, "7"},
+                                       {283, fill}, {90, "4"}, {91, "0"}, {1, ""}});
+        for (int border = 0; border < 6; ++border)
+            objects.insert(objects.end(), {{274 + border, "-2"}, {284 + border, "1"}, {64 + border, "0"}});
+    }
     std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
                            {0, "SECTION"}, {2, "ENTITIES"}};
     for (const char* h : {"A1", "A2"})
@@ -82,11 +94,25 @@ TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) 
     ASSERT_EQ(sort->entityIds().size(), 2u);
     EXPECT_EQ(sort->entityIds()[0].handle().value(), 0xA2u);
     EXPECT_EQ(sort->sortHandles(), (std::vector<std::string>{"10", "20"}));
+    auto* tableStyle = AcDbTableStyle::cast(objectOf(db.get(), "E6"));
+    ASSERT_TRUE(tableStyle);
+    EXPECT_DOUBLE_EQ(tableStyle->verticalCellMargin(), 0.75);
+    EXPECT_FALSE(tableStyle->isTitleSuppressed());
+    EXPECT_TRUE(tableStyle->isHeaderSuppressed());
+    const std::vector<AcDbTableStyle::RowStyle> rows = tableStyle->rowStyles();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].rowType, AcDbTableStyle::kTitleRow);
+    EXPECT_DOUBLE_EQ(rows[1].textHeight, 6.0);
+    EXPECT_TRUE(rows[1].isFilled);
+    EXPECT_EQ(rows[2].rowType, AcDbTableStyle::kHeaderRow);
+    EXPECT_EQ(rows[2].alignment, 8);
+    EXPECT_EQ(rows[2].textStyle, "Standard");
+    EXPECT_EQ(rows[2].fillColor, 7);
 
     std::string saved, error;
     ASSERT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
     std::vector<Pair> back = dxftest::pairsOf(saved);
-    for (const char* handle : {"E0", "E1", "E2", "E3", "E4", "E5"}) {
+    for (const char* handle : {"E0", "E1", "E2", "E3", "E4", "E5", "E6"}) {
         // Each record's own part, from its first marker, as it was.
         auto own = [&](const std::vector<Pair>& pairs) {
             std::vector<std::string> out;
