@@ -24,6 +24,15 @@ std::unordered_set<RixWindow*>& liveWindows() {
     return windows;
 }
 
+// Messages come in runs to one window (a log's lines, a tree's nodes): the
+// window last found is known live without a look-up until it leaves.
+RixWindow* g_lastFound = nullptr;
+
+void forgetWindow(RixWindow* window) {
+    liveWindows().erase(window);
+    if (g_lastFound == window) g_lastFound = nullptr;
+}
+
 std::unordered_map<const QWidget*, RixWindow*>& windowsByWidget() {
     static std::unordered_map<const QWidget*, RixWindow*> windows;
     return windows;
@@ -81,11 +90,16 @@ int RixWindow::dispatchDepth() { return g_dispatchDepth; }
 
 RixWindow::RixWindow(const char* className) : m_className(className ? className : "") {}
 
-RixWindow::~RixWindow() { liveWindows().erase(this); }
+RixWindow::~RixWindow() { forgetWindow(this); }
 
 RixWindow* RixWindow::fromHandle(HWND handle) {
     auto* w = reinterpret_cast<RixWindow*>(handle);
-    return w && liveWindows().count(w) && !w->m_destroying ? w : nullptr;
+    if (!w) return nullptr;
+    if (w != g_lastFound) {
+        if (!liveWindows().count(w)) return nullptr;
+        g_lastFound = w;
+    }
+    return w->m_destroying ? nullptr : w;
 }
 
 RixWindow* RixWindow::fromWidget(const QWidget* widget) {
@@ -505,7 +519,7 @@ void RixWindow::finishDestroy(bool deleteWidget) {
             }
         }
     }
-    liveWindows().erase(this);
+    forgetWindow(this);
     CWnd* wrapper = m_wrapper;
     m_wrapper = nullptr;
     if (wrapper) {
