@@ -9,6 +9,7 @@
 #include "host/db/core/AcDbStub.h"
 #include "host/db/objects/AcDbDictionaryVar.h"
 #include "host/db/objects/AcDbGroup.h"
+#include "host/db/objects/AcDbMLeaderStyle.h"
 #include "host/db/objects/AcDbMlineStyle.h"
 #include "host/db/objects/AcDbRasterImageDef.h"
 #include "host/db/objects/AcDbScale.h"
@@ -45,7 +46,7 @@ TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) 
         {0, "SORTENTSTABLE"}, {5, "E5"}, {330, "C"}, {100, "AcDbSortentsTable"}, {330, "1F"}, {331, "A2"},
         {5, "10"}, {331, "A1"}, {5, "20"},
         {0, "TABLESTYLE"}, {5, "E6"}, {330, "C"}, {100, "AcDbTableStyle"}, {3, "Standard"}, {70, "0"}, {71, "0"},
-        {40, "1.5"}, {41, "0.75"}, {280, "0"}, {281, "1"}};
+        {40, "1.5"}, {41, "0.75"}, {280, "0"}, {281, "1"},};
     // Each row's style: data, title, header (the title the largest, as files have it).
     for (const auto& [height, alignment, fill] : {std::tuple{"4.5", "2", "0"}, {"6.0", "5", "1"}, {"3.5", "8", "0"}}) {
         objects.insert(objects.end(), {{7, "Standard"}, {140, height}, {170, alignment}, {62, "0"}, {63, "7"},
@@ -53,6 +54,11 @@ TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) 
         for (int border = 0; border < 6; ++border)
             objects.insert(objects.end(), {{274 + border, "-2"}, {284 + border, "1"}, {64 + border, "0"}});
     }
+    objects.insert(objects.end(), {
+        {0, "MLEADERSTYLE"}, {5, "E7"}, {330, "C"}, {100, "AcDbMLeaderStyle"}, {179, "2"}, {170, "2"}, {171, "1"},
+        {172, "0"}, {90, "2"}, {40, "0.0"}, {41, "0.0"}, {173, "2"}, {91, "-1056964608"}, {92, "-2"}, {290, "1"},
+        {42, "2.0"}, {291, "1"}, {43, "8.0"}, {3, "Standard"}, {44, "4.0"}, {300, "Note"}, {342, "A1"},
+        {174, "1"}, {45, "3.5"}, {343, "A2"}, {142, "2.5"}});
     std::vector<Pair> p = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
                            {0, "SECTION"}, {2, "ENTITIES"}};
     for (const char* h : {"A1", "A2"})
@@ -108,11 +114,21 @@ TEST(DxfStandardClasses, ReadAsTheirClassesWithTheirFieldsAndWrittenBackAsRead) 
     EXPECT_EQ(rows[2].alignment, 8);
     EXPECT_EQ(rows[2].textStyle, "Standard");
     EXPECT_EQ(rows[2].fillColor, 7);
+    auto* leaderStyle = AcDbMLeaderStyle::cast(objectOf(db.get(), "E7"));
+    ASSERT_TRUE(leaderStyle);
+    EXPECT_EQ(leaderStyle->leaderLineType(), 2);
+    EXPECT_DOUBLE_EQ(leaderStyle->doglegLength(), 8.0);
+    EXPECT_TRUE(leaderStyle->arrowSymbolId().isNull());
+    EXPECT_DOUBLE_EQ(leaderStyle->textHeight(), 3.5);
+    EXPECT_EQ(leaderStyle->textStyleId().handle().value(), 0xA1u);
+    EXPECT_EQ(leaderStyle->defaultText(), "Note");
+    EXPECT_EQ(leaderStyle->blockId().handle().value(), 0xA2u);
+    EXPECT_DOUBLE_EQ(leaderStyle->scale(), 2.5);
 
     std::string saved, error;
     ASSERT_TRUE(dxfWriteString(db.get(), report.version, saved, error)) << error;
     std::vector<Pair> back = dxftest::pairsOf(saved);
-    for (const char* handle : {"E0", "E1", "E2", "E3", "E4", "E5", "E6"}) {
+    for (const char* handle : {"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7"}) {
         // Each record's own part, from its first marker, as it was.
         auto own = [&](const std::vector<Pair>& pairs) {
             std::vector<std::string> out;
