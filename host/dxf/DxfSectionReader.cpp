@@ -369,9 +369,13 @@ void DxfSectionReader::readObject(bool split) {
                 o.tagsBeforeHandle = static_cast<std::uint32_t>(o.tags.size());
                 continue;
             }
-            // R12 has no owners: a 330 of handle 0 there is a kept reference
-            // that named nothing, written back as such.
-            if (t.code == 330 && !o.hasOwner && isGoodHandle(t) && (t.handle() != 0 || m_version >= kFirstOwnerVersion)) {
+            // R12 has no owners: there only a 330 right after the handle, where
+            // later files put it, names one; any other is a kept reference
+            // (one of handle 0 named nothing), written back as such, since an
+            // R12 save writes no owner and would lose it.
+            if (t.code == 330 && !o.hasOwner && isGoodHandle(t) &&
+                (m_version >= kFirstOwnerVersion ||
+                 (t.handle() != 0 && o.hasHandle && o.tags.size() == o.tagsBeforeHandle))) {
                 o.owner = t.handle();
                 o.hasOwner = true;
                 continue;
