@@ -143,10 +143,27 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
-    if (common() == m_read) return m_tags.dxfOut(filer);
-    Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    return m_tags.dxfOut(filer, afterEntityPart());
+    if (common() != m_read) {
+        Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+        if (es != Acad::eOk) return es;
+        return m_tags.dxfOut(filer, afterEntityPart());
+    }
+    // Among the entities of the two spaces only its 67 says which one it is
+    // in; read from a space's block it has none, and as read it would move.
+    const AcDbDatabase* db = database();
+    const bool spaced = db && (ownerId() == db->modelSpaceId() || ownerId() == db->paperSpaceId());
+    const std::size_t part = afterEntityPart();
+    const std::size_t first = part > 0 ? 1 : 0, end = part > 0 ? part : m_tags.size();
+    std::size_t flag = end;
+    for (std::size_t i = first; i < end && flag == end; ++i)
+        if (m_tags.at(i).code == 67) flag = i;
+    const bool paper = db && ownerId() == db->paperSpaceId();
+    if (!spaced || paper == (flag < end && m_tags.at(flag).integer != 0)) return m_tags.dxfOut(filer);
+    m_tags.dxfOut(filer, 0, first);
+    if (paper) filer->writeInt16(67, 1);
+    if (flag == end) return m_tags.dxfOut(filer, first);
+    m_tags.dxfOut(filer, first, flag);
+    return m_tags.dxfOut(filer, flag + 1);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {

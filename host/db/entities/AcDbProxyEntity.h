@@ -36,7 +36,8 @@ public:
     // name, then the tags (count, then code and value of each).
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    // The tags as read; when the entity's properties were changed since, the
+    // The tags as read (in model or paper space, with the 67 of the space it
+    // is in); when the entity's properties were changed since, the
     // AcDbEntity part is written anew and the rest as read.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

@@ -142,8 +142,8 @@ AcDbTagList::Tag AcDbTagList::at(std::size_t index) const {
     return t;
 }
 
-Acad::ErrorStatus AcDbTagList::dxfOut(AcDbDxfFiler* filer, std::size_t first) const {
-    for (std::size_t i = first; i < size(); ++i) {
+Acad::ErrorStatus AcDbTagList::dxfOut(AcDbDxfFiler* filer, std::size_t first, std::size_t last) const {
+    for (std::size_t i = first; i < std::min(last, size()); ++i) {
         Tag t = at(i);
         switch (t.kind) {
             case K::kReal: filer->writeDouble(t.code, t.real); break;

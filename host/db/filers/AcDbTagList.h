@@ -53,8 +53,8 @@ public:
     void clear();
 
     // Writes the tags back through the filer call of each value's kind,
-    // from index first on.
-    Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, std::size_t first = 0) const;
+    // from index first up to (not including) last.
+    Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, std::size_t first = 0, std::size_t last = SIZE_MAX) const;
     // The count, then per tag its code (Int16) and its value with the filer
     // operation of its kind: references as soft or hard pointers or
     // ownerships as their codes say, other handles as handles.

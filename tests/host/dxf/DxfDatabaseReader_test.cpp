@@ -214,3 +214,38 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         EXPECT_EQ(second, first) << c.what;
     }
 }
+
+// An entity of no known class read from the paper space block carries no
+// 67; written among the entities, it must say its space or it moves to
+// model space on the next load (found by fuzz_dxf_binary).
+TEST(DxfDatabaseReader, UnknownEntitiesOfThePaperSpaceBlockStayInPaperSpace) {
+    struct Case {
+        std::string version;
+        std::vector<Pair> thing;
+    };
+    const std::vector<Case> cases = {
+        {"AC1009", {{0, "RIXTHING"}, {5, "31"}, {8, "0"}, {10, "0"}, {20, "0"}}},
+        {"AC1015", {{0, "RIXTHING"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "RixThing"}, {10, "0"}, {20, "0"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Pair> pairs = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, c.version}, {0, "ENDSEC"},
+                                   {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "*Paper_Space"},
+                                   {70, "0"}, {10, "0"}, {20, "0"}};
+        pairs.insert(pairs.end(), c.thing.begin(), c.thing.end());
+        pairs.insert(pairs.end(), {{0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
+        std::string text = dxftest::asciiDxf(pairs);
+        for (int load = 0; load < 3; ++load) {
+            DxfLoadReport report;
+            std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "paper.dxf", report);
+            ASSERT_TRUE(db) << c.version << ": " << report.error;
+            AcDbObjectId id;
+            ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(0x31)), Acad::eOk) << c.version;
+            AcDbObject* thing = nullptr;
+            ASSERT_EQ(acdbOpenObject(thing, id, AcDb::kForRead), Acad::eOk);
+            EXPECT_EQ(thing->ownerId(), db->paperSpaceId()) << c.version << ", load " << load;
+            thing->close();
+            std::string error;
+            ASSERT_TRUE(dxfWriteString(db.get(), db->originalFileVersion(), text, error)) << error;
+        }
+    }
+}
