@@ -97,13 +97,17 @@ void DxfDatabaseWriter::writeHeader(DxfTokenWriter& out) {
 // objects written, so that a reader makes the rest with the handles they have now.
 std::uint64_t DxfDatabaseWriter::r12Handseed() const {
     std::uint64_t seed = 1;
-    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
-        AcDbObject* object = live(m_db->idAt(i));
-        if (!object) continue;
-        bool written = AcDbEntity::cast(object) ||
-                       (AcDbSymbolTable::cast(object) && object->objectId() != m_db->blockTableId()) ||
-                       (AcDbSymbolTableRecord::cast(object) && !AcDbBlockTableRecord::cast(object));
-        if (written) seed = std::max(seed, object->objectId().handle().value() + 1);
+    auto take = [&seed](const AcDbObject* object) { seed = std::max(seed, object->objectId().handle().value() + 1); };
+    for (std::size_t i = 0; i < m_db->numIds(); ++i)
+        if (AcDbObject* object = live(m_db->idAt(i)); object && AcDbEntity::cast(object)) take(object);
+    // The tables as writeTables writes them: a second table of a kind, read
+    // from a damaged file, is not among them.
+    for (int i = 0; i < 8; ++i) {
+        auto* table = AcDbSymbolTable::cast(live(tableId(m_db, i)));
+        if (!table) continue;
+        take(table);
+        for (AcDbObjectId id : table->recordIds())
+            if (AcDbObject* record = live(id)) take(record);
     }
     return seed;
 }

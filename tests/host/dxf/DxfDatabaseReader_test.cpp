@@ -155,6 +155,26 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
                                  {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}});
         return end;
     };
+    auto r12WithEveryTableAndASecondLayerTable = [&] {
+        std::vector<Pair> pairs = r12;
+        pairs.insert(pairs.end(), {{0, "SECTION"}, {2, "TABLES"}});
+        int handle = 0x10;
+        auto next = [&handle] { return std::to_string(handle++); };
+        for (const std::string table : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"}) {
+            pairs.insert(pairs.end(), {{0, "TABLE"}, {2, table}, {5, next()}, {70, "0"}});
+            if (table == "LAYER")
+                pairs.insert(pairs.end(), {{0, "LAYER"}, {5, next()}, {2, "0"}, {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}});
+            pairs.push_back({0, "ENDTAB"});
+        }
+        pairs.insert(pairs.end(), {{0, "TABLE"}, {2, "LAYER"}, {5, "F0"}, {70, "1"}, {0, "LAYER"}, {5, "F1"},
+                                   {2, "L2"}, {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+                                   {0, "SECTION"}, {2, "BLOCKS"}});
+        for (const char* space : {"*Model_Space", "*Paper_Space"})
+            pairs.insert(pairs.end(), {{0, "BLOCK"}, {5, next()}, {8, "0"}, {2, space}, {70, "0"}, {10, "0"},
+                                       {20, "0"}, {0, "ENDBLK"}, {5, next()}, {8, "0"}});
+        pairs.insert(pairs.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+        return pairs;
+    };
     struct Case {
         std::string what;
         std::string bytes;
@@ -181,6 +201,10 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         {"a LINE of a file without a version with references after its layer",
          dxftest::asciiDxf(with({}, lineWith({{5, "2F"}, {8, "0"}, {330, "1A"}, {330, "1B"}}))),
          "", {{330, "1A"}, {330, "1B"}}, ""},
+        // A second table of a kind is not written: the seed follows what is
+        // (here the second table has the highest handles).
+        {"an R12 drawing with a second layer table", dxftest::asciiDxf(r12WithEveryTableAndASecondLayerTable()),
+         "second table of one kind", {}, ""},
         {"a LINE of a file without a version with its owner after its handle and a reference after its layer",
          dxftest::asciiDxf(with({}, lineWith({{5, "2F"}, {330, "1A"}, {8, "0"}, {330, "1B"}}))),
          "", {{31, "0.0"}, {330, "1B"}, {0, "ENDSEC"}}, ""},
