@@ -14,6 +14,7 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/entities/AcDbProxyEntity.h"
+#include "host/db/entities/AcDbSequenceEnd.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/db/tables/AcDbSymbolTable.h"
@@ -207,7 +208,7 @@ std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections
                 break;
             case DxfSectionReader::kSectionEnd:
                 section = kNoSection;
-                m_currentComplex.setNull();
+                endSequence();
                 break;
         }
     }
@@ -382,6 +383,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         return;
     }
     if (type == "BLOCK" || type == "ENDBLK") {
+        endSequence();
         AcDbObjectId block = owner;
         if (type == "BLOCK" && (block.isNull() || !dxfPeek<AcDbBlockTableRecord>(block))) {
             // Drawings without block records name the block in its BLOCK entity.
@@ -423,7 +425,7 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         if (type == "SEQEND") m_currentComplex.setNull();
         return;
     }
-    m_currentComplex.setNull();
+    endSequence();
     AcDbBlockTableRecord* btr = blockRecordOf(owner);
     if (!btr) {
         if (section == kBlocksSection) owner = m_currentBlock;
@@ -435,6 +437,34 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
     if (btr) btr->appendEntityDirect(id);
     else warn(raw.handle, "entity owner is not a block");
     if (type == "POLYLINE" || (type == "INSERT" && intTag(raw, 66))) m_currentComplex = id;
+}
+
+// A polyline, or a block reference with attributes, that the file did not
+// close gets its SEQEND: written without one, a stray vertex or attribute
+// after it would join it on the next load.
+void DxfDatabaseReader::endSequence() {
+    const AcDbObjectId complex = m_currentComplex;
+    m_currentComplex.setNull();
+    AcDbStub* s = complex.isNull() ? nullptr : AcDbIdTable::instance().stub(complex);
+    auto* owner = s ? AcDbEntity::cast(s->object) : nullptr;
+    bool open = false;
+    if (auto* ref = AcDbBlockReference::cast(owner)) open = ref->sequenceEndId().isNull() && !ref->attributeIds().empty();
+    else if (auto* p2 = AcDb2dPolyline::cast(owner)) open = p2->sequenceEndId().isNull();
+    else if (auto* p3 = AcDb3dPolyline::cast(owner)) open = p3->sequenceEndId().isNull();
+    else if (auto* faces = AcDbPolyFaceMesh::cast(owner)) open = faces->sequenceEndId().isNull();
+    else if (auto* mesh = AcDbPolygonMesh::cast(owner)) open = mesh->sequenceEndId().isNull();
+    if (!open) return;
+    auto* end = new AcDbSequenceEnd();
+    if (!owner->layerId().isNull()) end->setLayer(owner->layerId());
+    AcDbObjectId id;
+    if (m_db->addAcDbObject(id, end) != Acad::eOk) {
+        delete end;
+        return;
+    }
+    end->setOwnerIdDirect(complex);
+    end->close();
+    attachSubEntity(complex, id, true);
+    warn(s->handle, (std::string(dxfTypeNameOf(owner)) + " without its SEQEND; one made").c_str());
 }
 
 // Vertices, attributes and the sequence end join the entity that owns them.

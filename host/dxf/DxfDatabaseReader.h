@@ -66,6 +66,8 @@ private:
     void applyCommonParts(const DxfRawObject& raw, AcDbObject* object);
     void enterInOwner(const DxfRawObject& raw, AcDbObjectId id, AcDbObject* object, Section section);
     void attachSubEntity(AcDbObjectId owner, AcDbObjectId id, bool isSequenceEnd);
+    // Ends the sequence of m_currentComplex, with a SEQEND made when the file had none.
+    void endSequence();
     void finish();
     void nameNewHandles();
     // What CLASSES lists, counted as read: saves then tell what changed.

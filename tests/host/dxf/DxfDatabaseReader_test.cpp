@@ -201,6 +201,20 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         {"a LINE of a file without a version with references after its layer",
          dxftest::asciiDxf(with({}, lineWith({{5, "2F"}, {8, "0"}, {330, "1A"}, {330, "1B"}}))),
          "", {{330, "1A"}, {330, "1B"}}, ""},
+        // An insert's attributes that no SEQEND closes get one: else an
+        // attribute of the space written after them would join them.
+        {"an INSERT whose attributes end without a SEQEND",
+         dxftest::asciiDxf(with(r2000, {{0, "INSERT"}, {5, "30"}, {100, "AcDbEntity"}, {8, "0"},
+                                        {100, "AcDbBlockReference"}, {66, "1"}, {2, "B"}, {10, "0"}, {20, "0"},
+                                        {30, "0"}, {0, "ATTRIB"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"},
+                                        {100, "AcDbText"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {1, "a"},
+                                        {100, "AcDbAttribute"}, {2, "T"}, {70, "0"}, {0, "LINE"}, {5, "32"},
+                                        {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbLine"}, {10, "0"},
+                                        {20, "0"}, {30, "0"}, {11, "1"}, {21, "1"}, {31, "0"}, {0, "ATTRIB"},
+                                        {5, "33"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"}, {10, "0"},
+                                        {20, "0"}, {30, "0"}, {40, "1"}, {1, "b"}, {100, "AcDbAttribute"}, {2, "U"},
+                                        {70, "0"}})),
+         "INSERT without its SEQEND; one made", {{0, "SEQEND"}}, ""},
         // A second table of a kind is not written: the seed follows what is
         // (here the second table has the highest handles).
         {"an R12 drawing with a second layer table", dxftest::asciiDxf(r12WithEveryTableAndASecondLayerTable()),
