@@ -1,7 +1,7 @@
 # The Debian packages the build needs, installed when missing (as root;
 # otherwise named, and the caller stops). Sourced by test.sh and run.sh.
 rix_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-              qt6-base-dev libgl-dev python3-ezdxf fonts-dejavu-core)
+              qt6-base-dev libgl-dev libfontconfig-dev python3-ezdxf fonts-dejavu-core)
 
 rix_install_packages() {
   local missing=() p

@@ -2,9 +2,25 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "host/db/types/AcDbObjectId.h"
 
 class AcDbDatabase;
+class AcGiTextFont;
+
+// A text a linetype's dash carries, drawn where that dash begins: lengths
+// in drawing units before the linetype's scale, the rotation (radians)
+// from the line's direction or, when absolute, from the X axis.
+struct AcGiLinetypeText {
+    std::size_t dash = 0;
+    std::string text;
+    const AcGiTextFont* font = nullptr;  // null: the stroke font
+    double height = 0.0;
+    double rotation = 0.0;
+    bool absolute = false;
+    double offsetX = 0.0, offsetY = 0.0;
+};
 
 // What the drawing stream needs to know of a layer to resolve by-layer
 // traits and layer visibility.
@@ -39,6 +55,11 @@ public:
         (void)linetypeId;
         lengths.clear();
         return false;
+    }
+    // The texts a linetype's dashes carry; empty when it has none.
+    virtual void linetypeTexts(AcDbObjectId linetypeId, std::vector<AcGiLinetypeText>& texts) {
+        (void)linetypeId;
+        texts.clear();
     }
     // The drawing's global linetype scale.
     virtual double linetypeScale() { return 1.0; }

@@ -27,9 +27,14 @@ public:
     }
 
     // Calls out(from, to) for each dash of the line from a to b (a dot has
-    // from == to).
+    // from == to), and begins(element, at, direction) where an element of
+    // the pattern begins on the line (for what the element carries).
+    template <class Out, class Begins>
+    void cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out, Begins&& begins);
     template <class Out>
-    void cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out);
+    void cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out) {
+        cut(a, b, out, [](std::size_t, const AcGePoint3d&, const AcGeVector3d&) {});
+    }
 
 private:
     std::vector<double> m_lengths;
@@ -38,8 +43,8 @@ private:
     double m_into = 0.0;      // how far into it
 };
 
-template <class Out>
-void AcGiDashPattern::cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out) {
+template <class Out, class Begins>
+void AcGiDashPattern::cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out, Begins&& begins) {
     const AcGeVector3d d = b - a;
     const double length = d.length();
     if (!(length > 0.0)) {
@@ -58,6 +63,7 @@ void AcGiDashPattern::cut(const AcGePoint3d& a, const AcGePoint3d& b, Out&& out)
         const double size = element < 0.0 ? -element : element;
         const double left = size - m_into;
         const double end = pos + left;
+        if (m_into == 0.0) begins(m_index, a + unit * pos, unit);
         if (element > 0.0) {
             out(a + unit * pos, end >= length ? b : a + unit * end);
         } else if (element == 0.0 && m_into == 0.0) {

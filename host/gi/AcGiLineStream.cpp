@@ -9,6 +9,7 @@
 #include "host/gi/AcGiDrawable.h"
 #include "host/gi/AcGiSplineEvaluator.h"
 #include "host/gi/AcGiStrokeFont.h"
+#include "host/gi/AcGiTextFont.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -545,13 +546,58 @@ void AcGiLineStream::applyLinetype(const Frame& f) {
         m_dashes.clear();
         m_dashLengths.clear();
     }
+    m_dashTexts.clear();
+    if (m_dashes.isOn()) m_context->linetypeTexts(linetype, m_dashTexts);
+}
+
+// A linetype's text where its dash begins on a line (world coordinates),
+// turned with the line unless its rotation is absolute.
+void AcGiLineStream::dashText(const AcGiLinetypeText& t, const AcGePoint3d& at, const AcGeVector3d& along) {
+    const double s = m_dashScale;
+    AcGeVector3d n = m_identity ? AcGeVector3d::kZAxis : applyLinear(m_world, AcGeVector3d::kZAxis);
+    if (n.isZeroLength() || !finite(n)) n = AcGeVector3d::kZAxis;
+    n = n.normal();
+    const AcGeVector3d across = n.crossProduct(along);
+    AcGeVector3d base = along;
+    if (t.absolute) {
+        AcGeVector3d unused;
+        planeAxes(n, base, unused);
+    }
+    const AcGeVector3d direction = base * std::cos(t.rotation) + n.crossProduct(base) * std::sin(t.rotation);
+    const AcGePoint3d origin = at + along * (t.offsetX * s) + across * (t.offsetY * s);
+    // Drawn in world coordinates, and without touching an area being gathered.
+    const AcGeMatrix3d world = m_world;
+    const bool identity = m_identity, scaleKnown = m_scaleKnown;
+    const double worldScale = m_scale;
+    std::vector<AcGePoint3d> fillPoints;
+    std::vector<std::uint32_t> fillLoops;
+    fillPoints.swap(m_fillPoints);
+    fillLoops.swap(m_fillLoops);
+    m_world = AcGeMatrix3d();
+    m_identity = m_scaleKnown = true;
+    m_scale = 1.0;
+    text(origin, n, direction, t.height * s, 1.0, 0.0, t.text.c_str(), t.font);
+    m_world = world;
+    m_identity = identity;
+    m_scaleKnown = scaleKnown;
+    m_scale = worldScale;
+    fillPoints.swap(m_fillPoints);
+    fillLoops.swap(m_fillLoops);
 }
 
 void AcGiLineStream::line(const AcGePoint3d& start, const AcGePoint3d& end) {
     if (m_suppressed || m_aborted) return;
     if (m_dashes.isOn() && !m_inText) {
         m_shortestDashPeriod = std::min(m_shortestDashPeriod, m_dashes.period());
-        m_dashes.cut(start, end, [this](const AcGePoint3d& a, const AcGePoint3d& b) { solidLine(a, b); });
+        auto solid = [this](const AcGePoint3d& a, const AcGePoint3d& b) { solidLine(a, b); };
+        if (m_dashTexts.empty()) {
+            m_dashes.cut(start, end, solid);
+        } else {
+            m_dashes.cut(start, end, solid, [this](std::size_t dash, const AcGePoint3d& at, const AcGeVector3d& along) {
+                for (std::size_t i = 0; i < m_dashTexts.size(); ++i)
+                    if (m_dashTexts[i].dash == dash) dashText(m_dashTexts[i], at, along);
+            });
+        }
         return;
     }
     solidLine(start, end);
@@ -957,6 +1003,11 @@ bool AcGiLineStream::shell(std::uint32_t vertexCount, const AcGePoint3d* points,
 
 bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                           double height, double width, double oblique, const char* message) {
+    return text(position, normal, direction, height, width, oblique, message, nullptr);
+}
+
+bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                          double height, double width, double oblique, const char* message, const AcGiTextFont* font) {
     if (m_aborted) return true;
     if (!message || !*message || !(height > 0.0) || !std::isfinite(height) || !finite(position) || !finite(normal) ||
         !finite(direction))
@@ -980,41 +1031,64 @@ bool AcGiLineStream::text(const AcGePoint3d& position, const AcGeVector3d& norma
         x = x.normal();
         y = n.crossProduct(x).normal();
     }
-    const double s = height / AcGiStrokeFont::kCapHeight;
     const double slant = oblique == 0.0 ? 0.0 : std::tan(oblique);
-    // In world coordinates from the start: each stroke point is then two multiply-adds.
-    const AcGeVector3d ux = m_identity ? x * (s * width) : applyLinear(m_world, x * (s * width));
-    const AcGeVector3d uy = m_identity ? x * (s * slant) + y * s : applyLinear(m_world, x * (s * slant) + y * s);
+    // In world coordinates from the start, for a capital height of 1: each
+    // outline point is then two multiply-adds; the stroke font's grid is a sixth of that.
+    const AcGeVector3d ux = m_identity ? x * (height * width) : applyLinear(m_world, x * (height * width));
+    const AcGeVector3d uy = m_identity ? x * (height * slant) + y * height : applyLinear(m_world, x * (height * slant) + y * height);
+    const AcGeVector3d sx = ux / AcGiStrokeFont::kCapHeight, sy = uy / AcGiStrokeFont::kCapHeight;
     const AcGePoint3d start = toWorld(position);
-    const AcGiStrokeFont& font = AcGiStrokeFont::instance();
+    const AcGiStrokeFont& strokeFont = AcGiStrokeFont::instance();
+    // Outlines are filled as the text's own area, whatever the fill type.
+    const bool fill = font && m_depth > 0 && !m_suppressed;
     std::string_view msg(message);
     m_inText = true;
     double advance = 0.0;
     for (std::size_t pos = 0; pos < msg.size() && !m_aborted;) {
         char32_t c = AcGiStrokeFont::nextCodePoint(msg, pos);
+        const AcGePoint3d origin = start + ux * advance;
+        auto at = [&](const AcGeVector3d& gx, const AcGeVector3d& gy, double px, double py) {
+            return AcGePoint3d(origin.x + gx.x * px + gy.x * py, origin.y + gx.y * px + gy.y * py,
+                               origin.z + gx.z * px + gy.z * py);
+        };
+        if (const AcGiTextFont::Glyph* outline = font ? font->glyph(c) : nullptr) {
+            if (fill) {
+                m_fillPoints.clear();
+                m_fillLoops.clear();
+            }
+            std::size_t first = 0;
+            for (std::uint32_t size : outline->loopSizes) {
+                Chain chain(*this);
+                for (std::uint32_t p = 0; p <= size; ++p) {
+                    const float* xy = &outline->xy[2 * (first + p % size)];
+                    chain.toWorldPoint(at(ux, uy, xy[0], xy[1]));
+                    if (fill && p < size) m_fillPoints.push_back(at(ux, uy, xy[0], xy[1]));
+                }
+                if (fill) m_fillLoops.push_back(size);
+                first += size;
+            }
+            if (fill && !m_fillLoops.empty()) fillArea();
+            advance += outline->advance;
+            continue;
+        }
         const AcGiStrokeFont::Stroke* strokes = nullptr;
         std::uint32_t count = 0;
-        const AcGePoint3d origin = start + ux * advance;
-        if (font.glyph(c, strokes, count)) {
+        if (strokeFont.glyph(c, strokes, count)) {
             for (std::uint32_t k = 0; k < count; ++k) {
                 Chain chain(*this);
                 const float* xy = strokes[k].xy;
-                for (std::uint32_t p = 0; p < strokes[k].count; ++p) {
-                    const double gx = xy[2 * p], gy = xy[2 * p + 1];
-                    chain.toWorldPoint(AcGePoint3d(origin.x + ux.x * gx + uy.x * gy, origin.y + ux.y * gx + uy.y * gy,
-                                                   origin.z + ux.z * gx + uy.z * gy));
-                }
+                for (std::uint32_t p = 0; p < strokes[k].count; ++p) chain.toWorldPoint(at(sx, sy, xy[2 * p], xy[2 * p + 1]));
             }
         } else {
             const double w = AcGiStrokeFont::kGlyphWidth, h = AcGiStrokeFont::kCapHeight;
             Chain chain(*this);
             chain.toWorldPoint(origin);
-            chain.toWorldPoint(origin + ux * w);
-            chain.toWorldPoint(origin + ux * w + uy * h);
-            chain.toWorldPoint(origin + uy * h);
+            chain.toWorldPoint(origin + sx * w);
+            chain.toWorldPoint(origin + sx * w + sy * h);
+            chain.toWorldPoint(origin + sy * h);
             chain.toWorldPoint(origin);
         }
-        advance += AcGiStrokeFont::kAdvance;
+        advance += AcGiStrokeFont::kAdvance / AcGiStrokeFont::kCapHeight;
     }
     m_inText = false;
     return m_aborted;

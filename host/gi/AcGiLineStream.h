@@ -18,7 +18,8 @@ class AcGiDrawable;
 // The host's drawing stream: drawables draw into it through AcGiWorldDraw,
 // and it delivers their graphics to a sink as world-coordinate lines with the
 // traits pushed and popped around them. Curves become chords within a
-// tolerance, text becomes the strokes of the built-in font, nested drawables
+// tolerance, text becomes the strokes of the built-in font (or a catalog
+// font's filled outlines), nested drawables
 // (a block's entities) draw inside the transform their reference pushed,
 // taking by-block traits and layer "0" from it. Areas drawn while the fill
 // type is kAcGiFillAlways (polygons, shells) also go to the sink as fills. A drawable that is already
@@ -97,6 +98,8 @@ public:
                const std::int32_t* faceList) override;
     bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
               double height, double width, double oblique, const char* message) override;
+    bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+              double height, double width, double oblique, const char* message, const AcGiTextFont* font) override;
     bool xline(const AcGePoint3d& first, const AcGePoint3d& second) override;
     bool ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) override;
     bool nurbs(int degree, const double* knots, std::uint32_t knotCount, const AcGePoint3d* controlPoints,
@@ -156,6 +159,7 @@ private:
     RIX_GI_INTERNAL void clippedLine(const AcGePoint3d& start, const AcGePoint3d& end);
     RIX_GI_INTERNAL void solidLine(const AcGePoint3d& start, const AcGePoint3d& end);
     RIX_GI_INTERNAL void applyLinetype(const Frame& frame);
+    RIX_GI_INTERNAL void dashText(const AcGiLinetypeText& text, const AcGePoint3d& at, const AcGeVector3d& along);
     RIX_GI_INTERNAL bool filling() const;
     RIX_GI_INTERNAL void fillArea();
     RIX_GI_INTERNAL std::uint32_t segmentsFor(double radius, double sweep);
@@ -211,6 +215,7 @@ private:
     AcDbObjectId m_dashLinetype;
     double m_dashScale = 0.0;
     std::vector<double> m_dashLengths;
+    std::vector<AcGiLinetypeText> m_dashTexts;  // what the dashes carry
     // The area being filled, in world coordinates.
     std::vector<AcGePoint3d> m_fillPoints;
     std::vector<std::uint32_t> m_fillLoops;

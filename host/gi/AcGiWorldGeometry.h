@@ -6,6 +6,7 @@
 #include "host/ge/AcGeVector3d.h"
 
 class AcGiDrawable;
+class AcGiTextFont;
 struct AcGiClipBoundary;
 
 enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector = 1, kAcGiArcChord = 2 };
@@ -48,6 +49,14 @@ public:
     virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal,
                       const AcGeVector3d& direction, double height, double width, double oblique,
                       const char* message) = 0;
+    // The same in a font of the font catalog, its glyphs filled; a null
+    // font is the stroke font.
+    virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                      const AcGeVector3d& direction, double height, double width, double oblique,
+                      const char* message, const AcGiTextFont* font) {
+        (void)font;
+        return text(position, normal, direction, height, width, oblique, message);
+    }
     virtual bool xline(const AcGePoint3d& first, const AcGePoint3d& second) = 0;
     virtual bool ray(const AcGePoint3d& basePoint, const AcGePoint3d& throughPoint) = 0;
     // A NURBS curve; weights may be null (all 1). Knots count controlCount + degree + 1.

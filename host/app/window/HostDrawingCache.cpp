@@ -13,6 +13,7 @@
 #include "host/db/core/AcDbGiContext.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
+#include "host/db/tables/AcDbTextStyleTableRecord.h"
 #include "host/db/entities/AcDbRasterImage.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbWipeout.h"
@@ -472,8 +473,9 @@ void HostDrawingCache::noteObject(const AcDbObject* object, bool mayBeNew) {
         if (owner == m_spaceId || (mayBeNew && owner.isNull()) || m_index.count(id)) m_dirty.push_back(id);
         else if (!mayBeNew || (owner == m_db->modelSpaceId() && m_spaceId != owner))
             m_rebuild = true;  // a block's contents, or model space seen through viewports
-    } else if (AcDbLayerTableRecord::cast(object) || AcDbLinetypeTableRecord::cast(object)) {
-        m_rebuild = true;  // by-layer colours and visibility, dashes
+    } else if (AcDbLayerTableRecord::cast(object) || AcDbLinetypeTableRecord::cast(object) ||
+               AcDbTextStyleTableRecord::cast(object)) {
+        m_rebuild = true;  // by-layer colours and visibility, dashes, fonts
     } else {
         return;
     }

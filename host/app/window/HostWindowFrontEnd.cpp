@@ -1,5 +1,8 @@
 #include "host/app/window/HostWindowFrontEnd.h"
 
+#include "host/app/window/HostFontCatalog.h"
+#include "host/gi/AcGiFontCatalog.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
@@ -162,6 +165,8 @@ std::unique_ptr<QApplication> HostWindowFrontEnd::makeApplication() {
     static char* argv[] = {name, nullptr};
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(false);
+    // The window draws text in the system's fonts where styles name them.
+    AcGiFontCatalog::setCurrent(&HostFontCatalog::instance());
     return app;
 }
 

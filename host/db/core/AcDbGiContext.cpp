@@ -7,6 +7,7 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/tables/AcDbLayerTableRecord.h"
 #include "host/db/tables/AcDbLinetypeTableRecord.h"
+#include "host/db/tables/AcDbTextStyleFont.h"
 #include "host/db/core/AcDbStub.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/resbuf/AcDbResbuf.h"
@@ -76,6 +77,29 @@ bool AcDbGiContext::linetypeDashes(AcDbObjectId linetypeId, std::vector<double>&
     if (!linetype) return false;
     for (int i = 0; i < linetype->numDashes(); ++i) lengths.push_back(linetype->dashLengthAt(i));
     return !lengths.empty();
+}
+
+// A text's height is its dash's scale, times its style's fixed height when it has one.
+void AcDbGiContext::linetypeTexts(AcDbObjectId linetypeId, std::vector<AcGiLinetypeText>& texts) {
+    texts.clear();
+    AcDbStub* s = AcDbIdTable::instance().stub(linetypeId);
+    const AcDbLinetypeTableRecord* linetype = s ? AcDbLinetypeTableRecord::cast(s->object) : nullptr;
+    if (!linetype) return;
+    for (int i = 0; i < linetype->numDashes(); ++i) {
+        const char* text = nullptr;
+        if (linetype->textAt(i, text) != Acad::eOk || !text || !*text) continue;
+        AcGiLinetypeText t;
+        t.dash = static_cast<std::size_t>(i);
+        t.text = text;
+        const AcDbTextStyleFont style = AcDbTextStyleFont::of(linetype->shapeStyleAt(i));
+        t.font = style.font;
+        t.height = linetype->shapeScaleAt(i) * (style.height > 0.0 ? style.height : 1.0);
+        t.rotation = linetype->shapeRotationAt(i);
+        t.absolute = linetype->shapeIsUcsOrientedAt(i);
+        t.offsetX = linetype->shapeOffsetAt(i).x;
+        t.offsetY = linetype->shapeOffsetAt(i).y;
+        if (t.height > 0.0 && std::isfinite(t.height)) texts.push_back(std::move(t));
+    }
 }
 
 double AcDbGiContext::linetypeScale() {

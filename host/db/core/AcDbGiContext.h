@@ -19,6 +19,7 @@ public:
     bool layerTraits(AcDbObjectId layerId, AcGiLayerTraits& traits) override;
     LinetypeKind linetypeKind(AcDbObjectId linetypeId) override;
     bool linetypeDashes(AcDbObjectId linetypeId, std::vector<double>& lengths) override;
+    void linetypeTexts(AcDbObjectId linetypeId, std::vector<AcGiLinetypeText>& texts) override;
     // $LTSCALE.
     double linetypeScale() override;
     AcDbDatabase* database() const override { return m_db; }

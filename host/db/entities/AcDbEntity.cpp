@@ -611,11 +611,15 @@ void AcDbEntity::dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag) {
     if (resbuf* rb = acdbDxfTagToResbuf(filer, tag)) extras().kept.append(rb);
 }
 
-void AcDbEntity::dxfOutKept(AcDbDxfFiler* filer) const {
-    if (!m_extras) return;
+const resbuf* AcDbEntity::keptClassTags() const {
+    if (!m_extras) return nullptr;
     const resbuf* rb = m_extras->kept.head();
     for (std::uint32_t i = 0; rb && i < m_extras->keptInEntityPart; ++i) rb = rb->rbnext;
-    for (; rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
+    return rb;
+}
+
+void AcDbEntity::dxfOutKept(AcDbDxfFiler* filer) const {
+    for (const resbuf* rb = keptClassTags(); rb; rb = rb->rbnext) acdbDxfWriteResbuf(filer, rb);
 }
 
 bool AcDbEntity::isInPaperSpace() const {

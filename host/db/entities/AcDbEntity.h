@@ -156,6 +156,8 @@ protected:
     // Keeps a code that means nothing to the class, without a warning.
     void dxfInKeep(AcDbDxfFiler* filer, const AcDbDxfTag& tag);
     void dxfOutKept(AcDbDxfFiler* filer) const;
+    // The codes kept after the common part's, in file order (null for none).
+    const resbuf* keptClassTags() const;
     // Reads the class's marker; a missing one is survivable (warned).
     static void dxfInMarker(AcDbDxfFiler* filer, const char* marker);
     // A table record named in a drawing file; null when the table has none.

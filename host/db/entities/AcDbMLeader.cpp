@@ -1,8 +1,15 @@
 #include "host/db/entities/AcDbMLeader.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "host/db/entities/AcDbBlockReference.h"
+#include "host/db/entities/AcDbMText.h"
 #include "host/db/entities/AcDbProxyGraphics.h"
+#include "host/gi/AcGiSplineEvaluator.h"
+#include "host/gi/AcGiSubEntityTraits.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
 #include "host/db/filers/AcDbDwgFiler.h"
 #include "host/rx/AcRxClass.h"
 
@@ -236,7 +243,115 @@ Acad::ErrorStatus AcDbMLeader::setTextLocation(const AcGePoint3d& location) {
     return m_fields.setPoint(indexOf(m_fields.tags(), kTextLocation), location) ? Acad::eOk : Acad::eNotApplicable;
 }
 
+namespace {
+// A colour as the record files it (group 91 and its kin): the method in the
+// high byte, then a palette index or red, green and blue.
+void setRecordColor(AcGiSubEntityTraits& traits, Adesk::Int32 raw, const AcCmEntityColor& own) {
+    const auto value = static_cast<std::uint32_t>(raw);
+    switch (value >> 24) {
+        case AcCm::kByColor:
+            traits.setTrueColor(AcCmEntityColor(std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)));
+            break;
+        case AcCm::kByACI:
+            if ((value & 0xFF) >= 1) traits.setColor(static_cast<std::uint16_t>(value & 0xFF));
+            else traits.setTrueColor(own);
+            break;
+        case AcCm::kByLayer: traits.setColor(256); break;
+        default: traits.setTrueColor(own); break;  // by block: the multileader's own
+    }
+}
+
+bool finitePoint(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+}  // namespace
+
+// Drawn from its own fields: each leader's lines from the arrow head to the
+// connection point, the dogleg on from there, then the text or the block.
+// A record without leaders or content shows the graphics it saved.
 bool AcDbMLeader::subWorldDraw(AcGiWorldDraw* wd) {
-    AcDbProxyGraphics(savedGraphics()).draw(wd);
+    const std::vector<Leader> all = leaders();
+    const ContentType content = contentType();
+    const bool hasContent = (content == kMTextContent && !textContents().empty()) ||
+                            (content == kBlockContent && !blockContentId().isNull());
+    if (all.empty() && !hasContent) {
+        AcDbProxyGraphics(savedGraphics()).draw(wd);
+        return true;
+    }
+    AcGiWorldGeometry& g = wd->geometry();
+    AcGiSubEntityTraits& traits = wd->subEntityTraits();
+    const AcCmEntityColor own = traits.trueColor();
+    const AcDbObjectId ownLinetype = traits.lineTypeId();
+    const AcDb::LineWeight ownWeight = traits.lineWeight();
+    const AcGeVector3d n = normal();
+    const LeaderType type = leaderType();
+    if (type != kInvisibleLeader && !all.empty()) {
+        setRecordColor(traits, leaderLineColor(), own);
+        if (!leaderLineTypeId().isNull()) traits.setLineType(leaderLineTypeId());
+        if (leaderLineWeight() >= -2) traits.setLineWeight(static_cast<AcDb::LineWeight>(leaderLineWeight()));
+        const double arrow = arrowSize();
+        for (const Leader& leader : all) {
+            for (const LeaderLine& line : leader.lines) {
+                std::vector<AcGePoint3d> points = line.vertices;
+                if (finitePoint(leader.connectionPoint)) points.push_back(leader.connectionPoint);
+                if (points.size() < 2) continue;
+                std::vector<double> knots;
+                std::vector<AcGePoint3d> control;
+                if (type == kSplineLeader && points.size() > 2 &&
+                    AcGiSplineEvaluator::interpolate(points.data(), static_cast<std::uint32_t>(points.size()), 3, knots,
+                                                     control)) {
+                    const int degree = std::min<int>(3, static_cast<int>(control.size()) - 1);
+                    g.nurbs(degree, knots.data(), static_cast<std::uint32_t>(knots.size()), control.data(),
+                            static_cast<std::uint32_t>(control.size()), nullptr);
+                } else {
+                    g.polyline(static_cast<std::uint32_t>(points.size()), points.data());
+                }
+                AcGeVector3d along = points[1] - points[0];
+                const double length = along.length();
+                if (arrow > 0.0 && std::isfinite(arrow) && length > 0.0) {
+                    // The closed filled arrow, its tip on the first vertex.
+                    along = along / length;
+                    const AcGeVector3d side = n.crossProduct(along) * (arrow / 6.0);
+                    const AcGePoint3d tip = points[0], back = tip + along * arrow;
+                    const AcGePoint3d head[3] = {tip, back + side, back - side};
+                    traits.setFillType(kAcGiFillAlways);
+                    g.polygon(3, head);
+                    traits.setFillType(kAcGiFillNever);
+                }
+            }
+            const double dogleg = leader.doglegLength;
+            if (enableLanding() && enableDogleg() && dogleg > 0.0 && std::isfinite(dogleg) &&
+                !leader.doglegDirection.isZeroLength() && finitePoint(leader.connectionPoint)) {
+                const AcGePoint3d ends[2] = {leader.connectionPoint,
+                                             leader.connectionPoint + leader.doglegDirection.normal() * dogleg};
+                g.polyline(2, ends);
+            }
+        }
+        traits.setTrueColor(own);
+        traits.setLineType(ownLinetype);
+        traits.setLineWeight(ownWeight);
+    }
+    if (content == kMTextContent && !textContents().empty() && textHeight() > 0.0) {
+        AcDbMText text;
+        text.setContents(textContents().c_str());
+        text.setTextStyle(textStyleId());
+        text.setNormal(n);
+        text.setLocation(textLocation());
+        text.setTextHeight(textHeight());
+        if (textWidth() > 0.0) text.setWidth(textWidth());
+        const Adesk::Int32 attachment = textAttachment();
+        if (attachment >= AcDbMText::kTopLeft && attachment <= AcDbMText::kBottomRight)
+            text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
+        if (!textDirection().isZeroLength()) text.setDirection(textDirection());
+        setRecordColor(traits, textColor(), own);
+        text.worldDraw(wd);
+        traits.setTrueColor(own);
+    } else if (content == kBlockContent && !blockContentId().isNull()) {
+        AcDbBlockReference block(blockPosition(), blockContentId());
+        block.setNormal(blockNormal());
+        block.setScaleFactors(blockScale());
+        block.setRotation(blockRotation());
+        setRecordColor(traits, blockColor(), own);
+        block.worldDraw(wd);
+        traits.setTrueColor(own);
+    }
     return true;
 }

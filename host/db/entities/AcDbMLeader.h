@@ -10,9 +10,8 @@
 
 // A multileader: leaders, each of one or more lines, that point from a
 // content (a text or a block) to what it annotates. Its record is kept as
-// read, its content data in its place; the getters read its fields. Until
-// the host draws multileaders of its own it shows the graphics the record
-// saved.
+// read, its content data in its place; the getters read its fields, and it
+// draws from them.
 class AcDbMLeader : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbMLeader)
 public:

@@ -11,6 +11,7 @@
 #include "host/db/entities/AcDbMTextFormat.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/db/tables/AcDbTextStyleFont.h"
 #include "host/gi/AcGiStrokeFont.h"
 #include "host/gi/AcGiSubEntityTraits.h"
 #include "host/gi/AcGiWorldDraw.h"
@@ -208,7 +209,8 @@ AcDbMText::Layout AcDbMText::layout() const {
     l.lineSpacing = kLineSpacing * h * factor;
     const double wrap = (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
     std::string plain = text();
-    auto widthOf = [&](std::string_view line) { return AcGiStrokeFont::textWidth(line) * h; };
+    const AcDbTextStyleFont look = AcDbTextStyleFont::of(m_style, database());
+    auto widthOf = [&](std::string_view line) { return look.textWidth(line) * h * look.widthFactor; };
     std::size_t start = 0;
     while (start <= plain.size()) {
         std::size_t end = plain.find('\n', start);
@@ -242,6 +244,30 @@ AcDbMText::Layout AcDbMText::layout() const {
     }
     l.height = l.lines.empty() ? 0.0 : h + l.lineSpacing * static_cast<double>(l.lines.size() - 1);
     return l;
+}
+
+// Read from the embedded object the file gave, which is kept as it stands.
+AcDbMText::Columns AcDbMText::columns() const {
+    Columns c;
+    const resbuf* rb = keptClassTags();
+    while (rb && !(rb->restype == 101 && rb->resval.rstring && std::string(rb->resval.rstring) == "Embedded Object"))
+        rb = rb->rbnext;
+    for (rb = rb ? rb->rbnext : nullptr; rb; rb = rb->rbnext) {
+        switch (rb->restype) {
+            case 71: c.kind = rb->resval.rint; break;
+            case 72: c.count = rb->resval.rint; break;
+            case 44: c.width = rb->resval.rreal; break;
+            case 45: c.gutter = rb->resval.rreal; break;
+            case 73: c.autoHeight = rb->resval.rint != 0; break;
+            case 74: c.flowReversed = rb->resval.rint != 0; break;
+            case 46: c.heights.push_back(rb->resval.rreal); break;
+            default: break;
+        }
+    }
+    if (c.kind != Columns::kStatic && c.kind != Columns::kDynamic) c.kind = Columns::kNone;
+    if (!(c.width > 0.0) || !std::isfinite(c.width)) c.kind = Columns::kNone;
+    if (!std::isfinite(c.gutter) || c.gutter < 0.0) c.gutter = 0.0;
+    return c;
 }
 
 double AcDbMText::actualWidth() const { return layout().width; }
@@ -306,14 +332,47 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
         std::string text;
         double width;
     };
-    auto widthOf = [](const Format::Run& run, std::string_view text) {
-        const double w = AcGiStrokeFont::textWidth(text) * run.style.height * run.style.widthFactor;
-        return run.stacked ? kStackScale * std::max(w, AcGiStrokeFont::textWidth(run.bottom) * run.style.height *
-                                                           run.style.widthFactor)
-                           : w;
+    // The style's font, width factor and slant until the contents change them.
+    const AcDbTextStyleFont look = AcDbTextStyleFont::of(m_style, database());
+    Format::Style base;
+    base.height = m_textHeight;
+    base.widthFactor = look.widthFactor;
+    base.oblique = look.oblique;
+    base.fontFile = look.request.fileName;
+    base.typeface = look.request.typeface;
+    base.bold = look.request.bold;
+    base.italic = look.request.italic;
+    struct FontUse {
+        AcGiFontRequest request;
+        const AcGiTextFont* font;
     };
-    const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, m_textHeight);
-    const double wrap = (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
+    std::vector<FontUse> fonts{{look.request, look.font}};
+    auto fontOf = [&fonts](const Format::Style& st) {
+        for (const FontUse& f : fonts)
+            if (f.request.fileName == st.fontFile && f.request.typeface == st.typeface && f.request.bold == st.bold &&
+                f.request.italic == st.italic)
+                return f.font;
+        AcGiFontRequest request{st.fontFile, st.typeface, st.bold, st.italic};
+        fonts.push_back({request, AcDbTextStyleFont::find(request)});
+        return fonts.back().font;
+    };
+    auto widthOf = [&](const Format::Run& run, std::string_view text) {
+        const AcGiTextFont* font = fontOf(run.style);
+        const double scale = run.style.height * run.style.widthFactor;
+        const double w = AcDbTextStyleFont::textWidth(font, text) * scale;
+        return run.stacked ? kStackScale * std::max(w, AcDbTextStyleFont::textWidth(font, run.bottom) * scale) : w;
+    };
+    const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, base);
+    const Columns cols = columns();
+    const bool columned = cols.kind != Columns::kNone;
+    const double wrap = columned ? cols.width : (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
+    // How far down a column's lines may reach; 0 for no limit.
+    auto columnHeight = [&](std::size_t index) {
+        if (!cols.autoHeight || cols.kind == Columns::kStatic)
+            if (index < cols.heights.size() && cols.heights[index] > 0.0 && std::isfinite(cols.heights[index]))
+                return cols.heights[index];
+        return m_definedHeight > 0.0 && std::isfinite(m_definedHeight) ? m_definedHeight : 0.0;
+    };
     std::vector<std::vector<Piece>> lines;
     for (const Format::Paragraph& paragraph : paragraphs) {
         lines.emplace_back();
@@ -354,7 +413,7 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     Layout l = layout();
     double left = 0, top = 0;
     placement(l, left, top);
-    const double boxWidth = m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
+    const double boxWidth = columned ? cols.width : m_width > 0.0 && std::isfinite(m_width) ? m_width : l.width;
     const int column = (m_attachment - 1) % 3;
     const double factor = (m_lineSpacingFactor > 0.0 && std::isfinite(m_lineSpacingFactor)) ? m_lineSpacingFactor : 1.0;
     AcGeVector3d n = AcDbPlanar::unitNormal(normal());
@@ -364,6 +423,9 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     const AcCmEntityColor own = traits.trueColor();
     bool recoloured = false;
     double baseline = top;
+    std::size_t columnIndex = 0;
+    double columnLeft = 0.0;
+    bool firstInColumn = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         double lineHeight = 0.0, lineWidth = 0.0;
         for (const Piece& p : lines[i]) {
@@ -371,8 +433,18 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
             lineWidth += p.width;
         }
         if (lineHeight == 0.0) lineHeight = m_textHeight;
-        baseline -= i == 0 ? lineHeight : kLineSpacing * factor * lineHeight;
-        double at = left + (column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - lineWidth) : boxWidth - lineWidth);
+        double next = firstInColumn ? top - lineHeight : baseline - kLineSpacing * factor * lineHeight;
+        const double limit = columned ? columnHeight(columnIndex) : 0.0;
+        if (!firstInColumn && limit > 0.0 && top - next > limit * (1.0 + 1e-9)) {
+            // The column is full: the line starts the next one.
+            ++columnIndex;
+            columnLeft += cols.width + cols.gutter;
+            next = top - lineHeight;
+        }
+        baseline = next;
+        firstInColumn = false;
+        double at = left + columnLeft +
+                    (column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - lineWidth) : boxWidth - lineWidth);
         for (const Piece& p : lines[i]) {
             const Format::Style& st = p.run->style;
             if (st.hasColor) {
@@ -385,15 +457,17 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
                 recoloured = false;
             }
             const AcGePoint3d origin = m_location + x * at + y * baseline;
+            const AcGiTextFont* font = fontOf(st);
             if (p.run->stacked) {
                 // The upper part above the middle of the line, the lower one below it.
                 const double h = kStackScale * st.height;
                 if (!p.run->text.empty())
-                    g.text(origin + y * (st.height - h), n, x, h, st.widthFactor, st.oblique, p.run->text.c_str());
+                    g.text(origin + y * (st.height - h), n, x, h, st.widthFactor, st.oblique, p.run->text.c_str(), font);
                 if (!p.run->bottom.empty())
-                    g.text(origin - y * (0.25 * st.height), n, x, h, st.widthFactor, st.oblique, p.run->bottom.c_str());
+                    g.text(origin - y * (0.25 * st.height), n, x, h, st.widthFactor, st.oblique, p.run->bottom.c_str(),
+                           font);
             } else {
-                g.text(origin, n, x, st.height, st.widthFactor, st.oblique, p.text.c_str());
+                g.text(origin, n, x, st.height, st.widthFactor, st.oblique, p.text.c_str(), font);
                 const double below = st.height * AcGiStrokeFont::kDescent / AcGiStrokeFont::kCapHeight;
                 auto rule = [&](double lift) {
                     AcGePoint3d ends[2] = {origin + y * lift, origin + y * lift + x * p.width};

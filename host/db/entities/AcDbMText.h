@@ -53,6 +53,18 @@ public:
     // The laid-out text's size.
     double actualWidth() const;
     double actualHeight() const;
+    // Columns as the drawing file's embedded object lays them out: the text
+    // flows down one column to its height, then on in the next one to the
+    // right. Kind 0 is one column (the rest unused).
+    struct Columns {
+        enum Kind { kNone = 0, kStatic = 1, kDynamic = 2 };
+        Adesk::Int16 kind = kNone;
+        Adesk::Int16 count = 0;
+        double width = 0.0, gutter = 0.0;
+        bool autoHeight = true, flowReversed = false;
+        std::vector<double> heights;  // each column's, where the file gives them
+    };
+    Columns columns() const;
     // The corners of the text's box: top left, top right, bottom left, bottom right.
     void getBoundingPoints(AcGePoint3d points[4]) const;
 

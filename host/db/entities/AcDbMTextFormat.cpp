@@ -28,9 +28,15 @@ bool number(std::string_view value, double& out) {
 }  // namespace
 
 std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view s, double height) {
+    Style base;
+    base.height = height;
+    return parse(s, base);
+}
+
+std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view s, const Style& base) {
     std::vector<Paragraph> paragraphs(1);
-    Style style;
-    style.height = height > 0.0 && std::isfinite(height) ? height : 1.0;
+    Style style = base;
+    if (!(style.height > 0.0) || !std::isfinite(style.height)) style.height = 1.0;
     std::vector<Style> saved;
     std::string text;
     auto flush = [&]() {
@@ -165,7 +171,31 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
                 }
                 break;
             }
-            case 'A': case 'F': case 'f': case 'T': case 'p': value(); break;
+            case 'f': case 'F': {
+                // "Arial|b1|i0|c0|p34" names a typeface, "txt.shx|c0" a font file.
+                std::string_view v = value();
+                const std::size_t bar = v.find('|');
+                const std::string name(v.substr(0, bar));
+                if (name.empty()) break;
+                change();
+                style.bold = style.italic = false;
+                if (k == 'f') {
+                    style.typeface = name;
+                    style.fontFile.clear();
+                } else {
+                    style.fontFile = name;
+                    style.typeface.clear();
+                }
+                for (std::size_t at = bar; at != std::string_view::npos;) {
+                    const std::size_t next = v.find('|', at + 1);
+                    std::string_view option = v.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
+                    if (option.size() >= 2 && option[0] == 'b') style.bold = option[1] == '1';
+                    if (option.size() >= 2 && option[0] == 'i') style.italic = option[1] == '1';
+                    at = next;
+                }
+                break;
+            }
+            case 'A': case 'T': case 'p': value(); break;
             default:
                 text += '\\';
                 text += k;

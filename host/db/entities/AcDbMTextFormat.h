@@ -10,8 +10,9 @@
 // x), \W width factor, \Q oblique angle, \C colour index, \c true colour
 // (blue, green, red from the high byte down), \L \O \K underline, overline
 // and strike-through on (small letters off), \S a stack (a^b, a/b or a#b);
-// braces keep a change within them. Font, alignment, tracking and
-// paragraph codes are read past. %%d, %%p and %%c are the degree,
+// braces keep a change within them. \f changes the typeface (with |b1 bold
+// and |i1 italic), \F the font file. Alignment, tracking and paragraph
+// codes are read past. %%d, %%p and %%c are the degree,
 // plus-minus and diameter signs.
 class AcDbMTextFormat {
 public:
@@ -24,6 +25,9 @@ public:
         std::int16_t colorIndex = 0;
         std::uint32_t rgb = 0;  // 0x00RRGGBB
         bool underline = false, overline = false, strike = false;
+        // The font asked for: the text style's until a change.
+        std::string fontFile, typeface;
+        bool bold = false, italic = false;
     };
     struct Run {
         std::string text;    // a stack's upper part
@@ -35,4 +39,6 @@ public:
 
     // `height` is the text's own height, where \H starts from.
     static std::vector<Paragraph> parse(std::string_view contents, double height);
+    // From the text's own style: its height, width factor, slant and font.
+    static std::vector<Paragraph> parse(std::string_view contents, const Style& base);
 };

@@ -1,6 +1,11 @@
 #include "host/db/entities/AcDbSubDMesh.h"
 
+#include <algorithm>
+
+#include "host/db/entities/AcDbMeshSmoothing.h"
 #include "host/db/entities/AcDbProxyGraphics.h"
+#include "host/gi/AcGiWorldDraw.h"
+#include "host/gi/AcGiWorldGeometry.h"
 #include "host/db/filers/AcDbDwgFiler.h"
 #include "host/rx/AcRxClass.h"
 
@@ -19,6 +24,9 @@ constexpr AcDbDxfField kCreaseCount{"AcDbSubDMesh", 95};
 constexpr AcDbDxfField kCrease{"AcDbSubDMesh", 140};
 // The items of the face and edge lists.
 constexpr int kListItem = 90;
+// Smoothing stops at this level, or before a level of more faces than this.
+constexpr Adesk::Int32 kMaxLevel = 4;
+constexpr std::size_t kMaxFaces = 200'000;
 
 // The n values of code kListItem after the first tag of count (fewer when the record ends first).
 std::vector<std::int64_t> listAfter(const AcDbFieldTags& fields, const AcDbDxfField& count, std::size_t n) {
@@ -87,7 +95,22 @@ std::vector<AcDbSubDMesh::Edge> AcDbSubDMesh::edges() const {
     return out;
 }
 
+// The faces' edges at the mesh's level of smoothing; a record without
+// faces shows the graphics it saved.
 bool AcDbSubDMesh::subWorldDraw(AcGiWorldDraw* wd) {
-    AcDbProxyGraphics(savedGraphics()).draw(wd);
+    std::vector<AcGePoint3d> points = vertices();
+    std::vector<AcDbMeshSmoothing::Face> shape = faces();
+    AcDbMeshSmoothing::smooth(points, shape, std::clamp<Adesk::Int32>(subDLevel(), 0, kMaxLevel), kMaxFaces);
+    if (shape.empty()) {
+        AcDbProxyGraphics(savedGraphics()).draw(wd);
+        return true;
+    }
+    std::vector<std::int32_t> list;
+    for (const AcDbMeshSmoothing::Face& face : shape) {
+        list.push_back(static_cast<std::int32_t>(face.size()));
+        list.insert(list.end(), face.begin(), face.end());
+    }
+    wd->geometry().shell(static_cast<std::uint32_t>(points.size()), points.data(), static_cast<std::uint32_t>(list.size()),
+                         list.data());
     return true;
 }

@@ -7,8 +7,8 @@
 
 // A subdivision mesh: vertices, faces as lists of vertex indices, and the
 // edges given a crease, at a level of smoothing. Its record is kept as read;
-// the getters read its fields. Until the host draws meshes of its own it
-// shows the graphics the record saved.
+// the getters read its fields. It draws its faces' edges as smoothed (creases
+// are not kept sharp).
 class AcDbSubDMesh : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbSubDMesh)
 public:

@@ -11,6 +11,7 @@
 #include "host/db/filers/AcDbFieldFiler.h"
 #include "host/db/entities/AcDbPlanarGeometry.h"
 #include "host/db/tables/AcDbSymbolTableRecord.h"
+#include "host/db/tables/AcDbTextStyleFont.h"
 #include "host/db/tables/AcDbTextStyleTableRecord.h"
 #include "host/gi/AcGiStrokeFont.h"
 #include "host/gi/AcGiWorldDraw.h"
@@ -225,7 +226,8 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
     double height = m_height;
     double width = m_widthFactor > 0.0 && std::isfinite(m_widthFactor) ? m_widthFactor : 1.0;
     double rotation = std::isfinite(m_rotation) ? m_rotation : 0.0;
-    const double unitWidth = AcGiStrokeFont::textWidth(shown);  // for height 1, width factor 1
+    const AcDbTextStyleFont look = AcDbTextStyleFont::of(m_style, database());
+    const double unitWidth = look.textWidth(shown);  // for height 1, width factor 1
     AcGePoint3d origin = m_position;
     const int horizontal = m_horizontalMode;
     if ((horizontal == AcDb::kTextAlign || horizontal == AcDb::kTextFit) && unitWidth > 0.0) {
@@ -256,13 +258,7 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
 
     AcGiWorldGeometry& g = wd->geometry();
     const bool mirrored = (m_generation & 6) != 0;
-    bool vertical = false;
-    AcDbTextStyleTableRecord* style = nullptr;
-    if (!m_style.isNull() && acdbOpenObject(style, m_style, AcDb::kForRead) == Acad::eOk) {
-        vertical = style->isVertical();
-        style->close();
-    }
-    if (vertical && !mirrored) {
+    if (look.vertical && !mirrored) {
         // A vertical style writes the characters one below the other down
         // from the insertion point, each centred on it.
         const double step = height * kVerticalStep;
@@ -272,9 +268,9 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
             const std::size_t start = pos;
             AcGiStrokeFont::nextCodePoint(all, pos);
             const std::string glyph(all.substr(start, pos - start));
-            const double w = AcGiStrokeFont::textWidth(glyph) * height * width;
+            const double w = look.textWidth(glyph) * height * width;
             g.text(m_position - up * (step * (row + 1)) - dir * (0.5 * w), n, dir, height, width, m_oblique,
-                   glyph.c_str());
+                   glyph.c_str(), look.font);
         }
         return;
     }
@@ -297,8 +293,9 @@ void AcDbText::drawString(AcGiWorldDraw* wd, const std::string& shown) const {
         if (m_generation & 4) mirror = mirror * reflection(up);
         g.pushModelTransform(mirror);
     }
-    g.text(origin, n, dir, height, width, m_oblique, shown.c_str());
-    if (thickness() != 0.0 && std::isfinite(thickness())) g.text(origin + n * thickness(), n, dir, height, width, m_oblique, shown.c_str());
+    g.text(origin, n, dir, height, width, m_oblique, shown.c_str(), look.font);
+    if (thickness() != 0.0 && std::isfinite(thickness()))
+        g.text(origin + n * thickness(), n, dir, height, width, m_oblique, shown.c_str(), look.font);
     if (mirrored) g.popModelTransform();
 }
 

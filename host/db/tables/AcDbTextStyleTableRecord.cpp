@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "host/db/filers/AcDbDwgFiler.h"
 #include "host/db/filers/AcDbDxfFiler.h"
@@ -28,6 +29,23 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setIsVertical(bool vertical) {
     if (Acad::ErrorStatus es = checkWrite(); es != Acad::eOk) return es;
     setFlagBit(kVertical, vertical);
     return Acad::eOk;
+}
+
+// Kept as the application "ACAD" writes it: 1000 the typeface, 1071 the
+// flags with italic in bit 24 and bold in bit 25.
+Acad::ErrorStatus AcDbTextStyleTableRecord::font(std::string& typeface, bool& bold, bool& italic) const {
+    typeface.clear();
+    bold = italic = false;
+    resbuf* data = xData("ACAD");
+    for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+        if (rb->restype == 1000 && typeface.empty() && rb->resval.rstring) typeface = rb->resval.rstring;
+        if (rb->restype == 1071) {
+            italic = (rb->resval.rlong & 0x1000000) != 0;
+            bold = (rb->resval.rlong & 0x2000000) != 0;
+        }
+    }
+    acutRelRb(data);
+    return typeface.empty() ? Acad::eKeyNotFound : Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size) {

@@ -28,6 +28,9 @@ public:
     Acad::ErrorStatus setFileName(const char* name);
     Acad::ErrorStatus bigFontFileName(const char*& name) const;
     Acad::ErrorStatus setBigFontFileName(const char* name);
+    // The TrueType typeface the style names in its extended data, with its
+    // weight and slant; eKeyNotFound when it names none.
+    Acad::ErrorStatus font(std::string& typeface, bool& bold, bool& italic) const;
 
     // Own fields: height, width factor, obliquing angle, generation flags,
     // last height, font file, big font file.

@@ -21,24 +21,63 @@
 #include "host/db/entities/AcDbTable.h"
 #include "host/db/tables/AcDbBlockTableRecord.h"
 #include "host/dxf/DxfFile.h"
+#include "host/gi/AcGiLineStream.h"
+#include "host/gi/AcGiStreamSink.h"
 #include "host/rx/AcRxClass.h"
 #include "tests/host/dxf/DxfTestFiles.h"
 
 using dxftest::Pair;
 
 namespace {
-// The model space's entities of a drawing, by DXF record name (the first of each).
-std::map<std::string, AcDbEntity*> entitiesByName(AcDbDatabase* db) {
-    std::map<std::string, AcDbEntity*> out;
+// The model space's entities of a drawing, in drawing order.
+std::vector<AcDbEntity*> modelSpaceEntities(AcDbDatabase* db) {
+    std::vector<AcDbEntity*> out;
     AcDbBlockTableRecordIterator it(db->currentSpaceId());
     for (it.start(); !it.done(); it.step()) {
         AcDbObjectId id;
         if (it.getEntityId(id) != Acad::eOk) continue;
         AcDbStub* s = AcDbIdTable::instance().stub(id);
-        auto* e = s ? AcDbEntity::cast(s->object) : nullptr;
-        if (e) out.emplace(e->isA()->dxfName(), e);
+        if (auto* e = s ? AcDbEntity::cast(s->object) : nullptr) out.push_back(e);
     }
     return out;
+}
+
+// The same by DXF record name (the first of each).
+std::map<std::string, AcDbEntity*> entitiesByName(AcDbDatabase* db) {
+    std::map<std::string, AcDbEntity*> out;
+    for (AcDbEntity* e : modelSpaceEntities(db)) out.emplace(e->isA()->dxfName(), e);
+    return out;
+}
+
+// The model space's entities of one DXF record name, in drawing order.
+std::vector<AcDbEntity*> entitiesNamed(AcDbDatabase* db, const char* name) {
+    std::vector<AcDbEntity*> out;
+    for (AcDbEntity* e : modelSpaceEntities(db))
+        if (std::string(e->isA()->dxfName()) == name) out.push_back(e);
+    return out;
+}
+
+// What an entity draws: its lines' ends and how many areas it fills.
+struct DrawnShape : AcGiStreamSink {
+    std::vector<AcGePoint3d> ends;
+    int fills = 0;
+    void wcsLine(const AcGePoint3d& a, const AcGePoint3d& b) override {
+        ends.push_back(a);
+        ends.push_back(b);
+    }
+    void wcsFill(const AcGePoint3d*, const std::uint32_t*, std::uint32_t) override { ++fills; }
+    bool reaches(const AcGePoint3d& p, double tolerance = 1e-6) const {
+        for (const AcGePoint3d& e : ends)
+            if (e.distanceTo(p) <= tolerance) return true;
+        return false;
+    }
+};
+
+DrawnShape drawnShape(AcDbEntity* entity) {
+    DrawnShape shape;
+    AcGiLineStream stream(&shape);
+    stream.drawEntity(entity);
+    return shape;
 }
 
 // Each record's tags from its first subclass marker on, as "code=value".
@@ -323,4 +362,50 @@ TEST(DxfStandardEntities, SettersChangeTheirFieldInPlace) {
     EXPECT_EQ(AcDbLight::cast(byName["LIGHT"])->name(), "A much longer lamp name");
     EXPECT_EQ(AcDbMLeader::cast(byName["MULTILEADER"])->textContents(), "Changed");
     EXPECT_EQ(AcDbMLeader::cast(byName["MULTILEADER"])->leaders().size(), 2u);
+}
+
+// The drawings' writer saves no graphics with these records: all they show comes from their own fields.
+TEST(DxfStandardEntities, MultileadersAndMeshesDrawFromTheirOwnFields) {
+    const std::vector<std::string> drawings = dxftest::peerClassDrawings();
+    if (drawings.empty()) GTEST_SKIP() << "ezdxf is not available";
+    for (const std::string& path : drawings) {
+        SCOPED_TRACE(path);
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadFile(path, report);
+        ASSERT_TRUE(db) << report.error;
+        const std::vector<AcDbEntity*> leaders = entitiesNamed(db.get(), "MULTILEADER");
+        ASSERT_EQ(leaders.size(), 2u);
+        // The text one: both leaders' lines from their arrow tips (filled heads), and the text at its place.
+        auto* text = AcDbMLeader::cast(leaders[0]);
+        ASSERT_EQ(text->contentType(), AcDbMLeader::kMTextContent);
+        const DrawnShape t = drawnShape(text);
+        EXPECT_TRUE(t.reaches(AcGePoint3d(-5, -5, 0)));
+        EXPECT_TRUE(t.reaches(AcGePoint3d(8, -6, 0)));
+        EXPECT_EQ(t.fills, 2);
+        for (const AcDbMLeader::Leader& l : text->leaders()) EXPECT_TRUE(t.reaches(l.connectionPoint));
+        const AcGePoint3d at = text->textLocation();
+        int inText = 0;
+        for (const AcGePoint3d& e : t.ends)
+            inText += e.x >= at.x - 0.01 && e.x <= at.x + 10 * text->textHeight() && e.y <= at.y + 0.01 &&
+                      e.y >= at.y - 2 * text->textHeight();
+        EXPECT_GT(inText, 20);
+        // The block one: the block's circle, twice its size, around the block's position.
+        auto* block = AcDbMLeader::cast(leaders[1]);
+        ASSERT_EQ(block->contentType(), AcDbMLeader::kBlockContent);
+        const DrawnShape b = drawnShape(block);
+        EXPECT_TRUE(b.reaches(AcGePoint3d(10, -5, 0)));
+        int onCircle = 0;
+        for (const AcGePoint3d& e : b.ends) onCircle += std::fabs(e.distanceTo(block->blockPosition()) - 2.0) < 1e-6;
+        EXPECT_GT(onCircle, 16);
+
+        // The mesh: four triangles smoothed once are twelve quadrilaterals, rounded below the apex.
+        const std::vector<AcDbEntity*> meshes = entitiesNamed(db.get(), "MESH");
+        ASSERT_EQ(meshes.size(), 1u);
+        const DrawnShape m = drawnShape(meshes[0]);
+        EXPECT_EQ(m.ends.size(), 2u * 12 * 4);
+        double top = 0.0;
+        for (const AcGePoint3d& e : m.ends) top = std::max(top, e.z);
+        EXPECT_GT(top, 0.3);
+        EXPECT_LT(top, 0.9);
+    }
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "host/app/window/HostAciPalette.h"
+#include "host/app/window/HostDrawingCache.h"
 #include "host/app/window/HostDrawingView.h"
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/tables/AcDbLinetypeTable.h"
+#include "host/db/tables/AcDbLinetypeTableRecord.h"
 #include "host/dxf/DxfFile.h"
 #include "tests/host/app/window/WindowTestSupport.h"
 
@@ -115,4 +120,47 @@ TEST_F(DrawingViewLineTest, SeenFromAfarDashesShowWholeAndAnEntityWithinAPixelIs
         }
     EXPECT_EQ(cyans, 16);
     EXPECT_LE(drawn, 16 + 3);
+}
+
+TEST_F(DrawingViewLineTest, TextsOfALinetypeAreDrawnWhereTheirDashesBegin) {
+    // Dashes of 10 and gaps of 5, each gap carrying "GAS" 2 high, 0.5 into it and 1 below the line.
+    AcDbLinetypeTable* table = nullptr;
+    ASSERT_EQ(db->getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* gas = new AcDbLinetypeTableRecord();
+    gas->setName("GAS");
+    gas->setNumDashes(2);
+    gas->setDashLengthAt(0, 10);
+    gas->setDashLengthAt(1, -5);
+    gas->setTextAt(1, "GAS");
+    gas->setShapeScaleAt(1, 2);
+    gas->setShapeOffsetAt(1, AcGeVector2d(0.5, -1));
+    gas->setPatternLength(15);
+    AcDbObjectId gasId;
+    ASSERT_EQ(table->add(gasId, gas), Acad::eOk);
+    gas->close();
+    table->close();
+    AcDbObjectId id = WindowTest::add(db.get(), new AcDbLine(AcGePoint3d(0, 60, 0), AcGePoint3d(150, 60, 0)));
+    AcDbEntity* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
+    line->setLinetype(gasId);
+    line->close();
+    view->cache().refresh();
+    const HostDrawingCache::Entity* e = view->cache().find(id);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->extra, nullptr);
+    double minX = 1e9, minY = 1e9, maxY = -1e9;
+    int strokes = 0;
+    for (const HostViewLine& l : e->extra->dashedLines) {
+        if (l.y1 == 60.0 && l.y2 == 60.0) continue;
+        ++strokes;
+        minX = std::min({minX, l.x1, l.x2});
+        minY = std::min({minY, l.y1, l.y2});
+        maxY = std::max({maxY, l.y1, l.y2});
+    }
+    EXPECT_GT(strokes, 10 * 5);       // ten texts of several strokes each
+    EXPECT_NEAR(minX, 10.5, 0.01);    // the first one where the first gap begins, moved along
+    EXPECT_NEAR(minY, 59.0, 0.01);    // its baseline 1 below the line
+    EXPECT_NEAR(maxY, 61.0, 0.01);    // and its capitals 2 high
+    // The whole lines, for a view in which the pattern is too fine, have no text.
+    for (const HostViewLine& l : e->lines) EXPECT_EQ(l.y1, 60.0);
 }

@@ -60,3 +60,19 @@ TEST(AcDbMTextFormat, FormatsFollowTheirCodesAndEndWithTheirBraces) {
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_EQ(bad[0].back().style.height, 2.0);
 }
+
+TEST(AcDbMTextFormat, FontChangesNameATypefaceOrAFileFromTheTextsOwn) {
+    Format::Style base;
+    base.height = 2.0;
+    base.fontFile = "arial.ttf";
+    auto p = Format::parse("a{\\fDejaVu Sans|b1|i0|c0|p34;b}\\Ftxt.shx|c0;c\\f|b1;d", base);
+    ASSERT_EQ(p.size(), 1u);
+    ASSERT_EQ(p[0].size(), 3u);  // an empty name changes nothing: c and d are one run
+    EXPECT_EQ(p[0][0].style.fontFile, "arial.ttf");
+    EXPECT_EQ(p[0][1].style.typeface, "DejaVu Sans");
+    EXPECT_TRUE(p[0][1].style.bold);
+    EXPECT_FALSE(p[0][1].style.italic);
+    EXPECT_EQ(p[0][2].style.fontFile, "txt.shx");
+    EXPECT_EQ(p[0][2].style.typeface, "");
+    EXPECT_EQ(p[0][2].text, "cd");
+}
