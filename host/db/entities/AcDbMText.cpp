@@ -186,6 +186,14 @@ Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint attachment) {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbMText::setFlowDirection(FlowDirection direction) {
+    RIX_CHECK();
+    if (direction < kLtoR || direction > kByStyle) return Acad::eInvalidInput;
+    m_flowDirection = static_cast<Adesk::Int16>(direction);
+    m_given |= kFlowGiven;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbMText::setLineSpacingFactor(double factor) {
     RIX_CHECK();
     if (!(factor >= 0.25 && factor <= 4.0)) return Acad::eInvalidInput;
@@ -365,7 +373,9 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, base);
     const Columns cols = columns();
     const bool columned = cols.kind != Columns::kNone;
-    const double wrap = columned ? cols.width : (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
+    // Written top to bottom (or by a style that does): lines are not wrapped.
+    const bool vertical = m_flowDirection == kTtoB || (m_flowDirection == kByStyle && look.vertical);
+    const double wrap = vertical ? 0.0 : columned ? cols.width : (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
     // How far down a column's lines may reach; 0 for no limit.
     auto columnHeight = [&](std::size_t index) {
         if (!cols.autoHeight || cols.kind == Columns::kStatic)
@@ -422,6 +432,44 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     AcGiSubEntityTraits& traits = wd->subEntityTraits();
     const AcCmEntityColor own = traits.trueColor();
     bool recoloured = false;
+    auto colour = [&](const Format::Style& st) {
+        if (st.hasColor) {
+            if (st.trueColor)
+                traits.setTrueColor(AcCmEntityColor(std::uint8_t(st.rgb >> 16), std::uint8_t(st.rgb >> 8), std::uint8_t(st.rgb)));
+            else traits.setColor(static_cast<std::uint16_t>(st.colorIndex));
+            recoloured = true;
+        } else if (recoloured) {
+            traits.setTrueColor(own);
+            recoloured = false;
+        }
+    };
+    if (vertical) {
+        // Each line a column of characters one below the other, each centred
+        // on the column's middle; the columns follow from left to right.
+        double middle = left + 0.5 * m_textHeight;
+        for (const std::vector<Piece>& line : lines) {
+            double lineHeight = m_textHeight, down = top;
+            for (const Piece& p : line) {
+                const Format::Style& st = p.run->style;
+                lineHeight = std::max(lineHeight, st.height);
+                colour(st);
+                const AcGiTextFont* font = fontOf(st);
+                const std::string_view all = p.run->stacked ? std::string_view(p.run->text) : std::string_view(p.text);
+                for (std::size_t pos = 0; pos < all.size();) {
+                    const std::size_t start = pos;
+                    AcGiStrokeFont::nextCodePoint(all, pos);
+                    const std::string glyph(all.substr(start, pos - start));
+                    const double w = AcDbTextStyleFont::textWidth(font, glyph) * st.height * st.widthFactor;
+                    down -= kLineSpacing * st.height;
+                    g.text(m_location + x * (middle - 0.5 * w) + y * down, n, x, st.height, st.widthFactor, st.oblique,
+                           glyph.c_str(), font);
+                }
+            }
+            middle += kLineSpacing * factor * lineHeight;
+        }
+        if (recoloured) traits.setTrueColor(own);
+        return true;
+    }
     double baseline = top;
     std::size_t columnIndex = 0;
     double columnLeft = 0.0;
@@ -447,15 +495,7 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
                     (column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - lineWidth) : boxWidth - lineWidth);
         for (const Piece& p : lines[i]) {
             const Format::Style& st = p.run->style;
-            if (st.hasColor) {
-                if (st.trueColor) traits.setTrueColor(AcCmEntityColor(std::uint8_t(st.rgb >> 16), std::uint8_t(st.rgb >> 8),
-                                                                      std::uint8_t(st.rgb)));
-                else traits.setColor(static_cast<std::uint16_t>(st.colorIndex));
-                recoloured = true;
-            } else if (recoloured) {
-                traits.setTrueColor(own);
-                recoloured = false;
-            }
+            colour(st);
             const AcGePoint3d origin = m_location + x * at + y * baseline;
             const AcGiTextFont* font = fontOf(st);
             if (p.run->stacked) {

@@ -45,6 +45,8 @@ public:
     AttachmentPoint attachment() const { return static_cast<AttachmentPoint>(m_attachment); }
     Acad::ErrorStatus setAttachment(AttachmentPoint attachment);
     FlowDirection flowDirection() const { return static_cast<FlowDirection>(m_flowDirection); }
+    // kTtoB writes the lines top to bottom, kByStyle as the text style says.
+    Acad::ErrorStatus setFlowDirection(FlowDirection direction);
     double lineSpacingFactor() const { return m_lineSpacingFactor; }
     Acad::ErrorStatus setLineSpacingFactor(double factor);
     Adesk::Int16 lineSpacingStyle() const { return m_lineSpacingStyle; }

@@ -133,6 +133,39 @@ TEST_F(DrawingViewTextTest, MultilineFontChangesSwitchBetweenStrokeAndTrueType) 
     EXPECT_NEAR(mixedWidth, 10 * sans->textWidth("HH") + strokeWidth, 1.5);  // less the first glyph's side bearing
 }
 
+TEST_F(DrawingViewTextTest, MultilineTextWrittenTopToBottomRunsDownInColumns) {
+    const AcDbObjectId upright = addStyle("UPRIGHT", "txt");
+    {
+        AcDbTextStyleTableRecord* style = nullptr;
+        ASSERT_EQ(acdbOpenObject(style, upright, AcDb::kForWrite), Acad::eOk);
+        style->setIsVertical(true);
+        style->close();
+    }
+    struct Case {
+        AcDbMText::FlowDirection flow;
+        bool verticalStyle;
+        bool down;
+    };
+    const Case cases[] = {
+        {AcDbMText::kTtoB, false, true},
+        {AcDbMText::kByStyle, true, true},
+        {AcDbMText::kLtoR, true, false},  // an explicit direction outweighs the style
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flow));
+        AcDbMText* m = mtext("ABCD\\PEF", c.verticalStyle ? upright : addStyle(("S" + std::to_string(c.flow)).c_str(), "txt"));
+        m->setFlowDirection(c.flow);
+        const Drawn d = drawn(m);
+        if (c.down) {
+            EXPECT_GT(d.box.height(), 3 * 10.0);  // four characters one below the other
+            EXPECT_LT(d.box.width(), 3 * 10.0);   // two columns side by side
+            EXPECT_LE(d.box.maxY, 100.0 + 1e-9);  // down from the top
+        } else {
+            EXPECT_GT(d.box.width(), d.box.height());
+        }
+    }
+}
+
 // Nine lines in dynamic columns 24 wide, 1 apart and 12 high: three lines
 // (2.5 high, 5/3 of that apart) fit a column, so they fill three columns.
 TEST(DrawingViewMultilineColumns, TextFlowsDownEachColumnToItsHeightThenOnToTheNext) {
