@@ -384,10 +384,15 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
         return m_definedHeight > 0.0 && std::isfinite(m_definedHeight) ? m_definedHeight : 0.0;
     };
     std::vector<std::vector<Piece>> lines;
+    std::vector<std::size_t> breakLines;  // the lines that start a column
     for (const Format::Paragraph& paragraph : paragraphs) {
         lines.emplace_back();
         double used = 0.0;
         for (const Format::Run& run : paragraph) {
+            if (run.columnBreak) {
+                breakLines.push_back(lines.size() - 1);
+                continue;
+            }
             if (run.stacked) {
                 double w = widthOf(run, run.text);
                 if (wrap > 0.0 && used > 0.0 && used + w > wrap) {
@@ -420,6 +425,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
             }
         }
     }
+    std::vector<bool> columnBreaks(lines.size(), false);
+    for (std::size_t i : breakLines) columnBreaks[i] = true;
     Layout l = layout();
     double left = 0, top = 0;
     placement(l, left, top);
@@ -483,8 +490,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
         if (lineHeight == 0.0) lineHeight = m_textHeight;
         double next = firstInColumn ? top - lineHeight : baseline - kLineSpacing * factor * lineHeight;
         const double limit = columned ? columnHeight(columnIndex) : 0.0;
-        if (!firstInColumn && limit > 0.0 && top - next > limit * (1.0 + 1e-9)) {
-            // The column is full: the line starts the next one.
+        if (!firstInColumn && ((limit > 0.0 && top - next > limit * (1.0 + 1e-9)) || (columned && columnBreaks[i]))) {
+            // The column is full, or broken off: the line starts the next one.
             ++columnIndex;
             columnLeft += cols.width + cols.gutter;
             next = top - lineHeight;

@@ -102,6 +102,12 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
             case 'P': case 'X': case 'N':
                 flush();
                 paragraphs.emplace_back();
+                if (k == 'N') {
+                    Run mark;
+                    mark.columnBreak = true;
+                    mark.style = style;
+                    paragraphs.back().push_back(std::move(mark));
+                }
                 break;
             case '~': text += ' '; break;
             case '\\': case '{': case '}': text += k; break;

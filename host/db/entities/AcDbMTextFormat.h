@@ -6,7 +6,7 @@
 
 // The contents of a multiline text as paragraphs of runs, each run a piece
 // of text in one format: the inline codes applied. \P (and \X, \N, ^J)
-// break paragraphs; \H height (absolute, or times the current one with an
+// break paragraphs, \N beginning its paragraph with a column break; \H height (absolute, or times the current one with an
 // x), \W width factor, \Q oblique angle, \C colour index, \c true colour
 // (blue, green, red from the high byte down), \L \O \K underline, overline
 // and strike-through on (small letters off), \S a stack (a^b, a/b or a#b);
@@ -33,6 +33,7 @@ public:
         std::string text;    // a stack's upper part
         std::string bottom;  // a stack's lower part
         bool stacked = false;
+        bool columnBreak = false;  // no text: the paragraph it begins starts the next column (\N)
         Style style;
     };
     using Paragraph = std::vector<Run>;

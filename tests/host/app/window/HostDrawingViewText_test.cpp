@@ -166,35 +166,47 @@ TEST_F(DrawingViewTextTest, MultilineTextWrittenTopToBottomRunsDownInColumns) {
     }
 }
 
-// Nine lines in dynamic columns 24 wide, 1 apart and 12 high: three lines
-// (2.5 high, 5/3 of that apart) fit a column, so they fill three columns.
-TEST(DrawingViewMultilineColumns, TextFlowsDownEachColumnToItsHeightThenOnToTheNext) {
+// Columns 24 wide and 1 apart, 12 high: three lines of 2.5 (5/3 of that
+// apart) fit one. Dynamic columns take nine lines into three; static ones
+// also move on where the text breaks a column (\N).
+TEST(DrawingViewMultilineColumns, TextFlowsDownEachColumnToItsHeightOrBreakThenOnToTheNext) {
     WindowTest::ensureApplication();
-    const std::pair<int, const char*> tags[] = {
-        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1032"}, {0, "ENDSEC"}, {0, "SECTION"},
-        {2, "ENTITIES"}, {0, "MTEXT"}, {5, "155"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbMText"}, {10, "0"},
-        {20, "0"}, {30, "0"}, {40, "2.5"}, {41, "74"}, {46, "12"}, {71, "1"}, {72, "5"},
-        {1, "Line 1\\PLine 2\\PLine 3\\PLine 4\\PLine 5\\PLine 6\\PLine 7\\PLine 8\\PLine 9"}, {73, "1"},
-        {44, "1"}, {101, "Embedded Object"}, {70, "1"}, {10, "1"}, {20, "0"}, {30, "0"}, {11, "0"}, {21, "0"},
-        {31, "0"}, {40, "74"}, {41, "12"}, {42, "74"}, {43, "10.8"}, {71, "2"}, {72, "3"}, {44, "24"}, {45, "1"},
-        {73, "1"}, {74, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
-    std::ostringstream text;
-    for (const auto& [code, value] : tags) text << code << "\n" << value << "\n";
-    DxfLoadReport report;
-    std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text.str(), "columns.dxf", report);
-    ASSERT_NE(db, nullptr) << report.error;
-    HostDrawingView view(db.get());
-    view.cache().refresh();
-    ASSERT_EQ(view.cache().entityCount(), 1u);
-    const HostDrawingCache::Entity& e = view.cache().entities().front();
-    // Each column's lines start at its left side: 0, 25 and 50.
-    std::vector<int> columnsUsed(3, 0);
-    for (const HostViewLine& l : e.lines) {
-        const double x = std::min(l.x1, l.x2);
-        for (int c = 0; c < 3; ++c) columnsUsed[c] += x >= 25.0 * c && x < 25.0 * c + 24.0;
+    struct Case {
+        const char* contents;
+        const char* kind;  // 1 static, 2 dynamic
+        std::vector<bool> used;
+    };
+    const Case cases[] = {
+        {"Line 1\\PLine 2\\PLine 3\\PLine 4\\PLine 5\\PLine 6\\PLine 7\\PLine 8\\PLine 9", "2", {true, true, true}},
+        {"Line 1\\NLine 2", "1", {true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        const std::vector<std::pair<int, std::string>> tags = {
+            {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1032"}, {0, "ENDSEC"}, {0, "SECTION"},
+            {2, "ENTITIES"}, {0, "MTEXT"}, {5, "155"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbMText"}, {10, "0"},
+            {20, "0"}, {30, "0"}, {40, "2.5"}, {41, "74"}, {46, "12"}, {71, "1"}, {72, "5"}, {1, c.contents},
+            {73, "1"}, {44, "1"}, {101, "Embedded Object"}, {70, "1"}, {10, "1"}, {20, "0"}, {30, "0"}, {11, "0"},
+            {21, "0"}, {31, "0"}, {40, "74"}, {41, "12"}, {42, "74"}, {43, "10.8"}, {71, c.kind}, {72, "3"},
+            {44, "24"}, {45, "1"}, {73, "1"}, {74, "0"}, {46, "12"}, {46, "12"}, {46, "12"}, {0, "ENDSEC"},
+            {0, "EOF"}};
+        std::ostringstream text;
+        for (const auto& [code, value] : tags) text << code << "\n" << value << "\n";
+        DxfLoadReport report;
+        std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text.str(), "columns.dxf", report);
+        ASSERT_NE(db, nullptr) << report.error;
+        HostDrawingView view(db.get());
+        view.cache().refresh();
+        ASSERT_EQ(view.cache().entityCount(), 1u);
+        const HostDrawingCache::Entity& e = view.cache().entities().front();
+        // Each column's lines start at its left side: 0, 25 and 50.
+        std::vector<int> columnsUsed(3, 0);
+        for (const HostViewLine& l : e.lines) {
+            const double x = std::min(l.x1, l.x2);
+            for (int k = 0; k < 3; ++k) columnsUsed[k] += x >= 25.0 * k && x < 25.0 * k + 24.0;
+        }
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(columnsUsed[k] > 10, c.used[k]) << k;
+        EXPECT_LE(e.box.height(), 12.0);
     }
-    for (int c = 0; c < 3; ++c) EXPECT_GT(columnsUsed[c], 20) << c;
-    EXPECT_LE(e.box.height(), 12.0);
-    EXPECT_GT(e.box.width(), 50.0);
 }
 }  // namespace
