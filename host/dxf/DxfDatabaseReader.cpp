@@ -494,10 +494,13 @@ void DxfDatabaseReader::attachSubEntity(AcDbObjectId ownerId, AcDbObjectId id, b
 void DxfDatabaseReader::readObject(const DxfRawObject& raw, Section section) {
     m_raw = &raw;
     m_givenNewHandle.setNull();
-    const std::size_t firstWarning = m_report.warnings.size();
+    const std::size_t firstWarning = m_report.warnings.size(), firstReference = m_referenced.size();
     readRecord(raw, section);
     if (!m_givenNewHandle.isNull() && m_report.warnings.size() > firstWarning)
         m_warnedWithNewHandle.push_back({firstWarning, m_report.warnings.size(), m_givenNewHandle});
+    if (!m_givenNewHandle.isNull())
+        for (std::size_t i = firstReference; i < m_referenced.size(); ++i)
+            if (m_referenced[i].second == 0) m_referencedByNew.push_back({i, m_givenNewHandle});
     m_raw = nullptr;
 }
 
@@ -599,6 +602,8 @@ void DxfDatabaseReader::finish() {
         warn(id.handle().value(), ("block " + name + " has no ENDBLK; one made").c_str());
     }
     AcDbIdTable& table = AcDbIdTable::instance();
+    for (const auto& [index, id] : m_referencedByNew) m_referenced[index].second = id.handle().value();
+    m_referencedByNew.clear();
     // Each record that points at nothing is named, once per missing object.
     std::sort(m_referenced.begin(), m_referenced.end());
     m_referenced.erase(std::unique(m_referenced.begin(), m_referenced.end()), m_referenced.end());

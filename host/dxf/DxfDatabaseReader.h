@@ -121,4 +121,6 @@ private:
         AcDbObjectId id;
     };
     std::vector<WarnedWithNewHandle> m_warnedWithNewHandle;
+    // Places in m_referenced whose record had no handle yet, with the record.
+    std::vector<std::pair<std::size_t, AcDbObjectId>> m_referencedByNew;
 };

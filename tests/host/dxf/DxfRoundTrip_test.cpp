@@ -343,7 +343,7 @@ TEST(DxfRoundTrip, WarningsNameTheHandlesRecordsWereGiven) {
                            {0, "BLOCK"}, {5, "32"}, {330, "2E"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
                            {2, "Open"}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, "Open"},
                            {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
-                           {0, "TEXT"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"}, {10, "0.0"}, {20, "0.0"},
+                           {0, "TEXT"}, {100, "AcDbEntity"}, {8, "0"}, {347, "2A"}, {100, "AcDbText"}, {10, "0.0"}, {20, "0.0"},
                            {30, "0.0"}, {40, "1.0"}, {1, "no handle"}, {7, "NoSuchStyle"}, {100, "AcDbText"},
                            {0, "LINE"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}, {10, "0.0"},
                            {20, "0.0"}, {30, "0.0"}, {11, "1.0"}, {21, "1.0"}, {31, "0.0"},
@@ -370,10 +370,12 @@ TEST(DxfRoundTrip, WarningsNameTheHandlesRecordsWereGiven) {
         });
     };
     const std::vector<std::string> expected = {
-        "TEXT " + text + " (no handle in the file), line ", "duplicate handle, object given the new handle " + line,
+        "TEXT " + text + " (no handle in the file), line ", "TEXT " + text + ": pointer to 2A reaches no object",
+        "duplicate handle, object given the new handle " + line,
         "BLOCK_RECORD " + blockNamed("Open") + ": block Open has no ENDBLK; one made"};
     for (const std::string& what : expected) EXPECT_TRUE(l.warned(what)) << what << "\n" << ::testing::PrintToString(l.report.warnings);
-    EXPECT_FALSE(l.warned("without handle")) << ::testing::PrintToString(l.report.warnings);
+    for (const char* wrong : {"without handle", "header variable's pointer"})
+        EXPECT_FALSE(l.warned(wrong)) << wrong << "\n" << ::testing::PrintToString(l.report.warnings);
     EXPECT_FALSE(l.warned("block Ended has no ENDBLK")) << ::testing::PrintToString(l.report.warnings);
     auto* ended = AcDbBlockTableRecord::cast(l.object(blockNamed("Ended").c_str()));
     ASSERT_TRUE(ended);
