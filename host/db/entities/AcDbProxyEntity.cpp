@@ -159,11 +159,12 @@ Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
         if (m_tags.at(i).code == 67) flag = i;
     const bool paper = db && ownerId() == db->paperSpaceId();
     if (!spaced || paper == (flag < end && m_tags.at(flag).integer != 0)) return m_tags.dxfOut(filer);
+    // Written anew: a later 67 would be the first on the next load.
     m_tags.dxfOut(filer, 0, first);
     if (paper) filer->writeInt16(67, 1);
-    if (flag == end) return m_tags.dxfOut(filer, first);
-    m_tags.dxfOut(filer, first, flag);
-    return m_tags.dxfOut(filer, flag + 1);
+    for (std::size_t i = first; i < end; ++i)
+        if (m_tags.at(i).code != 67) m_tags.dxfOut(filer, i, i + 1);
+    return m_tags.dxfOut(filer, end);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {

@@ -253,34 +253,39 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
     }
 }
 
-// An entity of no known class read from the paper space block carries no
-// 67; written among the entities, it must say its space or it moves to
-// model space on the next load (found by fuzz_dxf_binary).
-TEST(DxfDatabaseReader, UnknownEntitiesOfThePaperSpaceBlockStayInPaperSpace) {
+// An entity of no known class read from a space's block carries no 67, or
+// one of the other space; written among the entities, it must say its
+// space or it moves to the other one on the next load (found by fuzz_dxf_binary).
+TEST(DxfDatabaseReader, UnknownEntitiesOfTheSpaceBlocksStayInTheirSpace) {
     struct Case {
         std::string version;
+        std::string block;
         std::vector<Pair> thing;
     };
     const std::vector<Case> cases = {
-        {"AC1009", {{0, "RIXTHING"}, {5, "31"}, {8, "0"}, {10, "0"}, {20, "0"}}},
-        {"AC1015", {{0, "RIXTHING"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "RixThing"}, {10, "0"}, {20, "0"}}},
+        {"AC1009", "*Paper_Space", {{0, "RIXTHING"}, {5, "31"}, {8, "0"}, {10, "0"}, {20, "0"}}},
+        {"AC1015", "*Paper_Space",
+         {{0, "RIXTHING"}, {5, "31"}, {100, "AcDbEntity"}, {8, "0"}, {100, "RixThing"}, {10, "0"}, {20, "0"}}},
+        // The first 67 is the one read: a later one must not take its place.
+        {"AC1009", "*Model_Space", {{0, "RIXTHING"}, {5, "31"}, {67, "1"}, {67, "1"}, {8, "0"}, {10, "0"}}},
     };
     for (const Case& c : cases) {
         std::vector<Pair> pairs = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, c.version}, {0, "ENDSEC"},
-                                   {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "*Paper_Space"},
+                                   {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, c.block},
                                    {70, "0"}, {10, "0"}, {20, "0"}};
         pairs.insert(pairs.end(), c.thing.begin(), c.thing.end());
         pairs.insert(pairs.end(), {{0, "ENDBLK"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
         std::string text = dxftest::asciiDxf(pairs);
         for (int load = 0; load < 3; ++load) {
             DxfLoadReport report;
-            std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "paper.dxf", report);
+            std::unique_ptr<AcDbDatabase> db = dxfReadMemory(text, "space.dxf", report);
             ASSERT_TRUE(db) << c.version << ": " << report.error;
             AcDbObjectId id;
             ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(0x31)), Acad::eOk) << c.version;
             AcDbObject* thing = nullptr;
             ASSERT_EQ(acdbOpenObject(thing, id, AcDb::kForRead), Acad::eOk);
-            EXPECT_EQ(thing->ownerId(), db->paperSpaceId()) << c.version << ", load " << load;
+            EXPECT_EQ(thing->ownerId(), c.block == "*Paper_Space" ? db->paperSpaceId() : db->modelSpaceId())
+                << c.version << " " << c.block << ", load " << load;
             thing->close();
             std::string error;
             ASSERT_TRUE(dxfWriteString(db.get(), db->originalFileVersion(), text, error)) << error;
