@@ -453,7 +453,14 @@ bool DxfTokenReader::nextBinary(DxfTag& tag) {
         case DxfValueType::kHandle: {
             const char* zero = static_cast<const char*>(std::memchr(p, 0, end - p));
             if (!zero) return truncated("a text value");
-            tag.text = std::string_view(p, static_cast<std::size_t>(zero - p));
+            const char* b = p;
+            const char* e = zero;
+            // A handle without its padding, as an ASCII file's is read.
+            if (tag.type == DxfValueType::kHandle) {
+                while (b < e && isBlank(*b)) ++b;
+                while (e > b && isBlank(e[-1])) --e;
+            }
+            tag.text = std::string_view(b, static_cast<std::size_t>(e - b));
             p = zero + 1;
             if (tag.type == DxfValueType::kHandle) setHandle(tag);
             else if (code == 0 && trimmed(tag.text) == "EOF") m_done = m_sawEof = true;

@@ -231,6 +231,10 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
          dxftest::binaryDxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$RIXVAR"},
                              {70, "3"}, {-1, "\xFF\xFF"}, {0, "ENDSEC"}, {0, "EOF"}}, true),
          "group code -1 is none a drawing file has; passed over", {{9, "$RIXVAR"}, {70, "3"}, {0, "ENDSEC"}}, ""},
+        // A handle's padding goes in a binary file as in an ASCII one.
+        {"a binary LINE with a padded text of a handle code",
+         dxftest::binaryDxf(with(r2000, lineWith({{5, "2F"}, {8, "0"}, {326, " \tRIX "}})), true), "",
+         {{326, "RIX"}}, ""},
         {"a binary comment", dxftest::binaryDxf(with(r2000, lineWith({{5, "2F"}, {999, "a comment"}, {8, "0"}})), true),
          "", {}, "a comment"},
     };
