@@ -1,5 +1,7 @@
 #include "host/aec/AecDbDispConfig.h"
 
+#include <cmath>
+
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/objects/AcDbDictionary.h"
 #include "host/db/filers/AcDbDwgFiler.h"
@@ -10,7 +12,12 @@ ACDB_DEFINE_MEMBERS_OF_APP(AecDbDispConfig, AecDbNamedObject, "AEC_DISP_CONFIG",
 
 namespace {
 constexpr const char* kDictionary = "AEC_DISP_CONFIGS";
-}
+
+// Directions are held as unit vectors. One that is a unit vector to its
+// rounding already is kept as read: normalized again, its last digit moved
+// on every save.
+AcGeVector3d unitOf(const AcGeVector3d& v) { return std::fabs(v.length() - 1.0) <= 1e-12 ? v : v.normal(); }
+}  // namespace
 
 Acad::ErrorStatus AecDbDispConfig::setDisplaySet(const AcGeVector3d& direction, AcDbObjectId setId) {
     if (!objectId().isNull() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
@@ -109,7 +116,7 @@ Acad::ErrorStatus AecDbDispConfig::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 341:
                 if (haveDirection && !direction.isZeroLength())
-                    m_entries.push_back({direction.normal(),
+                    m_entries.push_back({unitOf(direction),
                                          filer->idFromHandle(static_cast<std::uint64_t>(tag.integer))});
                 else
                     filer->warn("display set without a view direction");
