@@ -74,7 +74,9 @@ AcDbObjectId dxfBlockRecordFor(AcDbDatabase* db, AcDbObjectId& blockTable, const
 void dxfApplyBlockEntity(AcDbBlockTableRecord* record, const DxfRawObject& blockEntity) {
     std::string name;
     if (record->getName(name) == Acad::eOk && !name.empty()) return;
-    if (const DxfTag* t = blockEntity.find(2)) record->setNameDirect(spaceName(std::string(t->text)).c_str());
+    const DxfTag* t = blockEntity.find(2);
+    if (!t) t = blockEntity.find(3);
+    if (t) record->setNameDirect(spaceName(std::string(t->text)).c_str());
 }
 
 AcDbObjectId dxfTable(AcDbDatabase* db, AcDbObjectId (&tables)[kDxfTableCount], int index) {

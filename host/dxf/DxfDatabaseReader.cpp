@@ -386,8 +386,10 @@ void DxfDatabaseReader::enterInOwner(const DxfRawObject& raw, AcDbObjectId id, A
         endSequence();
         AcDbObjectId block = owner;
         if (type == "BLOCK" && (block.isNull() || !dxfPeek<AcDbBlockTableRecord>(block))) {
-            // Drawings without block records name the block in its BLOCK entity.
+            // Drawings without block records name the block in its BLOCK entity
+            // (in its 3 when its 2 is missing, as the block begin reads it).
             const DxfTag* name = raw.find(2);
+            if (!name) name = raw.find(3);
             block = dxfBlockRecordFor(m_db.get(), m_tables[kDxfBlockTable],
                                       name ? std::string(name->text) : std::string());
         }

@@ -215,6 +215,13 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
                                         {20, "0"}, {30, "0"}, {40, "1"}, {1, "b"}, {100, "AcDbAttribute"}, {2, "U"},
                                         {70, "0"}})),
          "INSERT without its SEQEND; one made", {{0, "SEQEND"}}, ""},
+        // A BLOCK named only by its 3 is the space that name stands for.
+        {"an R12 BLOCK of model space named only by its 3",
+         dxftest::asciiDxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"},
+                            {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "18"}, {8, "0"}, {70, "0"}, {10, "0"},
+                            {20, "0"}, {30, "0"}, {3, "$Model_Space"}, {0, "ENDBLK"}, {5, "19"}, {8, "0"},
+                            {0, "ENDSEC"}, {0, "EOF"}}),
+         "", {}, "$Model_Space"},
         // A second table of a kind is not written: the seed follows what is
         // (here the second table has the highest handles).
         {"an R12 drawing with a second layer table", dxftest::asciiDxf(r12WithEveryTableAndASecondLayerTable()),
