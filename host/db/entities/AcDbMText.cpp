@@ -217,8 +217,9 @@ AcDbMText::Layout AcDbMText::layout() const {
     l.lineSpacing = kLineSpacing * h * factor;
     const double wrap = (m_width > 0.0 && std::isfinite(m_width)) ? m_width : 0.0;
     std::string plain = text();
-    const AcDbTextStyleFont look = AcDbTextStyleFont::of(m_style, database());
-    auto widthOf = [&](std::string_view line) { return look.textWidth(line) * h * look.widthFactor; };
+    // In the stroke font whatever fonts the host has: the actual size a save writes stays the same
+    // wherever the drawing is saved.
+    auto widthOf = [&](std::string_view line) { return AcGiStrokeFont::textWidth(line) * h; };
     std::size_t start = 0;
     while (start <= plain.size()) {
         std::size_t end = plain.find('\n', start);
