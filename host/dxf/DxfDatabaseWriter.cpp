@@ -56,17 +56,55 @@ DxfDatabaseWriter::DxfDatabaseWriter(AcDbDatabase* db, AcDb::AcDbDwgVersion vers
 
 DxfDatabaseWriter::~DxfDatabaseWriter() = default;
 
+const DxfDatabaseWriter::ClassKind& DxfDatabaseWriter::kindOf(const AcDbObject* object) {
+    const AcRxClass* cls = object->isA();
+    if (cls == m_lastClass) return *m_lastKind;
+    auto [it, isNew] = m_kinds.try_emplace(cls);
+    ClassKind& kind = it->second;
+    if (isNew) {
+        kind.entity = AcDbEntity::cast(object) != nullptr;
+        kind.table = AcDbSymbolTable::cast(object) || AcDbSymbolTableRecord::cast(object);
+        kind.sequenceEnd = AcDbSequenceEnd::cast(object) != nullptr;
+        if (!acdbProxyDxfName(object)) kind.typeName = dxfTypeNameOf(object);
+    }
+    m_lastClass = cls;
+    m_lastKind = &kind;
+    return kind;
+}
+
+const char* DxfDatabaseWriter::typeNameOf(const AcDbObject* object) {
+    const char* name = kindOf(object).typeName;
+    return name ? name : dxfTypeNameOf(object);
+}
+
+void DxfDatabaseWriter::survey() {
+    m_census = std::make_unique<DxfClassCensus>();
+    const AcDbObjectId nod = m_db->namedObjectsDictionaryId();
+    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
+        const AcDbObjectId id = m_db->idAt(i);
+        AcDbObject* object = live(id);
+        if (!object) continue;
+        m_census->add(object);
+        const ClassKind& kind = kindOf(object);
+        if (kind.entity) {
+            // Entities owned by entities (vertices, attributes, sequence ends) follow their owner.
+            const AcDbObjectId ownerId = object->ownerId();
+            AcDbObject* owner = live(ownerId);
+            if (!owner || !kindOf(owner).entity) continue;
+            const std::uint32_t v = ownerId.asOldId();
+            m_subEntities[v].push_back(id);
+            if (v >= m_hasChildren.size()) m_hasChildren.resize(std::max<std::size_t>(v + 1, 2 * m_hasChildren.size()));
+            m_hasChildren[v] = true;
+        } else if (!kind.table && id != nod && *typeNameOf(object)) {
+            m_objects.push_back(id);
+        }
+    }
+}
+
 void DxfDatabaseWriter::write(DxfTokenWriter& out) {
     DxfOutFiler filer(out, m_db, m_version);
     m_filer = &filer;
-    // Entities owned by entities (vertices, attributes, sequence ends) follow their owner.
-    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
-        AcDbObjectId id = m_db->idAt(i);
-        AcDbObject* object = live(id);
-        if (!object || !AcDbEntity::cast(object)) continue;
-        AcDbObject* owner = live(object->ownerId());
-        if (owner && AcDbEntity::cast(owner)) m_subEntities[object->ownerId().asOldId()].push_back(id);
-    }
+    survey();
     writeHeader(out);
     if (!isR12()) writeClasses(out);
     writeTables(out);
@@ -116,7 +154,7 @@ std::uint64_t DxfDatabaseWriter::r12Handseed() const {
 // class whose objects changed in number written anew; then an entry for
 // each class of the drawing's objects that needs one and had none.
 void DxfDatabaseWriter::writeClasses(DxfTokenWriter& out) {
-    const DxfClassCensus census(m_db);
+    const DxfClassCensus& census = *m_census;
     std::set<std::string, std::less<>> listed;
     out.beginSection("CLASSES");
     if (const AcDbFileSection* kept = m_db->fileSection("CLASSES")) {
@@ -204,15 +242,19 @@ void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, const AcDbObject* objec
 void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectId id) {
     AcDbObject* object = live(id);
     if (!object) return;
-    writeObject(out, object, dxfTypeNameOf(object));
-    auto children = m_subEntities.find(id.asOldId());
-    if (children == m_subEntities.end()) return;
+    writeObject(out, object, typeNameOf(object));
+    if (!hasChildren(id)) return;
+    const std::vector<AcDbObjectId>& children = m_subEntities.find(id.asOldId())->second;
     // The sequence end closes the list, though it joined the database with
     // the first attribute or vertex and so stands before later ones.
-    for (AcDbObjectId child : children->second)
-        if (!AcDbSequenceEnd::cast(live(child))) writeEntityWithChildren(out, child);
-    for (AcDbObjectId child : children->second)
-        if (AcDbSequenceEnd::cast(live(child))) writeEntityWithChildren(out, child);
+    auto isSequenceEnd = [this](AcDbObjectId child) {
+        const AcDbObject* o = live(child);
+        return o && kindOf(o).sequenceEnd;
+    };
+    for (AcDbObjectId child : children)
+        if (!isSequenceEnd(child)) writeEntityWithChildren(out, child);
+    for (AcDbObjectId child : children)
+        if (isSequenceEnd(child)) writeEntityWithChildren(out, child);
 }
 
 void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
@@ -282,16 +324,8 @@ void DxfDatabaseWriter::writeEntities(DxfTokenWriter& out) {
 void DxfDatabaseWriter::writeObjects(DxfTokenWriter& out) {
     out.beginSection("OBJECTS");
     AcDbObjectId nod = m_db->namedObjectsDictionaryId();
-    if (AcDbObject* root = live(nod)) writeObject(out, root, dxfTypeNameOf(root));
-    for (std::size_t i = 0; i < m_db->numIds(); ++i) {
-        AcDbObjectId id = m_db->idAt(i);
-        if (id == nod) continue;
-        AcDbObject* object = live(id);
-        if (!object || AcDbEntity::cast(object) || AcDbSymbolTable::cast(object) ||
-            AcDbSymbolTableRecord::cast(object))
-            continue;
-        const char* type = dxfTypeNameOf(object);
-        if (*type) writeObject(out, object, type);
-    }
+    if (AcDbObject* root = live(nod)) writeObject(out, root, typeNameOf(root));
+    for (AcDbObjectId id : m_objects)
+        if (AcDbObject* object = live(id)) writeObject(out, object, typeNameOf(object));
     out.endSection();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -7,6 +8,8 @@
 
 class AcDbDatabase;
 class AcDbObject;
+class AcRxClass;
+class DxfClassCensus;
 class DxfOutFiler;
 class DxfTokenWriter;
 
@@ -32,10 +35,34 @@ private:
     bool isR12() const { return m_version <= AcDb::kDHL_1009; }
     std::uint64_t r12Handseed() const;
 
+    // What the writer needs to know of an object's class, asked once per
+    // class: a drawing has few classes and many objects.
+    struct ClassKind {
+        bool entity = false;
+        bool table = false;        // a symbol table or one of its records
+        bool sequenceEnd = false;
+        const char* typeName = nullptr;  // null for proxies: theirs is per object
+    };
+    const ClassKind& kindOf(const AcDbObject* object);
+    const char* typeNameOf(const AcDbObject* object);
+    // One walk over the database: the class census, the entities owned by
+    // entities and the objects of the OBJECTS section.
+    void survey();
+    bool hasChildren(AcDbObjectId id) const {
+        const std::uint32_t v = id.asOldId();
+        return v < m_hasChildren.size() && m_hasChildren[v];
+    }
+
     AcDbDatabase* m_db;
     AcDb::AcDbDwgVersion m_version;
     DxfOutFiler* m_filer = nullptr;
+    std::unique_ptr<DxfClassCensus> m_census;
+    std::unordered_map<const AcRxClass*, ClassKind> m_kinds;
+    const AcRxClass* m_lastClass = nullptr;
+    const ClassKind* m_lastKind = nullptr;
     std::unordered_map<std::uint32_t, std::vector<AcDbObjectId>> m_subEntities;  // owner -> children
+    std::vector<bool> m_hasChildren;  // by id value: has an entry in m_subEntities
+    std::vector<AcDbObjectId> m_objects;  // of the OBJECTS section, in id order, the root dictionary left out
 };
 
 // The DXF record name of an object: its class's, or a proxy's original one.

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/dxf/DxfRealText.h"
 #include "host/dxf/DxfSaveTarget.h"
+#include "host/dxf/DxfWriteBehind.h"
 
 namespace {
 
@@ -78,7 +80,13 @@ bool DxfTokenWriter::open(const std::string& path) {
     }
     m_fd = fd;
     m_temporary = name;
+    m_writeBehind = std::make_unique<DxfWriteBehind>(fd);
     return true;
+}
+
+void DxfTokenWriter::setWriteError(int error) {
+    errno = error;
+    setError("cannot be written");
 }
 
 void DxfTokenWriter::setError(const std::string& what) {
@@ -109,26 +117,13 @@ void DxfTokenWriter::makeRoom(std::size_t n) {
 
 bool DxfTokenWriter::flush() {
     if (m_fd < 0) return !failed();
-    const char* p = m_buffer.data();
-    std::size_t left = m_size;
-    while (left > 0 && !failed()) {
-        ssize_t n = ::write(m_fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            setError("cannot be written");
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    if (!failed() && m_size > 0) {
+        m_writeBehind->submit(m_buffer, m_size);
+        m_flushed += m_size;
     }
-    const std::uint64_t written = m_size - left;
-    // The disk starts on what is written while the rest is formatted, so
-    // that the sync at the end waits only for the last part. Only a start:
-    // the sync in commit() is what makes the file last.
-    if (written > 0 && !failed())
-        sync_file_range(m_fd, static_cast<off_t>(m_flushed), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
-    m_flushed += written;
     m_size = 0;
+    if (!failed())
+        if (const int error = m_writeBehind->error()) setWriteError(error);
     return !failed();
 }
 
@@ -180,7 +175,7 @@ void DxfTokenWriter::writeDouble(int c, double value) {
         return;
     }
     char* const digits = out;
-    out = std::to_chars(out, out + 40, value).ptr;
+    out = dxfShortestReal(out, value);
     // Readers expect a real to look like one: "1.0", not "1".
     bool plain = true;
     for (const char* p = digits; p < out; ++p)
@@ -271,6 +266,12 @@ bool DxfTokenWriter::commit() {
     }
     errno = 0;
     bool ok = flush();
+    if (const int error = m_writeBehind->finish(); ok && error) {
+        setWriteError(error);
+        ok = false;
+    }
+    m_writeBehind.reset();
+    errno = 0;
     if (ok && fsync(m_fd) != 0) {
         setError("cannot be synced to disk");
         ok = false;
@@ -300,6 +301,7 @@ bool DxfTokenWriter::commit() {
 }
 
 void DxfTokenWriter::abandon() {
+    m_writeBehind.reset();  // waits for the writes under way
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

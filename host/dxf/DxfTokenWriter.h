@@ -1,16 +1,20 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "host/dxf/DxfTag.h"
 #include "host/dxf/DxfTextCodec.h"
 
+class DxfWriteBehind;
+
 // Writes ASCII DXF group-code/value pairs: codes right-aligned to three
 // characters, reals in their shortest form that reads back to the same
 // value, handles in upper-case hexadecimal. Text is buffered; a writer opened
-// on a path streams into a temporary file beside the target, and only
+// on a path streams into a temporary file beside the target (full buffers
+// are written by a thread of their own while the next one fills), and only
 // commit() puts it in the target's place (after syncing it), so a failed or
 // abandoned write leaves the old file as it was.
 class DxfTokenWriter {
@@ -80,6 +84,7 @@ private:
     void pair(int code, std::string_view value);
     bool flush();
     void setError(const std::string& what);
+    void setWriteError(int error);
 
     std::string m_buffer;  // its size is the capacity; m_size bytes are used
     std::size_t m_size = 0;
@@ -92,4 +97,5 @@ private:
     bool m_crlf = false;
     std::uint64_t m_flushed = 0;
     int m_fd = -1;
+    std::unique_ptr<DxfWriteBehind> m_writeBehind;  // while m_fd is open
 };
