@@ -1,6 +1,7 @@
 #include "host/dxf/DxfDatabaseWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "host/dxf/DxfClassEntry.h"
 #include "host/dxf/DxfContainers.h"
 #include "host/dxf/DxfFile.h"
+#include "host/dxf/DxfFormatInOrder.h"
 #include "host/dxf/DxfHeaderMapping.h"
 #include "host/dxf/DxfOutFiler.h"
 #include "host/dxf/DxfTagResbuf.h"
@@ -52,27 +54,41 @@ const char* dxfTypeNameOf(const AcDbObject* object) {
 }
 
 DxfDatabaseWriter::DxfDatabaseWriter(AcDbDatabase* db, AcDb::AcDbDwgVersion version)
-    : m_db(db), m_version(version) {}
+    : m_db(db), m_version(version), m_threads(std::min(dxfUsableProcessors(), 8u)) {}
+
+void DxfDatabaseWriter::setParallelism(unsigned threads, std::size_t chunkRecords) {
+    m_threads = std::max(threads, 1u);
+    m_chunkRecords = std::max<std::size_t>(chunkRecords, 1);
+}
 
 DxfDatabaseWriter::~DxfDatabaseWriter() = default;
 
-const DxfDatabaseWriter::ClassKind& DxfDatabaseWriter::kindOf(const AcDbObject* object) {
-    const AcRxClass* cls = object->isA();
-    if (cls == m_lastClass) return *m_lastKind;
-    auto [it, isNew] = m_kinds.try_emplace(cls);
-    ClassKind& kind = it->second;
-    if (isNew) {
-        kind.entity = AcDbEntity::cast(object) != nullptr;
-        kind.table = AcDbSymbolTable::cast(object) || AcDbSymbolTableRecord::cast(object);
-        kind.sequenceEnd = AcDbSequenceEnd::cast(object) != nullptr;
-        if (!acdbProxyDxfName(object)) kind.typeName = dxfTypeNameOf(object);
-    }
-    m_lastClass = cls;
-    m_lastKind = &kind;
+DxfDatabaseWriter::ClassKind DxfDatabaseWriter::kindOfClass(const AcDbObject* object) {
+    ClassKind kind;
+    kind.entity = AcDbEntity::cast(object) != nullptr;
+    kind.symbolTable = AcDbSymbolTable::cast(object) != nullptr;
+    kind.tableRecord = AcDbSymbolTableRecord::cast(object) != nullptr;
+    kind.sequenceEnd = AcDbSequenceEnd::cast(object) != nullptr;
+    if (!acdbProxyDxfName(object)) kind.typeName = dxfTypeNameOf(object);
     return kind;
 }
 
-const char* DxfDatabaseWriter::typeNameOf(const AcDbObject* object) {
+const DxfDatabaseWriter::ClassKind& DxfDatabaseWriter::classify(const AcDbObject* object) {
+    const AcRxClass* cls = object->isA();
+    if (cls == m_lastClass) return *m_lastKind;
+    auto [it, isNew] = m_kinds.try_emplace(cls);
+    if (isNew) it->second = kindOfClass(object);
+    m_lastClass = cls;
+    m_lastKind = &it->second;
+    return it->second;
+}
+
+DxfDatabaseWriter::ClassKind DxfDatabaseWriter::kindOf(const AcDbObject* object) const {
+    auto it = m_kinds.find(object->isA());
+    return it != m_kinds.end() ? it->second : kindOfClass(object);
+}
+
+const char* DxfDatabaseWriter::typeNameOf(const AcDbObject* object) const {
     const char* name = kindOf(object).typeName;
     return name ? name : dxfTypeNameOf(object);
 }
@@ -85,17 +101,17 @@ void DxfDatabaseWriter::survey() {
         AcDbObject* object = live(id);
         if (!object) continue;
         m_census->add(object);
-        const ClassKind& kind = kindOf(object);
+        const ClassKind& kind = classify(object);
         if (kind.entity) {
             // Entities owned by entities (vertices, attributes, sequence ends) follow their owner.
             const AcDbObjectId ownerId = object->ownerId();
             AcDbObject* owner = live(ownerId);
-            if (!owner || !kindOf(owner).entity) continue;
+            if (!owner || !classify(owner).entity) continue;
             const std::uint32_t v = ownerId.asOldId();
             m_subEntities[v].push_back(id);
             if (v >= m_hasChildren.size()) m_hasChildren.resize(std::max<std::size_t>(v + 1, 2 * m_hasChildren.size()));
             m_hasChildren[v] = true;
-        } else if (!kind.table && id != nod && *typeNameOf(object)) {
+        } else if (!kind.symbolTable && !kind.tableRecord && id != nod && *typeNameOf(object)) {
             m_objects.push_back(id);
         }
     }
@@ -200,17 +216,18 @@ void DxfDatabaseWriter::writeKeptSection(DxfTokenWriter& out, const char* name) 
     out.endSection();
 }
 
-void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, const AcDbObject* object, const char* type) {
+void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, DxfOutFiler* filer, const AcDbObject* object,
+                                    const char* type) const {
     out.writeString(0, type);
-    bool isTable = AcDbSymbolTable::cast(object) != nullptr;
-    if (isTable) {
+    const ClassKind kind = kindOf(object);
+    if (kind.symbolTable) {
         // A table names itself before its handle.
         int index = 0;
         for (; index < 8; ++index)
             if (tableId(m_db, index) == object->objectId()) break;
         out.writeString(2, kDxfTables[index].dxfName);
     }
-    bool dimStyle = std::string(type) == "DIMSTYLE";
+    const bool dimStyle = std::strcmp(type, "DIMSTYLE") == 0;
     out.writeHandle(dimStyle ? 105 : 5, object->objectId().handle().value());
     if (!isR12()) {
         dxfWriteResbufChain(out, object->applicationGroups());
@@ -232,17 +249,17 @@ void DxfDatabaseWriter::writeObject(DxfTokenWriter& out, const AcDbObject* objec
         }
         out.writeHandle(330, object->ownerId().handle().value());
     }
-    object->dxfOutFields(m_filer);
+    object->dxfOutFields(filer);
     if (resbuf* xdata = object->xData()) {
         dxfWriteResbufChain(out, xdata);
         acutRelRb(xdata);
     }
 }
 
-void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectId id) {
+void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, DxfOutFiler* filer, AcDbObjectId id) const {
     AcDbObject* object = live(id);
     if (!object) return;
-    writeObject(out, object, typeNameOf(object));
+    writeObject(out, filer, object, typeNameOf(object));
     if (!hasChildren(id)) return;
     const std::vector<AcDbObjectId>& children = m_subEntities.find(id.asOldId())->second;
     // The sequence end closes the list, though it joined the database with
@@ -252,9 +269,26 @@ void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, AcDbObjectI
         return o && kindOf(o).sequenceEnd;
     };
     for (AcDbObjectId child : children)
-        if (!isSequenceEnd(child)) writeEntityWithChildren(out, child);
+        if (!isSequenceEnd(child)) writeEntityWithChildren(out, filer, child);
     for (AcDbObjectId child : children)
-        if (isSequenceEnd(child)) writeEntityWithChildren(out, child);
+        if (isSequenceEnd(child)) writeEntityWithChildren(out, filer, child);
+}
+
+void DxfDatabaseWriter::writeRecords(DxfTokenWriter& out, const std::vector<AcDbObjectId>& ids, bool withChildren) {
+    // Text in an older code page goes through converters of the codec that
+    // are not made to be shared.
+    const unsigned threads = out.codec().isUtf8() ? m_threads : 1;
+    dxfFormatInOrder(out, ids.size(), m_chunkRecords, threads,
+                     [&](DxfTokenWriter& chunk, std::size_t begin, std::size_t end) {
+                         DxfOutFiler filer(chunk, m_db, m_version);
+                         for (std::size_t i = begin; i < end; ++i) {
+                             if (withChildren) {
+                                 writeEntityWithChildren(chunk, &filer, ids[i]);
+                             } else if (AcDbObject* object = live(ids[i])) {
+                                 writeObject(chunk, &filer, object, typeNameOf(object));
+                             }
+                         }
+                     });
 }
 
 void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
@@ -263,24 +297,26 @@ void DxfDatabaseWriter::writeTables(DxfTokenWriter& out) {
     for (int i = 0; i < count; ++i) {
         auto* table = AcDbSymbolTable::cast(live(tableId(m_db, i)));
         if (!table) continue;
-        writeObject(out, table, "TABLE");
+        writeObject(out, m_filer, table, "TABLE");
         for (AcDbObjectId id : table->recordIds())
-            if (AcDbObject* record = live(id)) writeObject(out, record, kDxfTables[i].dxfName.data());
+            if (AcDbObject* record = live(id)) writeObject(out, m_filer, record, kDxfTables[i].dxfName.data());
         out.writeString(0, "ENDTAB");
     }
     out.endSection();
 }
 
+namespace {
+// A block's entities, erased ones among them: writing passes over those.
+void appendBlockEntities(AcDbObjectId blockId, std::vector<AcDbObjectId>& ids) {
+    if (auto* btr = AcDbBlockTableRecord::cast(live(blockId)))
+        ids.insert(ids.end(), btr->entityIds().begin(), btr->entityIds().end());
+}
+}  // namespace
+
 void DxfDatabaseWriter::writeBlockEntities(DxfTokenWriter& out, AcDbObjectId blockId) {
-    auto* btr = AcDbBlockTableRecord::cast(live(blockId));
-    if (!btr) return;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (btr->newIterator(it, true, true) != Acad::eOk || !it) return;
-    for (; !it->done(); it->step(true, true)) {
-        AcDbObjectId id;
-        if (it->getEntityId(id) == Acad::eOk) writeEntityWithChildren(out, id);
-    }
-    delete it;
+    std::vector<AcDbObjectId> ids;
+    appendBlockEntities(blockId, ids);
+    for (AcDbObjectId id : ids) writeEntityWithChildren(out, m_filer, id);
 }
 
 void DxfDatabaseWriter::writeBlocks(DxfTokenWriter& out) {
@@ -308,7 +344,7 @@ void DxfDatabaseWriter::writeBlocks(DxfTokenWriter& out) {
             }
             bool space = id == m_db->modelSpaceId() || id == m_db->paperSpaceId();
             if (!space) writeBlockEntities(out, id);
-            if (AcDbObject* end = live(btr->blockEndId())) writeObject(out, end, "ENDBLK");
+            if (AcDbObject* end = live(btr->blockEndId())) writeObject(out, m_filer, end, "ENDBLK");
         }
     }
     out.endSection();
@@ -316,16 +352,17 @@ void DxfDatabaseWriter::writeBlocks(DxfTokenWriter& out) {
 
 void DxfDatabaseWriter::writeEntities(DxfTokenWriter& out) {
     out.beginSection("ENTITIES");
-    writeBlockEntities(out, m_db->modelSpaceId());
-    writeBlockEntities(out, m_db->paperSpaceId());
+    std::vector<AcDbObjectId> ids;
+    appendBlockEntities(m_db->modelSpaceId(), ids);
+    appendBlockEntities(m_db->paperSpaceId(), ids);
+    writeRecords(out, ids, true);
     out.endSection();
 }
 
 void DxfDatabaseWriter::writeObjects(DxfTokenWriter& out) {
     out.beginSection("OBJECTS");
     AcDbObjectId nod = m_db->namedObjectsDictionaryId();
-    if (AcDbObject* root = live(nod)) writeObject(out, root, typeNameOf(root));
-    for (AcDbObjectId id : m_objects)
-        if (AcDbObject* object = live(id)) writeObject(out, object, typeNameOf(object));
+    if (AcDbObject* root = live(nod)) writeObject(out, m_filer, root, typeNameOf(root));
+    writeRecords(out, m_objects, false);
     out.endSection();
 }

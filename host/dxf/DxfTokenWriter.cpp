@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -61,6 +62,11 @@ std::string directoryOf(const std::string& path) {
 DxfTokenWriter::DxfTokenWriter() {
     m_codec.setUtf8();
     m_buffer.resize(kInitialSize);
+}
+
+DxfTokenWriter::DxfTokenWriter(std::string storage) : m_buffer(std::move(storage)) {
+    m_codec.setUtf8();
+    m_buffer.resize(std::max(m_buffer.capacity(), kInitialSize));
 }
 
 DxfTokenWriter::~DxfTokenWriter() { abandon(); }
@@ -245,6 +251,31 @@ void DxfTokenWriter::writeTag(const DxfTag& tag) {
                 return writeBinary(tag.code, tag.text.data(), tag.text.size());
             return writeRawString(tag.code, tag.text);
     }
+}
+
+void DxfTokenWriter::writeFormatted(std::string& pairs) {
+    if (m_fd >= 0 && pairs.size() >= kFlushSize / 8) {
+        // Big enough to go to the file as it is, after what is buffered.
+        flush();
+        if (!failed()) {
+            const std::size_t n = pairs.size();
+            m_writeBehind->submit(pairs, n);
+            m_flushed += n;
+        }
+        pairs.clear();
+        return;
+    }
+    std::memcpy(room(pairs.size()), pairs.data(), pairs.size());
+    m_size += pairs.size();
+}
+
+std::string DxfTokenWriter::takeText() {
+    m_buffer.resize(m_size);
+    std::string text;
+    text.swap(m_buffer);
+    m_size = 0;
+    m_buffer.resize(kInitialSize);
+    return text;
 }
 
 void DxfTokenWriter::beginSection(std::string_view name) {

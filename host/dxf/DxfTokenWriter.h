@@ -20,6 +20,9 @@ class DxfWriteBehind;
 class DxfTokenWriter {
 public:
     DxfTokenWriter();  // writes into memory only: see text()
+    // The same, in the room of storage (its contents dropped): a buffer of
+    // another memory writer's, taken with takeText(), used again.
+    explicit DxfTokenWriter(std::string storage);
     ~DxfTokenWriter();  // an uncommitted temporary file is removed
     DxfTokenWriter(const DxfTokenWriter&) = delete;
     DxfTokenWriter& operator=(const DxfTokenWriter&) = delete;
@@ -33,6 +36,7 @@ public:
     const DxfTextCodec& codec() const { return m_codec; }
     // "\r\n" after every line instead of "\n".
     void setCrLf(bool crlf) { m_crlf = crlf; }
+    bool crlf() const { return m_crlf; }
 
     void writeString(int code, std::string_view utf8);
     // Text that is already in the file's encoding.
@@ -50,6 +54,11 @@ public:
     // number texts included; text values are taken to be UTF-8.
     void writeTag(const DxfTag& tag);
 
+    // Pairs another writer with the same code page and line ends formatted
+    // (see takeText). A file writer may hand the buffer itself to the file
+    // and leave another, empty one in its place.
+    void writeFormatted(std::string& pairs);
+
     void beginSection(std::string_view name);   // 0 SECTION, 2 name
     void endSection();                          // 0 ENDSEC
     void headerVariable(std::string_view name); // 9 $NAME
@@ -58,6 +67,9 @@ public:
     // Memory writer: everything written; file writer: what is not yet flushed.
     std::string_view text() const { return std::string_view(m_buffer.data(), m_size); }
     std::uint64_t bytesWritten() const { return m_flushed + m_size; }
+    // Memory writer: everything written, moved out (its room kept with it);
+    // the writer is empty after.
+    std::string takeText();
 
     bool failed() const { return !m_error.empty(); }
     const std::string& error() const { return m_error; }

@@ -19,25 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The drawings of other programs: $RIX_DRAWINGS, or the shared folder beside
-// the repository (or beside the folder of its work trees).
-std::vector<std::string> sharedDrawings() {
-    std::vector<std::string> candidates;
-    if (const char* env = std::getenv("RIX_DRAWINGS")) candidates.push_back(env);
-    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../shared/drawings");
-    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../../shared/drawings");
-    std::vector<std::string> files;
-    for (const std::string& dir : candidates) {
-        std::error_code ec;
-        if (!fs::is_directory(dir, ec)) continue;
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.path().extension() == ".dxf") files.push_back(entry.path().string());
-        break;
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::string quoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -50,7 +31,7 @@ TEST(DxfLossless, SavedDrawingsKeepWhatThePeerReadsAndSaveTwiceAlike) {
     if (!dxftest::peerAvailable()) GTEST_SKIP() << "ezdxf is not available";
     std::vector<std::string> drawings = dxftest::peerDrawings(true);
     for (const std::string& path : dxftest::peerClassDrawings()) drawings.push_back(path);
-    for (const std::string& path : sharedDrawings()) drawings.push_back(path);
+    for (const std::string& path : dxftest::sharedDrawings()) drawings.push_back(path);
     const std::string dir = dxftest::scratchDirectory("lossless");
 
     std::string pairs;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +180,23 @@ std::vector<std::string> peerClassDrawings() {
     if (dir.empty()) return files;
     for (const char* name : {"ezdxf_classes_R2010.dxf", "ezdxf_classes_R2013.dxf", "ezdxf_classes_R2018.dxf"})
         files.push_back(dir + "/" + name);
+    return files;
+}
+
+std::vector<std::string> sharedDrawings() {
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("RIX_DRAWINGS")) candidates.push_back(env);
+    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../shared/drawings");
+    candidates.push_back(std::string(RIX_SOURCE_DIR) + "/../../shared/drawings");
+    std::vector<std::string> files;
+    for (const std::string& dir : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".dxf") files.push_back(entry.path().string());
+        break;
+    }
+    std::sort(files.begin(), files.end());
     return files;
 }
 

@@ -40,4 +40,9 @@ std::vector<std::string> peerDrawings(bool everyVersion = false);
 // peer is missing.
 std::vector<std::string> peerClassDrawings();
 
+// The drawings of other programs: $RIX_DRAWINGS, or the shared folder beside
+// the repository (or beside the folder of its work trees); empty when there
+// is none.
+std::vector<std::string> sharedDrawings();
+
 }  // namespace dxftest
