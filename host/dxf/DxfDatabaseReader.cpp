@@ -164,6 +164,11 @@ AcDbObjectId DxfDatabaseReader::idOf(std::uint64_t handle) {
 
 std::unique_ptr<AcDbDatabase> DxfDatabaseReader::read(DxfSectionReader& sections) {
     m_heap.expect(sections.tokens().size());
+    // A record takes some hundred bytes of a file or more: room in the id
+    // table for what a file of this size may hold. Room not used is never
+    // touched, so it takes no memory.
+    constexpr std::size_t kLeastRecordBytes = 128;
+    if (sections.tokens().size() >= (4u << 20)) AcDbIdTable::instance().reserveMore(sections.tokens().size() / kLeastRecordBytes);
     m_db = std::make_unique<AcDbDatabase>(false, true);
     m_db->holdNewHandles();
     m_report.version = m_version;  // a file without $ACADVER is R12

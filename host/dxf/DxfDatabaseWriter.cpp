@@ -24,6 +24,7 @@
 #include "host/dxf/DxfOutFiler.h"
 #include "host/dxf/DxfTagResbuf.h"
 #include "host/dxf/DxfTokenWriter.h"
+#include "host/dxf/DxfUsableProcessors.h"
 
 namespace {
 AcDbObject* live(AcDbObjectId id) {

@@ -1,7 +1,5 @@
 #include "host/dxf/DxfFormatInOrder.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -110,15 +108,4 @@ void dxfFormatInOrder(DxfTokenWriter& out, std::size_t count, std::size_t chunkI
         return;
     }
     InOrder(out, count, chunkItems, threads, format).run(threads);
-}
-
-unsigned dxfUsableProcessors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int n = CPU_COUNT(&set);
-        if (n > 0) return static_cast<unsigned>(n);
-    }
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? n : 1;
 }

@@ -14,6 +14,3 @@ class DxfTokenWriter;
 // appended, so a large section is never held whole in memory.
 void dxfFormatInOrder(DxfTokenWriter& out, std::size_t count, std::size_t chunkItems, unsigned threads,
                       const std::function<void(DxfTokenWriter& chunk, std::size_t begin, std::size_t end)>& format);
-
-// The processors this process may run on (at least 1).
-unsigned dxfUsableProcessors();

@@ -112,6 +112,9 @@ bool parseReal(const char* b, const char* e, double& out) {
     // Plain decimals whose digits fit a double exactly are one division of
     // two exact values, which rounds correctly; the rest goes to the library.
     const char* p = b;
+    // A text this long carries 16 digits or more (writers put 16 or 17),
+    // past what the exact way mostly takes: reading them twice only costs.
+    if (e - b > 17) p = e;
     bool negative = false;
     if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
     std::uint64_t m = 0;

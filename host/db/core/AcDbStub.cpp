@@ -1,5 +1,7 @@
 #include "host/db/core/AcDbStub.h"
 
+#include <algorithm>
+
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbObject.h"
 
@@ -13,6 +15,12 @@ AcDbObjectId AcDbIdTable::newStub(std::uint32_t database, std::uint64_t handle) 
     s.handle = handle;
     m_stubs.push_back(s);
     return AcDbObjectId::fromValue(static_cast<std::uint32_t>(m_stubs.size() - 1));
+}
+
+void AcDbIdTable::reserveMore(std::size_t more) {
+    if (m_stubs.capacity() - m_stubs.size() >= more) return;
+    // Never less than doubling: loads one after the other stay linear.
+    m_stubs.reserve(std::max(m_stubs.size() + more, 2 * m_stubs.capacity()));
 }
 
 std::uint32_t AcDbIdTable::registerDatabase(AcDbDatabase* db) {

@@ -45,6 +45,9 @@ public:
         return s->database ? s : nullptr;
     }
     AcDbObjectId newStub(std::uint32_t database, std::uint64_t handle);
+    // Room for this many more stubs, so that a large load does not copy the
+    // table again and again as it grows.
+    void reserveMore(std::size_t more);
     std::uint32_t registerDatabase(AcDbDatabase* db);
     void unregisterDatabase(std::uint32_t index);
     AcDbDatabase* database(std::uint32_t index) const {
