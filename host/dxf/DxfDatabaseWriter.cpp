@@ -58,6 +58,7 @@ DxfDatabaseWriter::DxfDatabaseWriter(AcDbDatabase* db, AcDb::AcDbDwgVersion vers
     : m_db(db), m_version(version), m_threads(std::min(dxfUsableProcessors(), 8u)) {}
 
 void DxfDatabaseWriter::setParallelism(unsigned threads, std::size_t chunkRecords) {
+    m_parallelismSet = true;
     m_threads = std::max(threads, 1u);
     m_chunkRecords = std::max<std::size_t>(chunkRecords, 1);
 }
@@ -277,8 +278,13 @@ void DxfDatabaseWriter::writeEntityWithChildren(DxfTokenWriter& out, DxfOutFiler
 
 void DxfDatabaseWriter::writeRecords(DxfTokenWriter& out, const std::vector<AcDbObjectId>& ids, bool withChildren) {
     // Text in an older code page goes through converters of the codec that
-    // are not made to be shared.
-    const unsigned threads = out.codec().isUtf8() ? m_threads : 1;
+    // are not made to be shared. A thread pays only for many chunks: each
+    // starts by filling buffers of its own.
+    unsigned threads = out.codec().isUtf8() ? m_threads : 1;
+    if (!m_parallelismSet) {
+        constexpr std::size_t kChunksPerThread = 32;
+        threads = static_cast<unsigned>(std::clamp<std::size_t>(ids.size() / (kChunksPerThread * m_chunkRecords), 1, threads));
+    }
     dxfFormatInOrder(out, ids.size(), m_chunkRecords, threads,
                      [&](DxfTokenWriter& chunk, std::size_t begin, std::size_t end) {
                          DxfOutFiler filer(chunk, m_db, m_version);

@@ -23,7 +23,7 @@ public:
     // The entities and objects are formatted on this many threads, in
     // chunks of this many records (UTF-8 files only: the older code pages'
     // converters are not shared). By default, the processors the process may
-    // run on.
+    // run on (at most 8), as far as a section has 32 chunks for each.
     void setParallelism(unsigned threads, std::size_t chunkRecords);
 
 private:
@@ -79,6 +79,7 @@ private:
     std::vector<AcDbObjectId> m_objects;  // of the OBJECTS section, in id order, the root dictionary left out
     unsigned m_threads;
     std::size_t m_chunkRecords = 2048;
+    bool m_parallelismSet = false;
 };
 
 // The DXF record name of an object: its class's, or a proxy's original one.

@@ -62,7 +62,14 @@ private:
             storage = std::move(m_spare.back());
             m_spare.pop_back();
         }
+        const std::size_t room = m_chunkRoom;
         lock.unlock();
+        // Room for a chunk of records from the start: a buffer grown by
+        // doubling copies what it holds at every step.
+        if (storage.capacity() < room) {
+            storage.clear();  // nothing of it to copy
+            storage.reserve(room);
+        }
         DxfTokenWriter chunk(std::move(storage));
         chunk.setCodec(m_out.codec());
         chunk.setCrLf(m_out.crlf());
@@ -70,6 +77,7 @@ private:
         m_format(chunk, begin, std::min(m_count, begin + m_chunkItems));
         std::string text = chunk.takeText();
         lock.lock();
+        m_chunkRoom = std::max(m_chunkRoom, text.size() + text.size() / 4);
         m_chunks[index].text.swap(text);
         m_chunks[index].ready = true;
         m_changed.notify_all();
@@ -93,6 +101,7 @@ private:
     const std::size_t m_window;
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::size_t m_chunkRoom = 64 * 1024;  // what a buffer starts with: grows to the largest chunk seen
     std::size_t m_claimed = 0;   // chunks taken by a thread
     std::size_t m_appended = 0;  // chunks appended to out
 };

@@ -262,7 +262,8 @@ void DxfTokenWriter::writeFormatted(std::string& pairs) {
             m_writeBehind->submit(pairs, n);
             m_flushed += n;
         }
-        pairs.clear();
+        // What pairs holds now is spent; its size is left as it is, so that
+        // a writer made with it next need not clear its room again.
         return;
     }
     std::memcpy(room(pairs.size()), pairs.data(), pairs.size());

@@ -56,7 +56,8 @@ public:
 
     // Pairs another writer with the same code page and line ends formatted
     // (see takeText). A file writer may hand the buffer itself to the file
-    // and leave another, empty one in its place.
+    // and leave another in its place, whose contents are spent: room for a
+    // DxfTokenWriter(std::string) made next.
     void writeFormatted(std::string& pairs);
 
     void beginSection(std::string_view name);   // 0 SECTION, 2 name
