@@ -6,6 +6,8 @@
 #                             too) and UndefinedBehaviorSanitizer; every test, or
 #                             only the named test programs (test_db, ...)
 #   ./test.sh --fuzz SECONDS  build-fuzz/: each fuzz target SECONDS long, from its seeds
+# With CI=true the normal build carries no debug information: CI reads test
+# output, never a debugger's, and the build is a third shorter.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,9 +32,11 @@ rix_install_packages || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+[ "${CI:-}" = true ] && build_type=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
 case "$mode" in
   normal)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja "${build_type[@]}" >/dev/null
     cmake --build build -j"$(nproc)"
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
@@ -47,11 +51,9 @@ case "$mode" in
       ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
     else
       cmake --build build-sanitize -j"$(nproc)" --target "${programs[@]}"
-      failed=0
-      for p in "${programs[@]}"; do
-        (cd build-sanitize && "bin/$p" --gtest_brief=1) || failed=1
-      done
-      [ $failed -eq 0 ] || { echo "sanitized tests failed" >&2; exit 1; }
+      # Each test carries its program's name as its label.
+      labels="^($(IFS='|'; echo "${programs[*]}"))\$"
+      ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -L "$labels"
     fi
     ;;
   fuzz)

@@ -44,5 +44,5 @@ function(rix_test_folder name)
   target_compile_definitions(${name} PRIVATE
     RIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
