@@ -1,26 +1,25 @@
 #include "host/db/core/AcDbStub.h"
 
-#include <algorithm>
-
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbObject.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
 
-AcDbIdTable::AcDbIdTable() : m_stubs(1), m_databases(1, nullptr) {}
+AcDbIdTable::AcDbIdTable() : m_databases(1, nullptr) { m_pages.emplace_back(new AcDbStub[kPageSize]); }
 
 AcDbObjectId AcDbIdTable::newStub(std::uint32_t database, std::uint64_t handle) {
-    AcDbStub s;
+    const std::uint32_t v = m_count;
+    if ((v >> kPageBits) == m_pages.size()) m_pages.emplace_back(new AcDbStub[kPageSize]);
+    AcDbStub& s = m_pages[v >> kPageBits][v & (kPageSize - 1)];
     s.database = database;
     s.handle = handle;
-    m_stubs.push_back(s);
-    return AcDbObjectId::fromValue(static_cast<std::uint32_t>(m_stubs.size() - 1));
+    ++m_count;
+    return AcDbObjectId::fromValue(v);
 }
 
 void AcDbIdTable::reserveMore(std::size_t more) {
-    if (m_stubs.capacity() - m_stubs.size() >= more) return;
-    // Never less than doubling: loads one after the other stay linear.
-    m_stubs.reserve(std::max(m_stubs.size() + more, 2 * m_stubs.capacity()));
+    // Pages never move; only the list of them could grow by copying.
+    m_pages.reserve((m_count + more + kPageSize - 1) >> kPageBits);
 }
 
 std::uint32_t AcDbIdTable::registerDatabase(AcDbDatabase* db) {

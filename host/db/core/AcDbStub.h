@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/db/types/AcDbObjectId.h"
@@ -40,13 +41,13 @@ public:
     // Inline: every open, close and lookup asks for it.
     AcDbStub* stub(AcDbObjectId id) {
         std::uint32_t v = id.asOldId();
-        if (v == 0 || v >= m_stubs.size()) return nullptr;
-        AcDbStub* s = &m_stubs[v];
+        if (v == 0 || v >= m_count) return nullptr;
+        AcDbStub* s = &m_pages[v >> kPageBits][v & (kPageSize - 1)];
         return s->database ? s : nullptr;
     }
     AcDbObjectId newStub(std::uint32_t database, std::uint64_t handle);
-    // Room for this many more stubs, so that a large load does not copy the
-    // table again and again as it grows.
+    // Room for this many more stubs, so that a large load does not grow the
+    // list of pages again and again.
     void reserveMore(std::size_t more);
     std::uint32_t registerDatabase(AcDbDatabase* db);
     void unregisterDatabase(std::uint32_t index);
@@ -56,7 +57,13 @@ public:
 
 private:
     AcDbIdTable();
-    std::vector<AcDbStub> m_stubs;  // entry 0 is the null id
+    // Stubs live in fixed pages: a new one never moves the others, so a
+    // stub pointer stays good while objects are appended, and growing the
+    // table copies nothing.
+    static constexpr std::uint32_t kPageBits = 12;
+    static constexpr std::uint32_t kPageSize = 1u << kPageBits;
+    std::vector<std::unique_ptr<AcDbStub[]>> m_pages;
+    std::uint32_t m_count = 1;  // entry 0 is the null id
     std::vector<AcDbDatabase*> m_databases;  // entry 0 is no database
 };
 
