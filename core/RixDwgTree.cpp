@@ -1,7 +1,6 @@
 #include "core/RixDwgTree.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "host/db/core/AcDbObjectCloser.h"
 #include "host/ap/AcApDocument.h"
@@ -55,16 +54,10 @@ void RixDwgTree::expand(void* item) {
 void RixDwgTree::expandAll(bool checkDuplicates) {
     const bool previous = m_checkDuplicates;
     m_checkDuplicates = checkDuplicates;
-    // When equal nodes are found rather than added, expanding a node again
-    // in the same run finds only what its first expansion made: the drawing
-    // does not change meanwhile. A block found again re-queues every entity
-    // already queued as appended, so each would be expanded twice.
-    std::unordered_set<void*> expanded;
     // A queue that never moves what it holds: a command may queue a great many nodes.
     while (!m_pending.empty()) {
         void* item = m_pending.front();
         m_pending.pop_front();
-        if (checkDuplicates && !expanded.insert(item).second) continue;
         expand(item);
     }
     m_checkDuplicates = previous;

@@ -149,31 +149,6 @@ TEST_F(RixDwgTreeTest, AnEqualNodeIsReusedAndQueuedAgain) {
     EXPECT_EQ(m_script.expanded, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(RixDwgTreeTest, ANodeQueuedAgainInOneCheckedRunIsExpandedOnce) {
-    // As at a command's end: n is appended to b, and b, modified by it, is found again.
-    AcDbObjectId r = make(m_db, "r"), b = make(m_db, "b", r), e = make(m_db, "e", b);
-    link(r, b);
-    link(b, e);
-    void* rItem = top(r, "r");
-    m_tree.expandAll(false);
-    AcDbObjectId n = make(m_db, "n", b);
-    link(b, n);
-    RixTreeInfo bInfo(RixTreeInfo::kObjectId, b), nInfo(RixTreeInfo::kObjectId, n);
-    void* bItem = m_tree.addItem("b", bInfo, rItem, nullptr);
-    m_tree.addItem("n", nInfo, bItem, nullptr);
-    m_script.expanded.clear();
-    m_tree.expandAll(true);
-    EXPECT_EQ(m_nodes.dump(), "r\n  b\n    e\n    n\n");
-    EXPECT_EQ(m_script.expanded, (std::vector<std::string>{"b", "n", "e"}));
-    EXPECT_EQ(m_tree.pendingCount(), 0u);
-
-    // A later run expands them again.
-    m_tree.addItem("b", bInfo, rItem, nullptr);
-    m_script.expanded.clear();
-    m_tree.expandAll(true);
-    EXPECT_EQ(m_script.expanded, (std::vector<std::string>{"b", "e", "n"}));
-}
-
 TEST_F(RixDwgTreeTest, TheDuplicateCheckHoldsForOneRunAndIsRestored) {
     // o owns two objects, each listing its child twice.
     AcDbObjectId o = make(m_db, "o"), s = make(m_db, "s", o), t = make(m_db, "t", o), w = make(m_db, "w", s);
