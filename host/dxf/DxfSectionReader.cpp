@@ -369,13 +369,10 @@ void DxfSectionReader::readObject(bool split) {
                 o.tagsBeforeHandle = static_cast<std::uint32_t>(o.tags.size());
                 continue;
             }
-            // R12 has no owners: there only a 330 right after the handle, where
-            // later files put it, names one; any other is a kept reference
-            // (one of handle 0 named nothing), written back as such, since an
-            // R12 save writes no owner and would lose it.
-            if (t.code == 330 && !o.hasOwner && isGoodHandle(t) &&
-                (m_version >= kFirstOwnerVersion ||
-                 (t.handle() != 0 && o.hasHandle && o.tags.size() == o.tagsBeforeHandle))) {
+            // R12 has no owners: a 330 there is a kept reference, written back
+            // as such, since an R12 save writes no owner and would lose it
+            // (and a kept one it wrote after the handle would be taken next).
+            if (t.code == 330 && !o.hasOwner && isGoodHandle(t) && m_version >= kFirstOwnerVersion) {
                 o.owner = t.handle();
                 o.hasOwner = true;
                 continue;

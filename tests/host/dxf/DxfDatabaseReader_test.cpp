@@ -196,8 +196,8 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         {"an R12 binary LINE with a reference of a bad handle",
          dxftest::binaryDxf(with(r12, lineWith({{5, "2F"}, {330, "VERTEX17"}, {100, "AcDbEntity"}, {8, "WALLS"}})), false),
          "unknown group code 330 in LINE", {{330, "0"}}, ""},
-        // Read as R12 (no version named), a reference after the layer is no
-        // owner: an R12 save writes none, and the next 330 became the owner.
+        // Read as R12 (no version named), a 330 is no owner: an R12 save
+        // writes none, and the next 330 became the owner.
         {"a LINE of a file without a version with references after its layer",
          dxftest::asciiDxf(with({}, lineWith({{5, "2F"}, {8, "0"}, {330, "1A"}, {330, "1B"}}))),
          "", {{330, "1A"}, {330, "1B"}}, ""},
@@ -226,9 +226,13 @@ TEST(DxfDatabaseReader, DamagedDrawingsWriteTheSameOnEverySave) {
         // (here the second table has the highest handles).
         {"an R12 drawing with a second layer table", dxftest::asciiDxf(r12WithEveryTableAndASecondLayerTable()),
          "second table of one kind", {}, ""},
-        {"a LINE of a file without a version with its owner after its handle and a reference after its layer",
+        {"a LINE of a file without a version with a reference after its handle and one after its layer",
          dxftest::asciiDxf(with({}, lineWith({{5, "2F"}, {330, "1A"}, {8, "0"}, {330, "1B"}}))),
-         "", {{31, "0.0"}, {330, "1B"}, {0, "ENDSEC"}}, ""},
+         "", {{330, "1A"}, {330, "1B"}}, ""},
+        // An entity of no known class keeps its reference where it was, right after its handle.
+        {"an R12 entity of no known class with a reference right after its handle",
+         dxftest::asciiDxf(with(r12, {{0, "RIXTHING"}, {5, "3C"}, {330, "1F"}, {8, "0"}, {10, "0"}, {20, "0"}})), "",
+         {{5, "3C"}, {330, "1F"}}, ""},
         // A SEQEND has no part of its own: its layer after a misspelt marker is its layer.
         {"a SEQEND with a misspelt marker",
          dxftest::asciiDxf(with(r2000, polylineEndedBy({{0, "SEQEND"}, {5, "2C"}, {100, "AcDbEnpity"}, {8, "TAGS"}}))),
