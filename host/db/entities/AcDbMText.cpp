@@ -371,7 +371,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
         const double w = AcDbTextStyleFont::textWidth(font, text) * scale;
         return run.stacked ? kStackScale * std::max(w, AcDbTextStyleFont::textWidth(font, run.bottom) * scale) : w;
     };
-    const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, base);
+    std::vector<Format::ParagraphFormat> formats;
+    const std::vector<Format::Paragraph> paragraphs = Format::parse(m_contents, base, formats);
     const Columns cols = columns();
     const bool columned = cols.kind != Columns::kNone;
     // Written top to bottom (or by a style that does): lines are not wrapped.
@@ -386,8 +387,20 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     };
     std::vector<std::vector<Piece>> lines;
     std::vector<std::size_t> breakLines;  // the lines that start a column
-    for (const Format::Paragraph& paragraph : paragraphs) {
-        lines.emplace_back();
+    // Each line's paragraph format and how far in from the box's left it starts.
+    std::vector<const Format::ParagraphFormat*> lineFormats;
+    std::vector<double> lineIndents;
+    for (std::size_t index = 0; index < paragraphs.size(); ++index) {
+        const Format::Paragraph& paragraph = paragraphs[index];
+        const Format::ParagraphFormat& format = formats[index];
+        // Indents narrow the width the paragraph wraps at.
+        auto startLine = [&](bool first) {
+            lines.emplace_back();
+            lineFormats.push_back(&format);
+            lineIndents.push_back((format.leftIndent + (first ? format.firstIndent : 0.0)) * m_textHeight);
+        };
+        auto room = [&]() { return wrap - lineIndents.back() - format.rightIndent * m_textHeight; };
+        startLine(true);
         double used = 0.0;
         for (const Format::Run& run : paragraph) {
             if (run.columnBreak) {
@@ -396,8 +409,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
             }
             if (run.stacked) {
                 double w = widthOf(run, run.text);
-                if (wrap > 0.0 && used > 0.0 && used + w > wrap) {
-                    lines.emplace_back();
+                if (wrap > 0.0 && used > 0.0 && used + w > room()) {
+                    startLine(false);
                     used = 0.0;
                 }
                 lines.back().push_back({&run, run.text, w});
@@ -411,8 +424,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
                 std::size_t end = blank == std::string::npos ? run.text.size() : blank + 1;
                 std::string word = run.text.substr(pos, end - pos);
                 double w = widthOf(run, word);
-                if (wrap > 0.0 && used > 0.0 && used + widthOf(run, word.substr(0, word.find_last_not_of(' ') + 1)) > wrap) {
-                    lines.emplace_back();
+                if (wrap > 0.0 && used > 0.0 && used + widthOf(run, word.substr(0, word.find_last_not_of(' ') + 1)) > room()) {
+                    startLine(false);
                     used = 0.0;
                 }
                 if (!lines.back().empty() && lines.back().back().run == &run) {
@@ -499,8 +512,14 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
         }
         baseline = next;
         firstInColumn = false;
-        double at = left + columnLeft +
-                    (column == 0 ? 0.0 : column == 1 ? 0.5 * (boxWidth - lineWidth) : boxWidth - lineWidth);
+        // Aligned between the paragraph's indents, as the text is attached unless the paragraph says.
+        const Format::ParagraphFormat& format = *lineFormats[i];
+        const int align = format.alignment == Format::ParagraphFormat::kOwn ? column
+                        : format.alignment == Format::ParagraphFormat::kLeft ? 0
+                        : format.alignment == Format::ParagraphFormat::kCentre ? 1
+                                                                               : 2;
+        const double spare = boxWidth - lineIndents[i] - format.rightIndent * m_textHeight - lineWidth;
+        double at = left + columnLeft + lineIndents[i] + (align == 0 ? 0.0 : align == 1 ? 0.5 * spare : spare);
         for (const Piece& p : lines[i]) {
             const Format::Style& st = p.run->style;
             colour(st);

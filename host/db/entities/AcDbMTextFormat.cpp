@@ -1,6 +1,7 @@
 #include "host/db/entities/AcDbMTextFormat.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,7 +35,68 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
 }
 
 std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view s, const Style& base) {
+    std::vector<ParagraphFormat> formats;
+    return parse(s, base, formats);
+}
+
+void AcDbMTextFormat::applyParagraphCode(std::string_view v, ParagraphFormat& format) {
+    // A number (or '*', the text's own) after a letter; `at` moves past it.
+    auto amount = [&v](std::size_t& at, double& out) {
+        if (at < v.size() && v[at] == '*') {
+            ++at;
+            out = 0.0;
+            return;
+        }
+        std::size_t end = at;
+        while (end < v.size() && (std::isdigit(static_cast<unsigned char>(v[end])) || v[end] == '.' || v[end] == '-' ||
+                                  v[end] == '+'))
+            ++end;
+        double n = 0.0;
+        // Past a million heights an indent is no layout but damage: left as it was.
+        if (number(v.substr(at, end - at), n) && std::abs(n) <= 1e6) out = n;
+        at = end;
+    };
+    for (std::size_t at = 0; at < v.size();) {
+        const char c = v[at++];
+        switch (c) {
+            case 'q': {
+                const char a = at < v.size() ? v[at++] : '*';
+                // Justified and distributed lines are set from the left.
+                format.alignment = a == 'c' ? ParagraphFormat::kCentre
+                                 : a == 'r' ? ParagraphFormat::kRight
+                                 : a == 'l' || a == 'j' || a == 'd' ? ParagraphFormat::kLeft
+                                            : ParagraphFormat::kOwn;
+                break;
+            }
+            case 'i': amount(at, format.firstIndent); break;
+            case 'l': amount(at, format.leftIndent); break;
+            case 'r': amount(at, format.rightIndent); break;
+            case 't': {
+                // Tab stops, comma separated: tabs are drawn as blanks, so they are read past.
+                double stop = 0.0;
+                for (;;) {
+                    amount(at, stop);
+                    if (at + 1 < v.size() && v[at] == ',' &&
+                        (std::isdigit(static_cast<unsigned char>(v[at + 1])) || v[at + 1] == '.'))
+                        ++at;
+                    else break;
+                }
+                break;
+            }
+            case '*': format = ParagraphFormat{}; break;
+            default: break;  // 'x' marks the extended form; ',' separates
+        }
+    }
+}
+
+std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view s, const Style& base,
+                                                               std::vector<ParagraphFormat>& formats) {
     std::vector<Paragraph> paragraphs(1);
+    formats.assign(1, ParagraphFormat{});
+    auto newParagraph = [&]() {
+        paragraphs.emplace_back();
+        formats.push_back(formats.back());
+    };
     Style style = base;
     if (!(style.height > 0.0) || !std::isfinite(style.height)) style.height = 1.0;
     std::vector<Style> saved;
@@ -82,7 +144,7 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
                 text += ' ';
             } else {
                 flush();
-                paragraphs.emplace_back();
+                newParagraph();
             }
             continue;
         }
@@ -101,7 +163,7 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
         switch (k) {
             case 'P': case 'X': case 'N':
                 flush();
-                paragraphs.emplace_back();
+                newParagraph();
                 if (k == 'N') {
                     Run mark;
                     mark.columnBreak = true;
@@ -201,7 +263,8 @@ std::vector<AcDbMTextFormat::Paragraph> AcDbMTextFormat::parse(std::string_view 
                 }
                 break;
             }
-            case 'A': case 'T': case 'p': value(); break;
+            case 'p': applyParagraphCode(value(), formats.back()); break;
+            case 'A': case 'T': value(); break;
             default:
                 text += '\\';
                 text += k;

@@ -11,8 +11,9 @@
 // (blue, green, red from the high byte down), \L \O \K underline, overline
 // and strike-through on (small letters off), \S a stack (a^b, a/b or a#b);
 // braces keep a change within them. \f changes the typeface (with |b1 bold
-// and |i1 italic), \F the font file. Alignment, tracking and paragraph
-// codes are read past. %%d, %%p and %%c are the degree,
+// and |i1 italic), \F the font file. \p sets the paragraph's alignment
+// and indents (see ParagraphFormat); alignment and tracking codes are read
+// past. %%d, %%p and %%c are the degree,
 // plus-minus and diameter signs.
 class AcDbMTextFormat {
 public:
@@ -37,9 +38,22 @@ public:
         Style style;
     };
     using Paragraph = std::vector<Run>;
+    // How a paragraph is set (\p): it holds from paragraph to paragraph
+    // until changed. Indents are in the text's own heights.
+    struct ParagraphFormat {
+        enum Alignment { kOwn, kLeft, kCentre, kRight };  // kOwn: as the text is attached
+        Alignment alignment = kOwn;
+        double firstIndent = 0.0;  // the first line's, from the left indent; may be negative
+        double leftIndent = 0.0, rightIndent = 0.0;
+    };
 
     // `height` is the text's own height, where \H starts from.
     static std::vector<Paragraph> parse(std::string_view contents, double height);
     // From the text's own style: its height, width factor, slant and font.
     static std::vector<Paragraph> parse(std::string_view contents, const Style& base);
+    // Also each paragraph's format, one per paragraph returned.
+    static std::vector<Paragraph> parse(std::string_view contents, const Style& base,
+                                        std::vector<ParagraphFormat>& formats);
+    // A \p code's value ("xi-3,l4t4", "qc", "q*") applied to `format`.
+    static void applyParagraphCode(std::string_view value, ParagraphFormat& format);
 };

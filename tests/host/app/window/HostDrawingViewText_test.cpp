@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -164,6 +165,65 @@ TEST_F(DrawingViewTextTest, MultilineTextWrittenTopToBottomRunsDownInColumns) {
             EXPECT_GT(d.box.width(), d.box.height());
         }
     }
+}
+
+// A box 200 wide at x 0 (attached at its top right: -200 to 0); lines of
+// "HH", 10 high, so indents are in tens.
+TEST_F(DrawingViewTextTest, ParagraphsAlignAndIndentWithinTheBox) {
+    const AcDbObjectId shapes = addStyle("SHAPES", "txt");
+    const double hh = 10 * AcGiStrokeFont::textWidth("HH");
+    const double tolerance = 1.0;  // the strokes' side bearings
+    struct Case {
+        const char* contents;
+        AcDbMText::AttachmentPoint attachment;
+        double minX, maxX;  // NAN: not checked
+    } cases[] = {
+        {"HH", AcDbMText::kTopLeft, 0, hh},
+        {"\\pxqr;HH", AcDbMText::kTopLeft, 200 - hh, 200},
+        {"\\pxqc;HH", AcDbMText::kTopLeft, 100 - hh / 2, 100 + hh / 2},
+        {"\\pxi0,qj;HH", AcDbMText::kTopRight, -200, -200 + hh},  // justified: from the left
+        {"\\pq*;HH", AcDbMText::kTopRight, -hh, 0},               // the text's own again
+        {"HH\\pxqr;", AcDbMText::kTopLeft, 200 - hh, 200},        // the paragraph it is in
+        {"\\pxqr;HH\\PHH", AcDbMText::kTopLeft, 200 - hh, 200},   // and the ones after
+        {"\\pxqr;HH\\P\\pq*;HH", AcDbMText::kTopLeft, 0, 200},
+        {"\\pxqr,r2;HH", AcDbMText::kTopLeft, NAN, 180},
+        {"\\pxl4;HH", AcDbMText::kTopLeft, 40, 40 + hh},
+        {"\\pxi-3,l4t4;HH", AcDbMText::kTopLeft, 10, 10 + hh},
+        {"\\pxqc,l4;HH", AcDbMText::kTopLeft, 120 - hh / 2, 120 + hh / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        AcDbMText* m = mtext(c.contents, shapes);
+        m->setWidth(200);
+        m->setAttachment(c.attachment);
+        const HostBox box = drawn(m).box;
+        if (!std::isnan(c.minX)) EXPECT_NEAR(box.minX, c.minX, tolerance);
+        EXPECT_NEAR(box.maxX, c.maxX, tolerance);
+    }
+
+    // Indents narrow the wrapping width; the first line's indent is its own.
+    const double both = 10 * AcGiStrokeFont::textWidth("HH HH");
+    auto wrapped = [&](const char* contents) {
+        AcDbMText* m = mtext(contents, shapes);
+        m->setWidth(both + 5);
+        return drawn(m).box;
+    };
+    EXPECT_LT(wrapped("HH HH").height(), 15.0);
+    EXPECT_GT(wrapped("\\pxl1;HH HH").height(), 15.0);
+    EXPECT_GT(wrapped("\\pxr1;HH HH").height(), 15.0);
+    const HostBox hanging = wrapped("\\pxi2;HH HH");
+    EXPECT_GT(hanging.height(), 15.0);
+    EXPECT_NEAR(hanging.minX, 0.0, tolerance);  // the second line from the left
+
+    // Without a width, lines align within the widest: the short one's strokes start past its middle.
+    const AcDbObjectId id = WindowTest::add(db, mtext("HHHH\\P\\pxqr;HH", shapes));
+    view->cache().refresh();
+    const HostDrawingCache::Entity* e = view->cache().find(id);
+    ASSERT_NE(e, nullptr);
+    double secondLeft = 1e9;
+    for (const HostViewLine& l : e->lines)
+        if (std::max(l.y1, l.y2) < 100 - 12) secondLeft = std::min({secondLeft, l.x1, l.x2});
+    EXPECT_NEAR(secondLeft, 10 * AcGiStrokeFont::textWidth("HHHH") - hh, tolerance);
 }
 
 // Columns 24 wide and 1 apart, 12 high: three lines of 2.5 (5/3 of that

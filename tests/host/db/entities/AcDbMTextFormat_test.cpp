@@ -76,3 +76,38 @@ TEST(AcDbMTextFormat, FontChangesNameATypefaceOrAFileFromTheTextsOwn) {
     EXPECT_EQ(p[0][2].style.typeface, "");
     EXPECT_EQ(p[0][2].text, "cd");
 }
+
+// A paragraph's format holds into the paragraphs after it until changed;
+// a change anywhere in a paragraph is that paragraph's.
+TEST(AcDbMTextFormat, ParagraphCodesSetAlignmentAndIndentsFromThereOn) {
+    using P = Format::ParagraphFormat;
+    struct Case {
+        const char* contents;
+        std::vector<P> formats;
+    } cases[] = {
+        {"a", {P{}}},
+        {"\\pxqr;a\\Pb", {{P::kRight, 0, 0, 0}, {P::kRight, 0, 0, 0}}},
+        {"a\\pxqc;\\Pb\\pq*;", {{P::kCentre, 0, 0, 0}, {P::kOwn, 0, 0, 0}}},
+        {"\\pxi0,qj;a", {{P::kLeft, 0, 0, 0}}},
+        {"\\pxqd;a^Jb\\pql;", {{P::kLeft, 0, 0, 0}, {P::kLeft, 0, 0, 0}}},
+        {"\\pxi-3,l4t4;a\\P\\pi1,q*;b", {{P::kOwn, -3, 4, 0}, {P::kOwn, 1, 4, 0}}},
+        {"\\pxi-3,l4,r2.5,t1,2.5,6;a\\P\\pi*,l*,t;b", {{P::kOwn, -3, 4, 2.5}, {P::kOwn, 0, 0, 2.5}}},
+        {"\\pxqr,l2;a\\P\\p*;b", {{P::kRight, 0, 2, 0}, {P::kOwn, 0, 0, 0}}},
+        {"\\pxlfoo,q;a", {P{}}},  // nothing readable changes nothing
+        {"\\pxl2;a\\P\\pl99999999;b", {{P::kOwn, 0, 2, 0}, {P::kOwn, 0, 2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        std::vector<P> formats;
+        const auto paragraphs = Format::parse(c.contents, Format::Style{}, formats);
+        ASSERT_EQ(formats.size(), paragraphs.size());
+        ASSERT_EQ(formats.size(), c.formats.size());
+        for (std::size_t i = 0; i < formats.size(); ++i) {
+            EXPECT_EQ(formats[i].alignment, c.formats[i].alignment) << i;
+            EXPECT_DOUBLE_EQ(formats[i].firstIndent, c.formats[i].firstIndent) << i;
+            EXPECT_DOUBLE_EQ(formats[i].leftIndent, c.formats[i].leftIndent) << i;
+            EXPECT_DOUBLE_EQ(formats[i].rightIndent, c.formats[i].rightIndent) << i;
+        }
+        EXPECT_EQ(texts(paragraphs).find('\\'), std::string::npos);  // no code is left in the text
+    }
+}
