@@ -7,7 +7,7 @@
 #                             only the named test programs (test_db, ...)
 #   ./test.sh --fuzz SECONDS  build-fuzz/: each fuzz target SECONDS long, from its seeds
 # With CI=true the normal build carries no debug information: CI reads test
-# output, never a debugger's, and the build is a third shorter.
+# output, never a debugger's, and the build is a fifth shorter.
 set -euo pipefail
 cd "$(dirname "$0")"
 
